@@ -43,15 +43,23 @@ bool parseArgs(int argc, char** argv, Options& o) {
     return !o.plist.empty() && !o.images.empty() && o.padding >= 0 && o.maxSide > 0;
 }
 
-// Reads every image as RGBA; fails on the first unreadable or repeated name.
-bool loadImages(const Options& o, std::vector<SurfacePtr>& surfaces, std::vector<AtlasFrame>& frames) {
+std::string frameName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+// Frame names must be unique before anything is read.
+bool namesAreUnique(const Options& o) {
     std::set<std::string> names;
     for (const auto& path : o.images) {
-        const std::string name = std::filesystem::path(path).filename().string();
-        if (!names.insert(name).second) {
-            std::cerr << "atlas-packer: two images are named " << name << "\n";
+        if (!names.insert(frameName(path)).second) {
+            std::cerr << "atlas-packer: two images are named " << frameName(path) << "\n";
             return false;
         }
+    }
+    return true;
+}
+
+// Reads every image as RGBA; fails on the first unreadable one.
+bool loadImages(const Options& o, std::vector<SurfacePtr>& surfaces, std::vector<AtlasFrame>& frames) {
+    for (const auto& path : o.images) {
         SurfacePtr loaded(IMG_Load(path.c_str()), SDL_FreeSurface);
         if (!loaded) {
             std::cerr << "atlas-packer: cannot read " << path << ": " << IMG_GetError() << "\n";
@@ -60,7 +68,7 @@ bool loadImages(const Options& o, std::vector<SurfacePtr>& surfaces, std::vector
         SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
         if (!rgba) return false;
         SDL_SetSurfaceBlendMode(rgba.get(), SDL_BLENDMODE_NONE); // copy alpha as it is
-        frames.push_back({name, PackRect{rgba->w, rgba->h}});
+        frames.push_back({frameName(path), PackRect{rgba->w, rgba->h}});
         surfaces.push_back(std::move(rgba));
     }
     return true;
@@ -108,7 +116,7 @@ int main(int argc, char** argv) {
     IMG_Init(IMG_INIT_PNG);
     std::vector<SurfacePtr> surfaces;
     std::vector<AtlasFrame> frames;
-    const bool ok = loadImages(options, surfaces, frames) && writeAtlas(options, surfaces, frames);
+    const bool ok = namesAreUnique(options) && loadImages(options, surfaces, frames) && writeAtlas(options, surfaces, frames);
     surfaces.clear();
     IMG_Quit();
     SDL_Quit();
