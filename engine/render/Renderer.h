@@ -7,6 +7,7 @@
 // through SDL's software renderer; either way the frame can be read back and
 // written as a PNG (screenshots, sharing).
 
+#include "engine/core/Geometry.h"
 #include "engine/render/TextStyle.h"
 
 #include <memory>
@@ -35,6 +36,8 @@ public:
 
     // The renderer scenes are drawn with; the last one created, until it goes.
     static Renderer* current();
+    // Puts an earlier renderer back (null for none).
+    static void makeCurrent(Renderer* renderer);
 
     int pixelWidth() const { return pixelWidth_; }
     int pixelHeight() const { return pixelHeight_; }
@@ -54,6 +57,11 @@ public:
     // Two triangles: vertices in order bottom-left, bottom-right, top-right, top-left.
     void drawQuad(Texture* texture, const DrawVertex (&corners)[4]);
     void flush();
+
+    // Draws only inside the rectangle (design coordinates) until popClip;
+    // nested clips intersect.
+    void pushClip(const Rect& designRect);
+    void popClip();
     // Flushes and, for a window, shows the frame.
     void endFrame();
 
@@ -68,6 +76,7 @@ public:
 private:
     Renderer(SDL_Renderer* renderer, SDL_Surface* target);
     void updateViewScale();
+    void applyClip();
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;  // headless only
@@ -78,6 +87,7 @@ private:
     Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
+    std::vector<SDL_Rect> clips_;
     int drawCalls_ = 0;
     int drawCallsLastFrame_ = 0;
 };
