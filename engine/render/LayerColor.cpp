@@ -16,15 +16,7 @@ LayerColor::LayerColor() { setIgnoreAnchorPointForPosition(true); }
 
 void LayerColor::draw(Renderer& renderer, const DrawState& state) {
     if (state.opacity == 0) return;
-    const Size size = getContentSize();
-    const Rgba colour{state.color.r, state.color.g, state.color.b, state.opacity};
-    const Vec2 local[4] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
-    DrawVertex quad[4];
-    for (int i = 0; i < 4; ++i) {
-        const Vec2 p = state.world.apply(local[i]);
-        quad[i] = DrawVertex{p.x, p.y, colour, 0, 0};
-    }
-    renderer.drawQuad(nullptr, quad);
+    renderer.fillRect(state.world, getContentSize(), {state.color.r, state.color.g, state.color.b, state.opacity});
 }
 
 } // namespace engine

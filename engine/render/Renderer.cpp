@@ -160,6 +160,16 @@ void Renderer::drawQuad(Texture* texture, const DrawVertex (&corners)[4]) {
     drawTriangles(texture, corners, 4, kQuadIndices, 6);
 }
 
+void Renderer::fillRect(const AffineTransform& world, Size size, Rgba colour) {
+    const Vec2 local[4] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
+    DrawVertex quad[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = world.apply(local[i]);
+        quad[i] = DrawVertex{p.x, p.y, colour, 0, 0};
+    }
+    drawQuad(nullptr, quad);
+}
+
 void Renderer::flush() {
     if (batchVertices_.empty()) return;
     SDL_Texture* sdlTexture = batchTexture_ != nullptr ? batchTexture_->sdlTexture(renderer_) : nullptr;

@@ -7,6 +7,7 @@
 // through SDL's software renderer; either way the frame can be read back and
 // written as a PNG (screenshots, sharing).
 
+#include "engine/core/AffineTransform.h"
 #include "engine/core/Geometry.h"
 #include "engine/render/TextStyle.h"
 
@@ -56,6 +57,8 @@ public:
                        int indexCount);
     // Two triangles: vertices in order bottom-left, bottom-right, top-right, top-left.
     void drawQuad(Texture* texture, const DrawVertex (&corners)[4]);
+    // A plain rectangle (0,0)-(size) of a node, placed by its world transform.
+    void fillRect(const AffineTransform& world, Size size, Rgba colour);
     void flush();
 
     // Draws only inside the rectangle (design coordinates) until popClip;
