@@ -67,7 +67,7 @@ std::vector<int> triangulatePolygon(const std::vector<Vec2>& points) {
 }
 
 void DrawNode::addTriangle(Vec2 a, Vec2 b, Vec2 c, Color4B color) {
-    const Rgba rgba{color.r, color.g, color.b, color.a};
+    const Color4B rgba{color.r, color.g, color.b, color.a};
     const int base = static_cast<int>(vertices_.size());
     for (Vec2 p : {a, b, c}) vertices_.push_back(DrawVertex{p.x, p.y, rgba, 0, 0});
     indices_.insert(indices_.end(), {base, base + 1, base + 2});

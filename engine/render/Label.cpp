@@ -39,14 +39,14 @@ void Label::setFontSize(int size) {
 }
 
 void Label::setTextColor(Color4B color) {
-    style_.color = {color.r, color.g, color.b, color.a};
+    style_.color = color;
     refresh();
 }
 
-Color4B Label::getTextColor() const { return {style_.color.r, style_.color.g, style_.color.b, style_.color.a}; }
+Color4B Label::getTextColor() const { return style_.color; }
 
 void Label::enableOutline(Color4B color, int size) {
-    style_.outlineColor = {color.r, color.g, color.b, color.a};
+    style_.outlineColor = color;
     style_.outlineSize = size > 0 ? size : 0;
     refresh();
 }

@@ -122,7 +122,7 @@ void Renderer::updateViewScale() {
     offsetY_ = (static_cast<float>(pixelHeight_) - designHeight_ * scale_) / 2;
 }
 
-void Renderer::beginFrame(Rgba clearColor) {
+void Renderer::beginFrame(Color4B clearColor) {
     batchVertices_.clear();
     batchIndices_.clear();
     batchTexture_ = nullptr;
@@ -160,7 +160,7 @@ void Renderer::drawQuad(Texture* texture, const DrawVertex (&corners)[4]) {
     drawTriangles(texture, corners, 4, kQuadIndices, 6);
 }
 
-void Renderer::fillRect(const AffineTransform& world, Size size, Rgba colour) {
+void Renderer::fillRect(const AffineTransform& world, Size size, Color4B colour) {
     const Vec2 local[4] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
     DrawVertex quad[4];
     for (int i = 0; i < 4; ++i) {

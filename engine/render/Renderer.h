@@ -23,7 +23,7 @@ class Texture;
 
 struct DrawVertex {
     float x = 0, y = 0;  // design coordinates, y up
-    Rgba color;
+    Color4B color;
     float u = 0, v = 0;  // texture coordinates 0..1, top-left origin
 };
 
@@ -50,7 +50,7 @@ public:
     // Follows a window that changed size.
     void refreshOutputSize();
 
-    void beginFrame(Rgba clearColor = {0, 0, 0, 255});
+    void beginFrame(Color4B clearColor = {0, 0, 0, 255});
     // Triangles of one texture (null = plain colour). Indices name vertices
     // of this call.
     void drawTriangles(Texture* texture, const DrawVertex* vertices, int vertexCount, const int* indices,
@@ -58,7 +58,7 @@ public:
     // Two triangles: vertices in order bottom-left, bottom-right, top-right, top-left.
     void drawQuad(Texture* texture, const DrawVertex (&corners)[4]);
     // A plain rectangle (0,0)-(size) of a node, placed by its world transform.
-    void fillRect(const AffineTransform& world, Size size, Rgba colour);
+    void fillRect(const AffineTransform& world, Size size, Color4B colour);
     void flush();
 
     // Draws only inside the rectangle (design coordinates) until popClip;

@@ -94,7 +94,7 @@ void spriteFrameQuad(const SpriteFrame& frame, Size contentSize, bool flippedX, 
         std::swap(uv[2], uv[3]);
     }
     const Vec2 local[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-    const Rgba colour{state.color.r, state.color.g, state.color.b, state.opacity};
+    const Color4B colour{state.color.r, state.color.g, state.color.b, state.opacity};
     for (int i = 0; i < 4; ++i) {
         const Vec2 p = state.world.apply(local[i]);
         out[i] = DrawVertex{p.x, p.y, colour, uv[i][0], uv[i][1]};

@@ -140,7 +140,7 @@ void blendOver(SDL_Surface* src, SDL_Surface* dst, int dx, int dy) {
     SDL_FreeSurface(glyph);
 }
 
-void drawGlyphs(const Layout& layout, const FontChain& chain, const TextStyle& style, Rgba color, int shift,
+void drawGlyphs(const Layout& layout, const FontChain& chain, const TextStyle& style, Color4B color, int shift,
                 SDL_Surface* target) {
     const SDL_Color sdlColor{color.r, color.g, color.b, color.a};
     for (std::size_t row = 0; row < layout.lines.size(); ++row) {
