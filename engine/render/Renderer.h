@@ -9,7 +9,7 @@
 
 #include "engine/core/AffineTransform.h"
 #include "engine/core/Geometry.h"
-#include "engine/render/TextStyle.h"
+#include "engine/core/Color.h"
 
 #include <memory>
 #include <string>
