@@ -18,7 +18,7 @@ void PageView::addPage(const RefPtr<Widget>& page) { insertPage(page, pages_.siz
 void PageView::insertPage(const RefPtr<Widget>& page, std::size_t index) {
     if (!page) return;
     if (page->getParent() != nullptr) page->removeFromParentAndCleanup(false);
-    getInnerContainer()->addChild(page);
+    addChild(page);
     pages_.insert(pages_.begin() + static_cast<std::ptrdiff_t>(std::min(index, pages_.size())), page.get());
     layoutPages();
 }
@@ -41,13 +41,17 @@ void PageView::removeAllPages() {
 
 void PageView::layoutPages() {
     const Size view = getContentSize();
+    setInnerContainerSize({view.width * static_cast<float>(std::max<std::size_t>(pages_.size(), 1)), view.height});
+    setScrollOffset(pageOffset(current_));
+}
+
+// Page i lies i widths to the right of the first; the offset slides them all.
+void PageView::positionContent() {
     for (std::size_t i = 0; i < pages_.size(); ++i) {
         Widget* page = pages_[i];
         const Rect box = page->getBoundingBox();
-        page->setPosition(page->getPosition() - box.origin + Vec2{pageOffset(i), 0});
+        page->setPosition(page->getPosition() - box.origin + Vec2{pageOffset(i) - getScrollOffset(), 0});
     }
-    setInnerContainerSize({view.width * static_cast<float>(std::max<std::size_t>(pages_.size(), 1)), view.height});
-    setScrollOffset(pageOffset(current_));
 }
 
 void PageView::scrollToPage(std::size_t index) {

@@ -46,6 +46,7 @@ protected:
 
 private:
     void layoutPages();
+    void positionContent() override;
     float pageOffset(std::size_t index) const { return static_cast<float>(index) * getContentSize().width; }
 
     std::vector<Widget*> pages_;

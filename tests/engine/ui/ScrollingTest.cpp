@@ -30,13 +30,18 @@ TEST_F(ScrollingTest, VerticalListStacksItemsFromTheTopWithMargins) {
     // 5 x 120 + 4 x 10 = 640 points of content in a 400 point view.
     EXPECT_FLOAT_EQ(list->getInnerContainerSize().height, 640);
     EXPECT_FLOAT_EQ(list->getMaxScrollOffset(), 240);
-    const engine::Rect first = list->getItem(0)->getBoundingBox();
-    EXPECT_FLOAT_EQ(first.getMaxY(), 640);
-    EXPECT_FLOAT_EQ(first.getMinX(), 100);
-    EXPECT_FLOAT_EQ(list->getItem(1)->getBoundingBox().getMaxY(), 640 - 130);
     // The first item shows at the top of the view.
-    EXPECT_FLOAT_EQ(list->getItem(0)->convertToWorldSpace({0, 120}).y, 400);
+    const engine::Rect first = list->getItem(0)->getBoundingBox();
+    EXPECT_FLOAT_EQ(first.getMaxY(), 400);
+    EXPECT_FLOAT_EQ(first.getMinX(), 100);
+    EXPECT_FLOAT_EQ(list->getItem(1)->getBoundingBox().getMaxY(), 400 - 130);
     EXPECT_EQ(list->getItem(5), nullptr);
+    // Items are the list's own children, found by name.
+    list->getItem(2)->setName("third");
+    EXPECT_EQ(list->getChildByName("third"), list->getItem(2));
+    // Scrolled to the end, the last item's bottom meets the view's bottom.
+    list->jumpToBottom();
+    EXPECT_FLOAT_EQ(list->getItem(4)->getBoundingBox().getMinY(), 0);
 
     // An item growing (the credits text) lays the list out again.
     list->getItem(4)->setContentSize({100, 220});
