@@ -16,24 +16,17 @@ Widget* ListView::pushBackDefaultItem() {
 void ListView::pushBackCustomItem(const RefPtr<Widget>& item) { insertCustomItem(item, items_.size()); }
 
 void ListView::insertCustomItem(const RefPtr<Widget>& item, std::size_t index) {
-    if (!item) return;
-    if (item->getParent() != nullptr) item->removeFromParentAndCleanup(false);
-    addChild(item);
-    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(std::min(index, items_.size())), item.get());
+    insertScrolledItem(item, index);
     doLayout();
 }
 
 void ListView::removeItem(std::size_t index) {
-    if (index >= items_.size()) return;
-    Widget* item = items_[index];
-    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
-    item->removeFromParent();
+    removeScrolledItem(index);
     doLayout();
 }
 
 void ListView::removeAllItems() {
-    for (Widget* item : items_) item->removeFromParent();
-    items_.clear();
+    removeAllScrolledItems();
     doLayout();
 }
 

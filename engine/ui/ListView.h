@@ -44,7 +44,6 @@ private:
     RefPtr<Widget> model_;
     void positionContent() override;
 
-    std::vector<Widget*> items_;  // children, in list order
     std::vector<Size> laidOutSizes_;
     float margin_ = 0;
     ListGravity gravity_ = ListGravity::Center;

@@ -18,6 +18,25 @@ ScrollView::ScrollView() {
     setClippingEnabled(true);
 }
 
+void ScrollView::insertScrolledItem(const RefPtr<Widget>& item, std::size_t index) {
+    if (!item) return;
+    if (item->getParent() != nullptr) item->removeFromParentAndCleanup(false);
+    addChild(item);
+    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(std::min(index, items_.size())), item.get());
+}
+
+void ScrollView::removeScrolledItem(std::size_t index) {
+    if (index >= items_.size()) return;
+    Widget* item = items_[index];
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
+    item->removeFromParent();
+}
+
+void ScrollView::removeAllScrolledItems() {
+    for (Widget* item : items_) item->removeFromParent();
+    items_.clear();
+}
+
 void ScrollView::setDirection(ScrollDirection direction) {
     direction_ = direction;
     setScrollOffset(0);

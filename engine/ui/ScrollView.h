@@ -7,6 +7,8 @@
 
 #include "engine/ui/Panel.h"
 
+#include <vector>
+
 namespace engine {
 
 enum class ScrollDirection { Vertical, Horizontal };
@@ -54,6 +56,12 @@ protected:
     // items (positionContent) for the current offset.
     void setInnerContainerSize(Size size);
     virtual void positionContent() {}
+    // The scrolled children in order (list items, pages): inserting takes the
+    // widget from any parent it had; removing cleans it up.
+    void insertScrolledItem(const RefPtr<Widget>& item, std::size_t index);
+    void removeScrolledItem(std::size_t index);
+    void removeAllScrolledItems();
+    std::vector<Widget*> items_;
     // A drag let go (after it moved the view); subclasses decide where the
     // content settles. The default springs back inside the ends.
     virtual void onDragReleased();
