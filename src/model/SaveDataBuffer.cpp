@@ -16,7 +16,8 @@ template <typename Root> bool verifyRoot(const SaveBytes& bytes) {
 
 template <typename Root>
 SaveBufferProblem check(const std::optional<SaveBytes>& bytes, std::string_view expectedVersion) {
-    if (!bytes) return SaveBufferProblem::kMissing;
+    // The store's default for a data key is empty: an empty value is no save.
+    if (!bytes || bytes->empty()) return SaveBufferProblem::kMissing;
     if (bytes->size() < kMinimumSize) return SaveBufferProblem::kTooShort;
     if (!verifyRoot<Root>(*bytes)) return SaveBufferProblem::kUnverifiable;
     const auto* version = flatbuffers::GetRoot<Root>(bytes->data())->version();
