@@ -3,6 +3,8 @@
 #include "JsonWriter.h"
 #include "SaveDataJson.h"
 
+#include "app/Common.h"
+
 #include "engine/core/FileIO.h"
 #include "engine/core/Log.h"
 #include "engine/core/SettingsStore.h"
@@ -85,7 +87,7 @@ std::optional<StoredBuffers> readStore(const std::string& path, std::ostream& er
     const bool readable = store.open(copy.string());
     engine::setLogSink(nullptr);
     StoredBuffers buffers;
-    for (const char* key : {"VASD", "VASDV2"}) {
+    for (const std::string& key : {Common::getKeySaveData(), Common::getKeySaveDataV2()}) {
         buffers.emplace_back(key, store.hasKey(key) ? std::optional(store.getData(key)) : std::nullopt);
     }
     store.reset();
@@ -98,7 +100,7 @@ std::optional<StoredBuffers> readStore(const std::string& path, std::ostream& er
 }
 
 void writeBuffer(JsonWriter& json, const std::string& key, const std::optional<SaveBytes>& bytes) {
-    const bool isV1 = key == "VASD";
+    const bool isV1 = key == Common::getKeySaveData();
     const SaveBufferProblem problem = isV1 ? checkSaveBufferV1(bytes) : checkSaveBufferV2(bytes);
     json.key(key);
     json.beginObject();
