@@ -64,6 +64,8 @@ void keepUnreadableSaveData() {
     if (engine::writeFileAtomically(path, data)) {
         engine::logWarning("the saved game could not be read; its " + std::to_string(bytes.size()) +
                            " bytes are kept in " + path + "; starting a new game");
+    } else {
+        engine::logError("the saved game could not be read nor kept; starting a new game");
     }
 }
 
