@@ -14,60 +14,17 @@ constinit const InfInt InfInt::two(2);
 
 // [SECTION] Storage
 
-InfInt::InfInt(const InfInt& other)
-    : mSize(other.mSize), mPositive(other.mPositive), mIrregular(other.mIrregular) {
-    if (mSize > kInlineLimbs) {
-        mHeap = std::make_unique_for_overwrite<std::int32_t[]>(mSize);
-        mCapacity = mSize;
-    }
-    std::copy_n(other.limbs(), mSize, limbs());
-}
-
-InfInt::InfInt(InfInt&& other) noexcept
-    : mSize(other.mSize), mPositive(other.mPositive), mIrregular(other.mIrregular) {
-    if (other.mHeap) {
-        mHeap = std::move(other.mHeap);
-        mCapacity = other.mCapacity;
-    } else {
-        std::copy_n(other.mInline, mSize, mInline);
-    }
-    other.setZero();
-}
-
-InfInt& InfInt::operator=(const InfInt& other) {
-    if (this != &other) {
-        reserveLimbs(other.mSize);
-        std::copy_n(other.limbs(), other.mSize, limbs());
-        mSize = other.mSize;
-        mPositive = other.mPositive;
-        mIrregular = other.mIrregular;
-    }
-    return *this;
-}
-
-InfInt& InfInt::operator=(InfInt&& other) noexcept {
-    if (this != &other) {
-        if (other.mHeap) {
-            mHeap = std::move(other.mHeap);
-            mCapacity = other.mCapacity;
-        } else {
-            std::copy_n(other.mInline, other.mSize, limbs());
-        }
-        mSize = other.mSize;
-        mPositive = other.mPositive;
-        mIrregular = other.mIrregular;
-        other.setZero();
-    }
-    return *this;
-}
-
-void InfInt::reserveLimbs(std::uint32_t n) {
-    if (n <= mCapacity) return;
+void InfInt::growLimbs(std::uint32_t n) {
     const std::uint32_t capacity = std::max(n, mCapacity * 2);
     auto grown = std::make_unique_for_overwrite<std::int32_t[]>(capacity);
     std::copy_n(limbs(), mSize, grown.get());
     mHeap = std::move(grown);
     mCapacity = capacity;
+}
+
+void InfInt::allocateLimbs(std::uint32_t n) {
+    mHeap = std::make_unique_for_overwrite<std::int32_t[]>(n);
+    mCapacity = n;
 }
 
 void InfInt::resizeLimbs(std::uint32_t n) {
@@ -87,15 +44,6 @@ void InfInt::removeLeadingZeros() {
 
 void InfInt::updateIrregular() {
     mIrregular = std::any_of(limbs(), limbs() + mSize, [](std::int32_t limb) { return limb < 0; });
-}
-
-void InfInt::setZero() {
-    mHeap.reset();
-    mCapacity = kInlineLimbs;
-    mSize = 1;
-    mInline[0] = 0;
-    mPositive = true;
-    mIrregular = false;
 }
 
 // [SECTION] Normalisation

@@ -15,6 +15,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <cstring>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -39,10 +40,46 @@ public:
             magnitude /= kBase;
         } while (magnitude > 0);
     }
-    InfInt(const InfInt& other);
-    InfInt(InfInt&& other) noexcept;
-    InfInt& operator=(const InfInt& other);
-    InfInt& operator=(InfInt&& other) noexcept;
+    InfInt(const InfInt& other) : mSize(other.mSize), mPositive(other.mPositive), mIrregular(other.mIrregular) {
+        if (mSize > kInlineLimbs) allocateLimbs(mSize);
+        copyLimbsFrom(other);
+    }
+    InfInt(InfInt&& other) noexcept
+        : mHeap(std::move(other.mHeap)), mSize(other.mSize), mCapacity(other.mCapacity),
+          mPositive(other.mPositive), mIrregular(other.mIrregular) {
+        if (mHeap) {
+            other.becomeInlineZero();
+        } else {
+            copyLimbsFrom(other);
+        }
+    }
+    InfInt& operator=(const InfInt& other) {
+        if (this != &other) {
+            if (other.mSize > mCapacity) allocateLimbs(other.mSize);
+            copyLimbsFrom(other);
+            mSize = other.mSize;
+            mPositive = other.mPositive;
+            mIrregular = other.mIrregular;
+        }
+        return *this;
+    }
+    InfInt& operator=(InfInt&& other) noexcept {
+        if (this == &other) return *this;
+        if (other.mHeap) {
+            mHeap = std::move(other.mHeap);
+            mCapacity = other.mCapacity;
+            mSize = other.mSize;
+            mPositive = other.mPositive;
+            mIrregular = other.mIrregular;
+            other.becomeInlineZero();
+        } else {
+            copyLimbsFrom(other);
+            mSize = other.mSize;
+            mPositive = other.mPositive;
+            mIrregular = other.mIrregular;
+        }
+        return *this;
+    }
     ~InfInt() = default;
 
     // Replaces the value by the decimal text (an optional '-', then digits).
@@ -90,14 +127,39 @@ private:
     std::int32_t topLimb() const { return limbs()[mSize - 1]; }
     bool isZero() const { return mSize == 1 && limbs()[0] == 0; }
     // Room for n limbs; keeps the current ones.
-    void reserveLimbs(std::uint32_t n);
+    void reserveLimbs(std::uint32_t n) {
+        if (n > mCapacity) growLimbs(n);
+    }
+    void growLimbs(std::uint32_t n);
+    // Room for n > kInlineLimbs limbs on the heap; the current limbs are dropped.
+    void allocateLimbs(std::uint32_t n);
+    void copyLimbsFrom(const InfInt& other) {
+        std::int32_t* to = limbs();
+        const std::int32_t* from = other.limbs();
+        if (other.mSize > kInlineLimbs) {
+            std::memcpy(to, from, other.mSize * sizeof(std::int32_t));
+            return;
+        }
+        // One limb at a time, not as one block: the limbs were usually just
+        // written one at a time, and a wider read would wait for those writes.
+        std::uint32_t i = 0;
+        do {
+            to[i] = from[i];
+        } while (++i < other.mSize && i < kInlineLimbs);
+    }
+    void becomeInlineZero() {
+        mCapacity = kInlineLimbs;
+        mSize = 1;
+        mInline[0] = 0;
+        mPositive = true;
+        mIrregular = false;
+    }
     // n limbs, new ones zero.
     void resizeLimbs(std::uint32_t n);
     void pushLimb(std::int32_t limb);
     void removeLeadingZeros();
     void carryLimbs();
     void updateIrregular();
-    void setZero();
 
     // The value the limbs give read as signed numbers, sign flag applied:
     // what addition and subtraction see of an irregular value.
@@ -114,8 +176,9 @@ private:
     std::unique_ptr<std::int32_t[]> mHeap;
     std::uint32_t mSize = 1;
     std::uint32_t mCapacity = kInlineLimbs;
-    bool mPositive = true;
+    // One byte for both flags: copied as a whole, read back as a whole.
+    bool mPositive : 1 = true;
     // Some limb is negative (only fromString of unusual text makes such values).
-    bool mIrregular = false;
+    bool mIrregular : 1 = false;
     std::int32_t mInline[kInlineLimbs] = {};
 };

@@ -28,19 +28,31 @@ private:
 } // namespace
 
 std::uint32_t multiply(const Limb* a, std::uint32_t na, const Limb* b, std::uint32_t nb, Limb* r) {
-    std::fill(r, r + na + nb, 0);
-    for (std::uint32_t i = 0; i < na; ++i) {
-        const auto ai = static_cast<std::uint64_t>(a[i]);
-        if (ai == 0) continue;
-        std::uint64_t carry = 0;
-        Limb* row = r + i;
-        for (std::uint32_t j = 0; j < nb; ++j) {
-            std::uint64_t t = static_cast<std::uint64_t>(row[j]) + ai * static_cast<std::uint64_t>(b[j]) + carry;
-            carry = t / kBase;
-            row[j] = static_cast<Limb>(t - carry * kBase);
+    // Column by column: the products of one column are summed first and
+    // reduced once, folding every kProductsPerFold products so the 64-bit
+    // sum cannot overflow (16 * (10^9 - 1)^2 + carry < 2^64).
+    constexpr std::uint32_t kProductsPerFold = 16;
+    const std::uint32_t last = na + nb - 1;
+    std::uint64_t carry = 0;
+    for (std::uint32_t k = 0; k < last; ++k) {
+        const std::uint32_t first = k >= nb ? k - nb + 1 : 0;
+        const std::uint32_t end = std::min(k, na - 1);
+        std::uint64_t sum = carry;
+        std::uint64_t high = 0;
+        std::uint32_t pending = 0;
+        for (std::uint32_t i = first; i <= end; ++i) {
+            sum += static_cast<std::uint64_t>(a[i]) * static_cast<std::uint64_t>(b[k - i]);
+            if (++pending == kProductsPerFold) {
+                high += sum / kBase;
+                sum %= kBase;
+                pending = 0;
+            }
         }
-        row[nb] = static_cast<Limb>(carry);
+        const std::uint64_t up = sum / kBase;
+        r[k] = static_cast<Limb>(sum - up * kBase);
+        carry = high + up;
     }
+    r[last] = static_cast<Limb>(carry);
     return trimmedSize(r, na + nb);
 }
 
@@ -66,11 +78,11 @@ std::uint32_t divide(const Limb* a, std::uint32_t na, const Limb* b, std::uint32
     }
     const std::uint64_t vTop = v[nb - 1];
     const std::uint64_t vNext = v[nb - 2];
+    const double vTopInverse = 1.0 / static_cast<double>(vTop);
 
     for (std::uint32_t j = na - nb + 1; j-- > 0;) {
-        const std::uint64_t top = u[j + nb] * kBase + u[j + nb - 1];
-        std::uint64_t qhat = top / vTop;
-        std::uint64_t rhat = top - qhat * vTop;
+        std::uint64_t rhat = 0;
+        std::uint64_t qhat = divideByLimb(u[j + nb] * kBase + u[j + nb - 1], vTop, vTopInverse, rhat);
         while (qhat >= kBase || qhat * vNext > rhat * kBase + u[j + nb - 2]) {
             --qhat;
             rhat += vTop;
