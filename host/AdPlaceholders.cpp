@@ -35,7 +35,7 @@ void bannerSize(const std::string& adType, int width, int height, double scale, 
 } // namespace
 
 engine::HostObjectPtr AdPlaceholders::createBanner(const engine::HostArgs& args) {
-    auto object = std::make_shared<engine::HostObject>(HostActivity::kAdBridgeClassName);
+    auto object = std::make_shared<engine::HostObject>(kAdBridgeClassName);
     banner_ = Banner{};
     banner_.object = object;
     banner_.adType = text(args, 1);

@@ -17,7 +17,7 @@ int integer(const HostArgs& args, std::size_t i) { return std::get<int>(args.at(
 engine::HostBridge& bridge() { return engine::HostBridge::instance(); }
 
 void onActivity(const char* name, const char* signature, engine::HostFunction function) {
-    bridge().registerMethod(HostActivity::kClassName, name, signature, std::move(function));
+    bridge().registerMethod(kHostActivityClassName, name, signature, std::move(function));
 }
 
 } // namespace
@@ -30,13 +30,13 @@ DesktopServices::DesktopServices(Settings settings)
       ads_(eventLog_),
       share_(eventLog_, settings.interactive, std::move(settings.opener)),
       reminders_(eventLog_, settings.interactive ? std::move(settings.notifier) : ReminderBoard::Notifier()),
-      activity_(std::make_shared<engine::HostObject>(HostActivity::kClassName)) {
+      activity_(std::make_shared<engine::HostObject>(kHostActivityClassName)) {
     if (!settings.interactive) ads_.setInterstitialAutoClose(1.0);
 }
 
 DesktopServices::~DesktopServices() {
-    bridge().unregisterClass(HostActivity::kClassName);
-    bridge().unregisterClass(HostActivity::kAdBridgeClassName);
+    bridge().unregisterClass(kHostActivityClassName);
+    bridge().unregisterClass(kAdBridgeClassName);
 }
 
 void DesktopServices::registerHostMethods() {
@@ -57,8 +57,8 @@ void DesktopServices::update(double dt) {
 // the conversions cannot fail.
 
 void DesktopServices::registerActivity() {
-    bridge().registerStaticMethod(HostActivity::kClassName, HostActivity::kGetActivityObjectName,
-                                  HostActivity::kGetActivityObjectSignature,
+    bridge().registerStaticMethod(kHostActivityClassName, kGetActivityObjectName,
+                                  kGetActivityObjectSignature,
                                   [this](const HostObjectPtr&, const HostArgs&) { return HostValue(activity_); });
     // A portrait window plays a phone.
     onActivity("isPhone", "()Z", [](const HostObjectPtr&, const HostArgs&) { return HostValue(true); });
@@ -82,11 +82,11 @@ void DesktopServices::registerAnalytics() {
 
 void DesktopServices::registerAds() {
     bridge().registerStaticMethod(
-        HostActivity::kAdBridgeClassName, "initADG",
+        kAdBridgeClassName, "initADG",
         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IID)Ljava/lang/Object;",
         [this](const HostObjectPtr&, const HostArgs& args) { return HostValue(ads_.createBanner(args)); });
     const auto bannerMethod = [this](const char* name, const char* signature) {
-        bridge().registerMethod(HostActivity::kAdBridgeClassName, name, signature,
+        bridge().registerMethod(kAdBridgeClassName, name, signature,
                                 [this, method = std::string(name)](const HostObjectPtr& self, const HostArgs& args) {
                                     ads_.bannerCall(self, method, args);
                                     return HostValue();

@@ -56,7 +56,7 @@ void createBanner(const char* name, const BannerRequest& request, ADGMessageFunc
     state.defaultVertical = request.vertical;
     state.messageFunction = messageFunction;
     const auto created = engine::HostBridge::instance().callStatic(
-        HostActivity::kAdBridgeClassName, "initADG", kInitSignature,
+        kAdBridgeClassName, "initADG", kInitSignature,
         {request.locationId, request.adType, request.horizontal, request.vertical, request.width, request.height,
          request.scale});
     if (!created) return;
@@ -70,7 +70,7 @@ void createBanner(const char* name, const BannerRequest& request, ADGMessageFunc
 
 void ADGConnectionForAndroid::setup(bool flag) {
     engine::logInfo("ADGConnectionForAndroid::setup()");
-    const auto activity = HostActivity::get();
+    const auto activity = getHostActivity();
     if (!activity) return;
     const auto height = engine::HostBridge::instance().callOn(activity, "getNavigationBarHeight", "()I");
     const int* value = height ? std::get_if<int>(&*height) : nullptr;

@@ -19,12 +19,12 @@ void ADGInterstitialForAndroid::initADG(const std::string& locationId, int a, in
                                         ADGMessageFunction messageFunction) {
     logOperation("initADG");
     messageFunctionSlot() = messageFunction;
-    HostActivity::call("initADGInterstitial", "(Ljava/lang/String;III)V", {locationId, a, b, c});
+    callHostActivity("initADGInterstitial", "(Ljava/lang/String;III)V", {locationId, a, b, c});
 }
 
 void ADGInterstitialForAndroid::finishADG() {
     logOperation("finishADG");
-    HostActivity::call("finishADGInterstitial", "()V");
+    callHostActivity("finishADGInterstitial", "()V");
 }
 
 void ADGInterstitialForAndroid::receiveAdMessage(const char* message, const char* detail) {

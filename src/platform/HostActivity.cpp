@@ -1,14 +1,17 @@
 #include "platform/HostActivity.h"
 
-engine::HostObjectPtr HostActivity::get() {
-    const auto result = engine::HostBridge::instance().callStatic(kClassName, kGetActivityObjectName,
+#include <variant>
+
+engine::HostObjectPtr getHostActivity() {
+    const auto result = engine::HostBridge::instance().callStatic(kHostActivityClassName, kGetActivityObjectName,
                                                                   kGetActivityObjectSignature);
-    if (!result) return nullptr;
-    const auto* object = std::get_if<engine::HostObjectPtr>(&*result);
-    return object ? *object : nullptr;
+    if (!result || !std::holds_alternative<engine::HostObjectPtr>(*result)) {
+        return nullptr;
+    }
+    return std::get<engine::HostObjectPtr>(*result);
 }
 
-std::optional<engine::HostValue> HostActivity::call(std::string_view methodName, std::string_view signature,
-                                                    const engine::HostArgs& args) {
-    return engine::HostBridge::instance().callOn(get(), methodName, signature, args);
+std::optional<engine::HostValue> callHostActivity(std::string_view methodName, std::string_view signature,
+                                                  const engine::HostArgs& args) {
+    return engine::HostBridge::instance().callOn(getHostActivity(), methodName, signature, args);
 }

@@ -1,27 +1,24 @@
 #pragma once
-// The host application's running activity: every platform bridge reaches the
-// host's services through it. The class names are shared with the host, which
-// registers its answers under them.
+// The host application's activity: the one host class the game's bridges
+// call. Its static getActivityObject hands out the running activity, whose
+// methods answer device queries and forward analytics, ads, shares and
+// reminders. The ad network's own native-bridge class creates banners.
 
 #include "engine/core/HostBridge.h"
 
 #include <optional>
 #include <string_view>
 
-class HostActivity {
-public:
-    static constexpr const char* kClassName = "com/quillfen/velune/AppActivity";
-    // The ad network's native-bridge class (banner creation and messages).
-    static constexpr const char* kAdBridgeClassName = "com/quillfen/velune/ADGNativeBridge";
+inline constexpr const char* kHostActivityClassName = "org/velune/Velune";
+inline constexpr const char* kAdBridgeClassName = "org/velune/ADGNativeBridge";
 
-    static constexpr const char* kGetActivityObjectName = "getActivityObject";
-    static constexpr const char* kGetActivityObjectSignature = "()Ljava/lang/Object;";
+inline constexpr const char* kGetActivityObjectName = "getActivityObject";
+inline constexpr const char* kGetActivityObjectSignature = "()Ljava/lang/Object;";
 
-    // The running activity, or null when the host has none to give.
-    static engine::HostObjectPtr get();
+// The running activity, or null when the host cannot give it.
+engine::HostObjectPtr getHostActivity();
 
-    // Calls a method of the running activity; nothing when there is no
-    // activity or it lacks the method.
-    static std::optional<engine::HostValue> call(std::string_view methodName, std::string_view signature,
-                                                 const engine::HostArgs& args = {});
-};
+// Calls a method of the running activity; nothing when there is no activity
+// or it lacks the method.
+std::optional<engine::HostValue> callHostActivity(std::string_view methodName, std::string_view signature,
+                                                  const engine::HostArgs& args = {});

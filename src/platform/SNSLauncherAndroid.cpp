@@ -43,8 +43,8 @@ void SNSLauncherAndroid::saveScreenShot(kServiceType service, const std::string&
 void SNSLauncherAndroid::launchSNS(kServiceType service, const std::string& text, const std::string& url,
                                    const std::string& imagePath, Callback callback) {
     pendingCallback() = std::move(callback);
-    HostActivity::call("launchSNS", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-                       {std::string(serviceName(service)), text, url, imagePath});
+    callHostActivity("launchSNS", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+                     {std::string(serviceName(service)), text, url, imagePath});
 }
 
 void SNSLauncherAndroid::onEnterForeground() {

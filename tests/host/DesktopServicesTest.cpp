@@ -47,20 +47,20 @@ protected:
 TEST_F(DesktopServicesTest, AnswersTheDeviceQuestions) {
     auto services = make(true);
     auto& bridge = engine::HostBridge::instance();
-    const auto activity = HostActivity::get();
+    const auto activity = getHostActivity();
     ASSERT_TRUE(activity);
     EXPECT_EQ(bridge.callOn(activity, "isPhone", "()Z"), engine::HostValue(true));
     EXPECT_EQ(engine::hostStringToUtf8(*bridge.callOn(activity, "getVersionName", "()Ljava/lang/String;")),
               host::projectVersion());
     services.reset();
-    EXPECT_FALSE(HostActivity::get()) << "the methods leave with the services";
+    EXPECT_FALSE(getHostActivity()) << "the methods leave with the services";
 }
 
 TEST_F(DesktopServicesTest, AnalyticsBecomeOneJsonLineEach) {
     auto services = make(true);
-    HostActivity::call("sendScreen", "(Ljava/lang/String;)V", {std::string("Logo")});
-    HostActivity::call("sendEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
-                       {std::string("Resolution"), std::string("VisibleSize"), std::string(" 720x1280"), 1});
+    callHostActivity("sendScreen", "(Ljava/lang/String;)V", {std::string("Logo")});
+    callHostActivity("sendEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
+                     {std::string("Resolution"), std::string("VisibleSize"), std::string(" 720x1280"), 1});
     EXPECT_EQ(file("analytics.jsonl"),
               "{\"time\":1000000.000,\"type\":\"screen\",\"name\":\"Logo\"}\n"
               "{\"time\":1000000.000,\"type\":\"event\",\"category\":\"Resolution\",\"action\":\"VisibleSize\","

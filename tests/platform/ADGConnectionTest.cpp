@@ -49,7 +49,7 @@ protected:
 
     void provideSdk() {
         engine::HostBridge::instance().registerStaticMethod(
-            HostActivity::kAdBridgeClassName, "initADG", kInitSignature,
+            kAdBridgeClassName, "initADG", kInitSignature,
             [this](const engine::HostObjectPtr&, const HostArgs& args) {
                 host.calls.push_back({"initADG", args});
                 auto created = std::make_shared<engine::HostObject>(kBannerClass);

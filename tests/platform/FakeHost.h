@@ -27,15 +27,15 @@ public:
     // The host can name its running activity.
     void provideActivity() {
         engine::HostBridge::instance().registerStaticMethod(
-            HostActivity::kClassName, HostActivity::kGetActivityObjectName,
-            HostActivity::kGetActivityObjectSignature,
+            kHostActivityClassName, kGetActivityObjectName,
+            kGetActivityObjectSignature,
             [this](const engine::HostObjectPtr&, const engine::HostArgs&) { return engine::HostValue(activity); });
     }
 
     // A method of the activity that records its calls and answers `result`.
     void provideActivityMethod(const std::string& name, const std::string& signature,
                                engine::HostValue result = {}) {
-        provide(HostActivity::kClassName, name, signature, result, false);
+        provide(kHostActivityClassName, name, signature, result, false);
     }
 
     void provide(const std::string& className, const std::string& name, const std::string& signature,
@@ -58,7 +58,7 @@ public:
         return names;
     }
 
-    engine::HostObjectPtr activity = std::make_shared<engine::HostObject>(HostActivity::kClassName);
+    engine::HostObjectPtr activity = std::make_shared<engine::HostObject>(kHostActivityClassName);
     std::vector<HostCall> calls;
 };
 
