@@ -1,0 +1,91 @@
+#include "engine/core/ActionManager.h"
+
+#include "engine/core/Action.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+
+namespace engine {
+
+bool ActionManager::addAction(const RefPtr<Action>& action, Node* target) {
+    if (!action || !target) {
+        logError("ActionManager::addAction: an action needs an action and a target");
+        return false;
+    }
+    for (const Entry& entry : entries_) {
+        if (!entry.removed && entry.action == action) {
+            logError("ActionManager::addAction: the action already runs; make a new one for each node");
+            return false;
+        }
+    }
+    entries_.push_back(Entry{target, action, false});
+    action->startWithTarget(target);
+    return true;
+}
+
+void ActionManager::removeAction(Action* action) {
+    for (Entry& entry : entries_) {
+        if (entry.action.get() == action) entry.removed = true;
+    }
+    if (!updating_) sweep();
+}
+
+void ActionManager::removeActionByTag(int tag, const Node* target) {
+    for (Entry& entry : entries_) {
+        if (!entry.removed && entry.target == target && entry.action->getTag() == tag) {
+            entry.removed = true;
+            break;
+        }
+    }
+    if (!updating_) sweep();
+}
+
+void ActionManager::removeAllActionsFromTarget(const Node* target) {
+    for (Entry& entry : entries_) {
+        if (entry.target == target) entry.removed = true;
+    }
+    if (!updating_) sweep();
+}
+
+void ActionManager::removeAllActions() {
+    for (Entry& entry : entries_) entry.removed = true;
+    if (!updating_) sweep();
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+    for (const Entry& entry : entries_) {
+        if (!entry.removed && entry.target == target && entry.action->getTag() == tag) return entry.action.get();
+    }
+    return nullptr;
+}
+
+std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
+    std::size_t count = 0;
+    for (const Entry& entry : entries_) {
+        if (!entry.removed && entry.target == target) ++count;
+    }
+    return count;
+}
+
+void ActionManager::update(float dt) {
+    updating_ = true;
+    const std::size_t count = entries_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (entries_[i].removed || entries_[i].target->isPaused()) continue;
+        // The step may stop the action or remove and release the node.
+        const RefPtr<Action> action = entries_[i].action;
+        const RefPtr<Node> target = retained(entries_[i].target);
+        action->step(dt);
+        if (!entries_[i].removed && action->isDone()) {
+            entries_[i].removed = true;
+            action->stop();
+        }
+    }
+    updating_ = false;
+    sweep();
+}
+
+void ActionManager::sweep() {
+    std::erase_if(entries_, [](const Entry& e) { return e.removed; });
+}
+
+} // namespace engine
