@@ -1,0 +1,93 @@
+#include "host/FrameDrawer.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/render/Texture.h"
+
+namespace host {
+namespace {
+
+constexpr engine::Rgba kClear{24, 20, 28, 255};
+constexpr engine::Rgba kBannerFill{250, 214, 64, 235};
+constexpr engine::Rgba kInterstitialFill{40, 40, 48, 240};
+constexpr engine::Rgba kNoticeColor{235, 230, 240, 255};
+
+// Window pixels (y down) to design units (y up), as the director maps touches.
+engine::Vec2 toDesign(float x, float y) { return engine::Director::getInstance()->convertToGL({x, y}); }
+
+void quad(engine::Renderer& renderer, engine::Texture* texture, engine::Vec2 bottomLeft, engine::Vec2 topRight,
+          engine::Rgba color) {
+    const engine::DrawVertex corners[4] = {
+        {bottomLeft.x, bottomLeft.y, color, 0, 1},
+        {topRight.x, bottomLeft.y, color, 1, 1},
+        {topRight.x, topRight.y, color, 1, 0},
+        {bottomLeft.x, topRight.y, color, 0, 0},
+    };
+    renderer.drawQuad(texture, corners);
+}
+
+} // namespace
+
+FrameDrawer::FrameDrawer(AdPlaceholders& ads, SceneDraw sceneDraw) : ads_(ads), sceneDraw_(std::move(sceneDraw)) {}
+
+void FrameDrawer::drawFrame(engine::Renderer& renderer, bool present) {
+    const auto design = engine::Director::getInstance()->getDesignResolutionSize();
+    if (design.width > 0 && design.height > 0) renderer.setDesignSize(design.width, design.height);
+    renderer.beginFrame(kClear);
+    if (sceneDraw_) sceneDraw_(renderer);
+    drawOverlays(renderer);
+    if (present) {
+        renderer.endFrame();
+    } else {
+        renderer.flush();
+    }
+}
+
+bool FrameDrawer::saveScreenshot(engine::Renderer& renderer, const std::string& path) {
+    drawFrame(renderer, false);
+    return renderer.saveFramePNG(path);
+}
+
+void FrameDrawer::drawOverlays(engine::Renderer& renderer) {
+    const auto frame = engine::Director::getInstance()->getFrameSize();
+    const int width = static_cast<int>(frame.width), height = static_cast<int>(frame.height);
+    if (!notice_.empty()) {
+        const auto design = engine::Director::getInstance()->getDesignResolutionSize();
+        drawText(renderer, notice_, design.width / 2, design.height / 2, 32);
+    }
+    if (const auto banner = ads_.bannerRect(width, height)) {
+        drawBox(renderer, *banner, kBannerFill, AdPlaceholders::kBannerLabel);
+    }
+    if (ads_.isInterstitialShowing()) {
+        drawBox(renderer, {0, 0, width, height}, kInterstitialFill, AdPlaceholders::kInterstitialLabel);
+    }
+}
+
+void FrameDrawer::drawBox(engine::Renderer& renderer, const PixelRect& rect, engine::Rgba fill,
+                          const std::string& label) {
+    const auto bottomLeft = toDesign(static_cast<float>(rect.x), static_cast<float>(rect.y + rect.h));
+    const auto topRight = toDesign(static_cast<float>(rect.x + rect.w), static_cast<float>(rect.y));
+    quad(renderer, nullptr, bottomLeft, topRight, fill);
+    drawText(renderer, label, (bottomLeft.x + topRight.x) / 2, (bottomLeft.y + topRight.y) / 2, 24);
+}
+
+void FrameDrawer::drawText(engine::Renderer& renderer, const std::string& text, float centreX, float centreY,
+                           int size) {
+    engine::Texture* texture = textTexture(text, size);
+    if (!texture) return;
+    const float halfW = static_cast<float>(texture->width()) / 2, halfH = static_cast<float>(texture->height()) / 2;
+    quad(renderer, texture, {centreX - halfW, centreY - halfH}, {centreX + halfW, centreY + halfH}, kNoticeColor);
+}
+
+engine::Texture* FrameDrawer::textTexture(const std::string& text, int size) {
+    auto& texture = texts_[{text, size}];
+    if (!texture) {
+        engine::TextStyle style;
+        style.fontSize = size;
+        texture = engine::Texture::fromSurface(engine::TextRenderer::render(style, text), "host text: " + text);
+    }
+    return texture.get();
+}
+
+} // namespace host
