@@ -171,6 +171,7 @@ public:
     virtual void update(float dt);
 
     // Pauses timers, update, actions and touch listeners of this node only.
+    // Leaving the scene pauses a node and entering it resumes it.
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
     bool isPaused() const { return paused_; }
