@@ -1,6 +1,5 @@
 #include "engine/ui/Button.h"
 
-#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 
@@ -87,11 +86,7 @@ void Button::draw(Renderer& renderer, const DrawState& state) {
     } else if (isHighlighted() && pressed_.texture) {
         picture = &pressed_;
     }
-    if (picture->texture && zoomed.opacity > 0) {
-        DrawVertex quad[4];
-        spriteFrameQuad(*picture, size, false, zoomed, quad);
-        renderer.drawQuad(picture->texture.get(), quad);
-    }
+    drawSpriteFrame(renderer, *picture, size, false, zoomed);
     if (title_ && !title_->getString().empty()) {
         const Size text = title_->getContentSize();
         DrawState titleState = zoomed;

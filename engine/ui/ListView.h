@@ -42,7 +42,8 @@ private:
     bool sizesChanged() const;
 
     RefPtr<Widget> model_;
-    std::vector<Widget*> items_;  // children of the inner container, in order
+    void positionContent() override;
+
     std::vector<Size> laidOutSizes_;
     float margin_ = 0;
     ListGravity gravity_ = ListGravity::Center;

@@ -81,6 +81,7 @@ TEST_F(LayoutReaderTest, EveryNodeKindLoadsWithItsProperties) {
     EXPECT_FLOAT_EQ(list->getItemsMargin(), 6);
     EXPECT_NE(list->getItem(0)->getChildByName("text_name"), nullptr);
     EXPECT_EQ(root->find("//text_name")->getParent(), list->getItem(0));
+    EXPECT_EQ(list->getChildByName("base_node"), list->getItem(0));
 
     auto* pages = as<engine::PageView>(root->getChildByName("pageview"));
     ASSERT_NE(pages, nullptr);

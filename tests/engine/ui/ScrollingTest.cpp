@@ -30,18 +30,40 @@ TEST_F(ScrollingTest, VerticalListStacksItemsFromTheTopWithMargins) {
     // 5 x 120 + 4 x 10 = 640 points of content in a 400 point view.
     EXPECT_FLOAT_EQ(list->getInnerContainerSize().height, 640);
     EXPECT_FLOAT_EQ(list->getMaxScrollOffset(), 240);
-    const engine::Rect first = list->getItem(0)->getBoundingBox();
-    EXPECT_FLOAT_EQ(first.getMaxY(), 640);
-    EXPECT_FLOAT_EQ(first.getMinX(), 100);
-    EXPECT_FLOAT_EQ(list->getItem(1)->getBoundingBox().getMaxY(), 640 - 130);
     // The first item shows at the top of the view.
-    EXPECT_FLOAT_EQ(list->getItem(0)->convertToWorldSpace({0, 120}).y, 400);
+    const engine::Rect first = list->getItem(0)->getBoundingBox();
+    EXPECT_FLOAT_EQ(first.getMaxY(), 400);
+    EXPECT_FLOAT_EQ(first.getMinX(), 100);
+    EXPECT_FLOAT_EQ(list->getItem(1)->getBoundingBox().getMaxY(), 400 - 130);
     EXPECT_EQ(list->getItem(5), nullptr);
+    // Items are the list's own children, found by name.
+    list->getItem(2)->setName("third");
+    EXPECT_EQ(list->getChildByName("third"), list->getItem(2));
+    // Scrolled to the end, the last item's bottom meets the view's bottom.
+    list->jumpToBottom();
+    EXPECT_FLOAT_EQ(list->getItem(4)->getBoundingBox().getMinY(), 0);
 
     // An item growing (the credits text) lays the list out again.
     list->getItem(4)->setContentSize({100, 220});
     frames(1);
     EXPECT_FLOAT_EQ(list->getInnerContainerSize().height, 740);
+}
+
+// The rearranging screen's strip of 210 x 210 entries.
+TEST_F(ScrollingTest, HorizontalListRunsFromTheLeft) {
+    auto list = engine::ListView::create();
+    list->setDirection(engine::ScrollDirection::Horizontal);
+    list->setContentSize({500, 250});
+    list->setGravity(engine::ListGravity::Start);  // the top
+    for (int i = 0; i < 4; ++i) list->pushBackCustomItem(item(210, 210, i));
+    scene->addChild(list);
+    EXPECT_FLOAT_EQ(list->getMaxScrollOffset(), 840 - 500);
+    EXPECT_EQ(list->getItem(1)->getBoundingBox(), (engine::Rect{210, 40, 210, 210}));
+    down(450, 100);
+    move(300, 100);
+    up(300, 100);
+    EXPECT_GT(list->getScrollOffset(), 100);
+    EXPECT_LT(list->getItem(1)->getBoundingBox().getMinX(), 110);
 }
 
 TEST_F(ScrollingTest, DraggingScrollsAndCancelsTheButtonUnderTheFinger) {
