@@ -25,15 +25,10 @@ enum class SaveBufferProblem { kNone, kMissing, kTooShort, kUnverifiable, kWrong
 std::string_view describeSaveBufferProblem(SaveBufferProblem problem);
 
 // Checks a stored value (nullopt when the key is absent; an empty value is
-// missing too). The root of a
-// buffer that passes is getSaveDataV1/V2 of its bytes.
+// missing too). The root of a buffer that passes is getSaveDataV1/V2 of its
+// bytes.
 SaveBufferProblem checkSaveBufferV1(const std::optional<SaveBytes>& bytes);
 SaveBufferProblem checkSaveBufferV2(const std::optional<SaveBytes>& bytes);
-
-// True when the buffer is a verified FlatBuffer of its schema, whatever its
-// version text says (the inspector still shows such a buffer).
-bool verifySaveBufferV1(const SaveBytes& bytes);
-bool verifySaveBufferV2(const SaveBytes& bytes);
 
 inline const savedata::SaveData* getSaveDataV1(const SaveBytes& bytes) { return savedata::GetSaveData(bytes.data()); }
 inline const savedata_v2::SaveDataV2* getSaveDataV2(const SaveBytes& bytes) {
