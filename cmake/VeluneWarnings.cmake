@@ -3,7 +3,10 @@
 function(velune_warnings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
-    -Wimplicit-fallthrough -Werror)
+    -Wimplicit-fallthrough -Werror
+    # GCC 12 at -O2/-O3 reports std::string concatenation as overlapping
+    # copies (GCC bug 105329), a false alarm that later releases fixed.
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
 endfunction()
 
 # Adds every subfolder of DIR that has a CMakeLists.txt, in the order given.

@@ -23,31 +23,30 @@ bool ActionManager::addAction(const RefPtr<Action>& action, Node* target) {
 }
 
 void ActionManager::removeAction(Action* action) {
-    for (Entry& entry : entries_) {
-        if (entry.action.get() == action) entry.removed = true;
-    }
-    if (!updating_) sweep();
+    removeWhere([action](const Entry& e) { return e.action.get() == action; }, true);
 }
 
 void ActionManager::removeActionByTag(int tag, const Node* target) {
-    for (Entry& entry : entries_) {
-        if (!entry.removed && entry.target == target && entry.action->getTag() == tag) {
-            entry.removed = true;
-            break;
-        }
-    }
-    if (!updating_) sweep();
+    removeWhere([tag, target](const Entry& e) { return e.target == target && e.action->getTag() == tag; }, true);
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
-    for (Entry& entry : entries_) {
-        if (entry.target == target) entry.removed = true;
-    }
-    if (!updating_) sweep();
+    removeWhere([target](const Entry& e) { return e.target == target; }, false);
 }
 
 void ActionManager::removeAllActions() {
-    for (Entry& entry : entries_) entry.removed = true;
+    removeWhere([](const Entry&) { return true; }, false);
+}
+
+void ActionManager::removeWhere(const std::function<bool(const Entry&)>& matches, bool firstOnly) {
+    for (Entry& entry : entries_) {
+        if (entry.removed || !matches(entry)) continue;
+        // Stopped at once, so that a sequence stopped by one of its own
+        // callbacks runs none of its later steps.
+        entry.removed = true;
+        entry.action->stop();
+        if (firstOnly) break;
+    }
     if (!updating_) sweep();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/RefPtr.h"
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -39,6 +40,7 @@ private:
         bool removed;
     };
 
+    void removeWhere(const std::function<bool(const Entry&)>& matches, bool firstOnly);
     void sweep();
 
     std::vector<Entry> entries_;

@@ -1,6 +1,6 @@
 #include "app/Common.h"
 
-#include "engine/core/DeviceLanguage.h"
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "platform/GoogleAnalyticsTracker.h"
 #include "platform/HostActivity.h"
@@ -77,14 +77,14 @@ std::string Common::getAdIdInterstitial() { return VELUNE_AD_ID_INTERSTITIAL; }
 std::string Common::getGetAppURL() { return VELUNE_GET_APP_URL; }
 
 int Common::getLanguageType() {
-    const std::string language = engine::deviceLanguage();
-    if (language == "ja") {
+    switch (engine::Director::getInstance()->getCurrentLanguage()) {
+    case engine::LanguageType::Japanese:
         return kLanguageJapanese;
-    }
-    if (language == "zh") {
+    case engine::LanguageType::Chinese:
         return kLanguageChinese;
+    default:
+        return kLanguageEnglish;
     }
-    return kLanguageEnglish;
 }
 
 std::string Common::getLanguageStr() {

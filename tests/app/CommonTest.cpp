@@ -1,6 +1,6 @@
 #include "app/Common.h"
 
-#include "engine/core/DeviceLanguage.h"
+#include "engine/core/Director.h"
 #include "engine/core/SettingsStore.h"
 #include "support/FakeHostActivity.h"
 #include "support/LogCapture.h"
@@ -17,7 +17,8 @@ using testsupport::FakeHostActivity;
 
 class CommonTest : public ::testing::Test {
 protected:
-    void TearDown() override { engine::setDeviceLanguageOverride(""); }
+    void TearDown() override { setDeviceLanguage(""); }
+    static void setDeviceLanguage(const char* code) { engine::Director::getInstance()->setLanguageOverride(code); }
 };
 
 TEST_F(CommonTest, LanguageFollowsTheDevice) {
@@ -28,7 +29,7 @@ TEST_F(CommonTest, LanguageFollowsTheDevice) {
     };
     for (const Case& c : {Case{"ja", 0, "ja"}, Case{"en", 1, "en"}, Case{"zh", 2, "zh-Hans"}, Case{"fr", 1, "en"},
                           Case{"de", 1, "en"}}) {
-        engine::setDeviceLanguageOverride(c.device);
+        setDeviceLanguage(c.device);
         EXPECT_EQ(Common::getLanguageType(), c.type) << c.device;
         EXPECT_EQ(Common::getLanguageStr(), c.text) << c.device;
     }
@@ -36,7 +37,7 @@ TEST_F(CommonTest, LanguageFollowsTheDevice) {
 
 TEST_F(CommonTest, TheDebugLanguageKeyChangesNothing) {
     auto& store = engine::SettingsStore::instance();
-    engine::setDeviceLanguageOverride("fr");
+    setDeviceLanguage("fr");
     for (int value : {Common::kLanguageJapanese, Common::kLanguageChinese}) {
         store.setInteger(Common::getKeyDebugLanguageType(), value);
         EXPECT_EQ(Common::getLanguageStr(), "en");
@@ -45,11 +46,11 @@ TEST_F(CommonTest, TheDebugLanguageKeyChangesNothing) {
 }
 
 TEST_F(CommonTest, PathsFollowTheLanguageExceptCommonLayouts) {
-    engine::setDeviceLanguageOverride("ja");
+    setDeviceLanguage("ja");
     EXPECT_EQ(Common::getLayoutDirLanguage("main_ui_layer.csb"), "cs/ja/main_ui_layer.csb");
     EXPECT_EQ(Common::getStringsPath(), "text/ja/strings.xml");
     EXPECT_EQ(Common::getLayoutDirCommon("dialog_bg_layer.csb"), "cs/common/dialog_bg_layer.csb");
-    engine::setDeviceLanguageOverride("zh");
+    setDeviceLanguage("zh");
     EXPECT_EQ(Common::getLayoutDirLanguage("main_ui_layer.csb"), "cs/zh-Hans/main_ui_layer.csb");
     EXPECT_EQ(Common::getStringsPath(), "text/zh-Hans/strings.xml");
     EXPECT_EQ(Common::getLayoutDirCommon("dialog_bg_layer.csb"), "cs/common/dialog_bg_layer.csb");
@@ -58,7 +59,7 @@ TEST_F(CommonTest, PathsFollowTheLanguageExceptCommonLayouts) {
 // A cut-off path would open another file: the longest path is 63 characters,
 // a longer one is refused with one log line.
 TEST_F(CommonTest, RefusesPathsLongerThanSixtyThreeCharacters) {
-    engine::setDeviceLanguageOverride("en");
+    setDeviceLanguage("en");
     const std::string prefix = "cs/common/";
     const std::string longest(63 - prefix.size(), 'a');
     EXPECT_EQ(Common::getLayoutDirCommon(longest), prefix + longest);

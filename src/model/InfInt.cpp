@@ -1,0 +1,305 @@
+#include "model/InfInt.h"
+
+#include "model/InfIntLimbs.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+
+namespace limbs = infint_limbs;
+
+constinit const InfInt InfInt::zero(0);
+constinit const InfInt InfInt::one(1);
+constinit const InfInt InfInt::two(2);
+
+// [SECTION] Storage
+
+InfInt::InfInt(const InfInt& other)
+    : mSize(other.mSize), mPositive(other.mPositive), mIrregular(other.mIrregular) {
+    if (mSize > kInlineLimbs) {
+        mHeap = std::make_unique_for_overwrite<std::int32_t[]>(mSize);
+        mCapacity = mSize;
+    }
+    std::copy_n(other.limbs(), mSize, limbs());
+}
+
+InfInt::InfInt(InfInt&& other) noexcept
+    : mSize(other.mSize), mPositive(other.mPositive), mIrregular(other.mIrregular) {
+    if (other.mHeap) {
+        mHeap = std::move(other.mHeap);
+        mCapacity = other.mCapacity;
+    } else {
+        std::copy_n(other.mInline, mSize, mInline);
+    }
+    other.setZero();
+}
+
+InfInt& InfInt::operator=(const InfInt& other) {
+    if (this != &other) {
+        reserveLimbs(other.mSize);
+        std::copy_n(other.limbs(), other.mSize, limbs());
+        mSize = other.mSize;
+        mPositive = other.mPositive;
+        mIrregular = other.mIrregular;
+    }
+    return *this;
+}
+
+InfInt& InfInt::operator=(InfInt&& other) noexcept {
+    if (this != &other) {
+        if (other.mHeap) {
+            mHeap = std::move(other.mHeap);
+            mCapacity = other.mCapacity;
+        } else {
+            std::copy_n(other.mInline, other.mSize, limbs());
+        }
+        mSize = other.mSize;
+        mPositive = other.mPositive;
+        mIrregular = other.mIrregular;
+        other.setZero();
+    }
+    return *this;
+}
+
+void InfInt::reserveLimbs(std::uint32_t n) {
+    if (n <= mCapacity) return;
+    const std::uint32_t capacity = std::max(n, mCapacity * 2);
+    auto grown = std::make_unique_for_overwrite<std::int32_t[]>(capacity);
+    std::copy_n(limbs(), mSize, grown.get());
+    mHeap = std::move(grown);
+    mCapacity = capacity;
+}
+
+void InfInt::resizeLimbs(std::uint32_t n) {
+    reserveLimbs(n);
+    if (n > mSize) std::fill(limbs() + mSize, limbs() + n, 0);
+    mSize = n;
+}
+
+void InfInt::pushLimb(std::int32_t limb) {
+    reserveLimbs(mSize + 1);
+    limbs()[mSize++] = limb;
+}
+
+void InfInt::removeLeadingZeros() {
+    mSize = limbs::trimmedSize(limbs(), mSize);
+}
+
+void InfInt::updateIrregular() {
+    mIrregular = std::any_of(limbs(), limbs() + mSize, [](std::int32_t limb) { return limb < 0; });
+}
+
+void InfInt::setZero() {
+    mHeap.reset();
+    mCapacity = kInlineLimbs;
+    mSize = 1;
+    mInline[0] = 0;
+    mPositive = true;
+    mIrregular = false;
+}
+
+// [SECTION] Normalisation
+
+void InfInt::carryLimbs() {
+    for (std::uint32_t i = 0; i < mSize; ++i) {
+        const std::int32_t limb = limbs()[i];
+        if (limb > -kBase && limb < kBase) continue;
+        limbs()[i] = limb % kBase;
+        const std::int32_t carry = limb / kBase;
+        if (i + 1 < mSize) {
+            limbs()[i + 1] += carry;
+        } else {
+            pushLimb(carry);
+        }
+    }
+}
+
+bool InfInt::equalizeSigns() {
+    std::int32_t* v = limbs();
+    std::uint32_t top = mSize;
+    while (top > 0 && v[top - 1] == 0) --top;
+    if (top == 0) return true;
+    const bool positive = v[top - 1] > 0;
+    const std::int32_t sign = positive ? 1 : -1;
+    for (std::uint32_t i = top - 1; i-- > 0;) {
+        if ((positive && v[i] >= 0) || (!positive && v[i] <= 0)) continue;
+        // Borrow one from the nearest higher non-zero limb; the zero limbs
+        // passed over become the largest limb of this sign.
+        std::uint32_t j = i + 1;
+        for (; v[j] == 0; ++j) v[j] = sign * kLargestLimb;
+        v[j] -= sign;
+        v[i] += sign * kBase;
+    }
+    updateIrregular();
+    return positive;
+}
+
+void InfInt::correct(bool justCheckLeadingZeros, bool hasValidSign) {
+    if (!justCheckLeadingZeros) {
+        carryLimbs();
+        if (equalizeSigns()) {
+            if (isZero() || !hasValidSign) mPositive = true;
+        } else {
+            mPositive = hasValidSign ? !mPositive : false;
+            std::int32_t* v = limbs();
+            std::transform(v, v + mSize, v, [](std::int32_t limb) { return limb < 0 ? -limb : limb; });
+        }
+    }
+    removeLeadingZeros();
+    updateIrregular();
+}
+
+// [SECTION] Comparison
+
+bool operator==(const InfInt& a, const InfInt& b) {
+    return a.mPositive == b.mPositive && a.mSize == b.mSize && std::equal(a.limbs(), a.limbs() + a.mSize, b.limbs());
+}
+
+std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
+    if (a.mPositive != b.mPositive) {
+        return a.mPositive ? std::strong_ordering::greater : std::strong_ordering::less;
+    }
+    const int magnitude = limbs::compare(a.limbs(), a.mSize, b.limbs(), b.mSize);
+    const int order = a.mPositive ? magnitude : -magnitude;
+    return order < 0 ? std::strong_ordering::less : order > 0 ? std::strong_ordering::greater : std::strong_ordering::equal;
+}
+
+// [SECTION] Addition and subtraction
+
+InfInt InfInt::signedLimbValue() const {
+    InfInt value = *this;
+    value.correct(false, true);
+    return value;
+}
+
+InfInt InfInt::addSigned(const InfInt& a, const InfInt& b, bool bPositive) {
+    InfInt result;
+    const InfInt* large = &a;
+    const InfInt* small = &b;
+    if (a.mPositive == bPositive) {
+        if (a.mSize < b.mSize) std::swap(large, small);
+        result.reserveLimbs(large->mSize + 1);
+        result.mSize = limbs::add(large->limbs(), large->mSize, small->limbs(), small->mSize, result.limbs());
+        result.mPositive = a.mPositive;
+        return result;
+    }
+    const int order = limbs::compare(a.limbs(), a.mSize, b.limbs(), b.mSize);
+    if (order == 0) return result;
+    if (order < 0) std::swap(large, small);
+    result.reserveLimbs(large->mSize);
+    result.mSize = limbs::subtract(large->limbs(), large->mSize, small->limbs(), small->mSize, result.limbs());
+    result.mPositive = order > 0 ? a.mPositive : bPositive;
+    return result;
+}
+
+InfInt operator+(const InfInt& a, const InfInt& b) {
+    if (a.mIrregular || b.mIrregular) return a.signedLimbValue() + b.signedLimbValue();
+    return InfInt::addSigned(a, b, b.mPositive);
+}
+
+InfInt operator-(const InfInt& a, const InfInt& b) {
+    if (a.mIrregular || b.mIrregular) return a.signedLimbValue() - b.signedLimbValue();
+    return InfInt::addSigned(a, b, !b.mPositive);
+}
+
+InfInt& InfInt::operator-=(const InfInt& b) {
+    if (mIrregular || b.mIrregular || this == &b) {
+        *this = *this - b;
+        return *this;
+    }
+    if (mPositive != b.mPositive) {
+        const std::uint32_t n = std::max(mSize, b.mSize);
+        reserveLimbs(n + 1);
+        resizeLimbs(n);
+        mSize = limbs::add(limbs(), n, b.limbs(), b.mSize, limbs());
+        return *this;
+    }
+    const int order = limbs::compare(limbs(), mSize, b.limbs(), b.mSize);
+    if (order >= 0) {
+        mSize = limbs::subtract(limbs(), mSize, b.limbs(), b.mSize, limbs());
+        mPositive = mPositive || isZero();
+        return *this;
+    }
+    // |b| > |a|: a becomes -(|b| - |a|), computed limb by limb over a's limbs.
+    const std::uint32_t n = b.mSize;
+    resizeLimbs(n);
+    std::int32_t* v = limbs();
+    const std::int32_t* w = b.limbs();
+    std::int32_t borrow = 0;
+    for (std::uint32_t i = 0; i < n; ++i) {
+        std::int32_t d = w[i] - v[i] - borrow;
+        borrow = d < 0;
+        v[i] = borrow ? d + kBase : d;
+    }
+    removeLeadingZeros();
+    mPositive = !mPositive;
+    return *this;
+}
+
+// [SECTION] Multiplication
+
+InfInt operator*(const InfInt& a, int n) {
+    if (a.mIrregular) return InfInt::multiplyIrregular(a, n);
+    InfInt result;
+    if (n == 0 || a.isZero()) return result;
+    const std::uint64_t factor = n < 0 ? static_cast<std::uint64_t>(-std::int64_t{n}) : static_cast<std::uint64_t>(n);
+    result.reserveLimbs(a.mSize + 2);
+    result.mSize = limbs::multiplySmall(a.limbs(), a.mSize, factor, result.limbs());
+    result.mPositive = a.mPositive == (n >= 0);
+    return result;
+}
+
+InfInt operator*(const InfInt& a, const InfInt& b) {
+    if (a.mIrregular || b.mIrregular) return InfInt::multiplyIrregular(a, b);
+    InfInt result;
+    if (a.isZero() || b.isZero()) return result;
+    if (b.mSize == 1) {
+        result.reserveLimbs(a.mSize + 2);
+        result.mSize = limbs::multiplySmall(a.limbs(), a.mSize, static_cast<std::uint64_t>(b.limbs()[0]), result.limbs());
+    } else if (a.mSize == 1) {
+        result.reserveLimbs(b.mSize + 2);
+        result.mSize = limbs::multiplySmall(b.limbs(), b.mSize, static_cast<std::uint64_t>(a.limbs()[0]), result.limbs());
+    } else {
+        result.reserveLimbs(a.mSize + b.mSize);
+        result.mSize = limbs::multiply(a.limbs(), a.mSize, b.limbs(), b.mSize, result.limbs());
+    }
+    result.mPositive = a.mPositive == b.mPositive;
+    return result;
+}
+
+// [SECTION] Division
+
+InfInt operator/(const InfInt& a, const InfInt& b) {
+    InfInt result;
+    if (b == InfInt::zero) {
+        std::cerr << "Division by zero!\n";
+        return result;
+    }
+    if (a.mIrregular || b.mIrregular) return InfInt::divideIrregular(a, b);
+    if (limbs::compare(a.limbs(), a.mSize, b.limbs(), b.mSize) < 0) return result;
+    if (b.mSize == 1) {
+        result.reserveLimbs(a.mSize);
+        result.mSize = limbs::divideSmall(a.limbs(), a.mSize, static_cast<std::uint64_t>(b.limbs()[0]), result.limbs());
+    } else {
+        result.reserveLimbs(a.mSize - b.mSize + 1);
+        result.mSize = limbs::divide(a.limbs(), a.mSize, b.limbs(), b.mSize, result.limbs());
+    }
+    result.mPositive = a.mPositive == b.mPositive;
+    return result;
+}
+
+int InfInt::dInR(const InfInt& R, const InfInt& D) {
+    int lo = 0;
+    int hi = kLargestLimb;
+    while (hi > lo) {
+        const int mid = lo + (hi - lo + 1) / 2;
+        const InfInt product = D * mid;
+        if (product == R) return mid;
+        if (product < R) {
+            lo = mid;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    return lo;
+}

@@ -1,0 +1,98 @@
+#pragma once
+// Magnitude arithmetic on base 10^9 limbs (least significant first, every
+// limb in 0..999,999,999). The building blocks of InfInt's operators; each
+// returns the limb count of its result with leading zero limbs removed.
+
+#include <cstdint>
+
+namespace infint_limbs {
+
+using Limb = std::int32_t;
+constexpr std::uint64_t kBase = 1000000000;
+
+// Limb counts without leading zeros (at least one).
+inline std::uint32_t trimmedSize(const Limb* v, std::uint32_t n) {
+    while (n > 1 && v[n - 1] == 0) --n;
+    return n;
+}
+
+// -1, 0, 1 as |a| is below, equal to or above |b| (both trimmed).
+inline int compare(const Limb* a, std::uint32_t na, const Limb* b, std::uint32_t nb) {
+    if (na != nb) return na < nb ? -1 : 1;
+    for (std::uint32_t i = na; i-- > 0;) {
+        if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
+    }
+    return 0;
+}
+
+// r = a + b with na >= nb; r has room for na + 1 limbs and may be a.
+inline std::uint32_t add(const Limb* a, std::uint32_t na, const Limb* b, std::uint32_t nb, Limb* r) {
+    Limb carry = 0;
+    std::uint32_t i = 0;
+    for (; i < nb; ++i) {
+        Limb s = a[i] + b[i] + carry;
+        carry = s >= static_cast<Limb>(kBase);
+        r[i] = carry ? s - static_cast<Limb>(kBase) : s;
+    }
+    for (; i < na; ++i) {
+        Limb s = a[i] + carry;
+        carry = s >= static_cast<Limb>(kBase);
+        r[i] = carry ? s - static_cast<Limb>(kBase) : s;
+    }
+    r[na] = carry;
+    return na + static_cast<std::uint32_t>(carry);
+}
+
+// r = a - b with |a| >= |b|; r has room for na limbs and may be a.
+inline std::uint32_t subtract(const Limb* a, std::uint32_t na, const Limb* b, std::uint32_t nb, Limb* r) {
+    Limb borrow = 0;
+    std::uint32_t i = 0;
+    for (; i < nb; ++i) {
+        Limb d = a[i] - b[i] - borrow;
+        borrow = d < 0;
+        r[i] = borrow ? d + static_cast<Limb>(kBase) : d;
+    }
+    for (; i < na; ++i) {
+        Limb d = a[i] - borrow;
+        borrow = d < 0;
+        r[i] = borrow ? d + static_cast<Limb>(kBase) : d;
+    }
+    return trimmedSize(r, na);
+}
+
+// r = a * m for m < 2^32; r has room for na + 2 limbs and may be a.
+inline std::uint32_t multiplySmall(const Limb* a, std::uint32_t na, std::uint64_t m, Limb* r) {
+    std::uint64_t carry = 0;
+    for (std::uint32_t i = 0; i < na; ++i) {
+        std::uint64_t p = static_cast<std::uint64_t>(a[i]) * m + carry;
+        carry = p / kBase;
+        r[i] = static_cast<Limb>(p - carry * kBase);
+    }
+    std::uint32_t n = na;
+    while (carry != 0) {
+        r[n++] = static_cast<Limb>(carry % kBase);
+        carry /= kBase;
+    }
+    return trimmedSize(r, n);
+}
+
+// r = a * b; r has room for na + nb limbs and is neither a nor b.
+std::uint32_t multiply(const Limb* a, std::uint32_t na, const Limb* b, std::uint32_t nb, Limb* r);
+
+// q = a / d for a single limb d > 0; q has room for na limbs and may be a.
+inline std::uint32_t divideSmall(const Limb* a, std::uint32_t na, std::uint64_t d, Limb* q) {
+    std::uint64_t remainder = 0;
+    for (std::uint32_t i = na; i-- > 0;) {
+        std::uint64_t cur = remainder * kBase + static_cast<std::uint64_t>(a[i]);
+        std::uint64_t digit = cur / d;
+        remainder = cur - digit * d;
+        q[i] = static_cast<Limb>(digit);
+    }
+    return trimmedSize(q, na);
+}
+
+// q = a / b for nb >= 2 and |a| >= |b| (long division, Knuth's algorithm D);
+// q has room for na - nb + 1 limbs.
+std::uint32_t divide(const Limb* a, std::uint32_t na, const Limb* b, std::uint32_t nb, Limb* q);
+
+} // namespace infint_limbs
