@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -64,6 +65,44 @@ Renderer::~Renderer() {
 
 Renderer* Renderer::current() { return currentRenderer(); }
 
+void Renderer::makeCurrent(Renderer* renderer) { currentRenderer() = renderer; }
+
+void Renderer::pushClip(const Rect& designRect) {
+    flush();
+    const float left = offsetX_ + designRect.getMinX() * scale_;
+    const float right = offsetX_ + designRect.getMaxX() * scale_;
+    const float top = static_cast<float>(pixelHeight_) - (offsetY_ + designRect.getMaxY() * scale_);
+    const float bottom = static_cast<float>(pixelHeight_) - (offsetY_ + designRect.getMinY() * scale_);
+    SDL_Rect rect{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), 0, 0};
+    rect.w = std::max(0, static_cast<int>(std::ceil(right)) - rect.x);
+    rect.h = std::max(0, static_cast<int>(std::ceil(bottom)) - rect.y);
+    if (!clips_.empty()) {
+        SDL_Rect both{};
+        if (!SDL_IntersectRect(&clips_.back(), &rect, &both)) both = SDL_Rect{0, 0, 0, 0};
+        rect = both;
+    }
+    clips_.push_back(rect);
+    applyClip();
+}
+
+void Renderer::popClip() {
+    flush();
+    if (!clips_.empty()) clips_.pop_back();
+    applyClip();
+}
+
+void Renderer::applyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    } else if (clips_.back().w == 0 || clips_.back().h == 0) {
+        // SDL treats an empty clip as none; a 1-pixel clip off the target hides all.
+        SDL_Rect outside{-2, -2, 1, 1};
+        SDL_RenderSetClipRect(renderer_, &outside);
+    } else {
+        SDL_RenderSetClipRect(renderer_, &clips_.back());
+    }
+}
+
 void Renderer::setDesignSize(float width, float height) {
     if (width <= 0 || height <= 0) return;
     designWidth_ = width;
@@ -83,11 +122,13 @@ void Renderer::updateViewScale() {
     offsetY_ = (static_cast<float>(pixelHeight_) - designHeight_ * scale_) / 2;
 }
 
-void Renderer::beginFrame(Rgba clearColor) {
+void Renderer::beginFrame(Color4B clearColor) {
     batchVertices_.clear();
     batchIndices_.clear();
     batchTexture_ = nullptr;
     drawCalls_ = 0;
+    clips_.clear();
+    applyClip();
     SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     SDL_RenderClear(renderer_);
 }
@@ -112,8 +153,21 @@ void Renderer::drawTriangles(Texture* texture, const DrawVertex* vertices, int v
 }
 
 void Renderer::drawQuad(Texture* texture, const DrawVertex (&corners)[4]) {
-    static const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+    // Split along the bottom-right to top-left diagonal: SDL's software
+    // renderer turns the other split into a plain blit and then gets the
+    // texture of a quad turned by 90 degrees wrong.
+    static const int kQuadIndices[6] = {0, 1, 3, 1, 2, 3};
     drawTriangles(texture, corners, 4, kQuadIndices, 6);
+}
+
+void Renderer::fillRect(const AffineTransform& world, Size size, Color4B colour) {
+    const Vec2 local[4] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
+    DrawVertex quad[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = world.apply(local[i]);
+        quad[i] = DrawVertex{p.x, p.y, colour, 0, 0};
+    }
+    drawQuad(nullptr, quad);
 }
 
 void Renderer::flush() {

@@ -7,7 +7,9 @@
 // through SDL's software renderer; either way the frame can be read back and
 // written as a PNG (screenshots, sharing).
 
-#include "engine/render/TextStyle.h"
+#include "engine/core/AffineTransform.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Color.h"
 
 #include <memory>
 #include <string>
@@ -21,7 +23,7 @@ class Texture;
 
 struct DrawVertex {
     float x = 0, y = 0;  // design coordinates, y up
-    Rgba color;
+    Color4B color;
     float u = 0, v = 0;  // texture coordinates 0..1, top-left origin
 };
 
@@ -35,6 +37,8 @@ public:
 
     // The renderer scenes are drawn with; the last one created, until it goes.
     static Renderer* current();
+    // Puts an earlier renderer back (null for none).
+    static void makeCurrent(Renderer* renderer);
 
     int pixelWidth() const { return pixelWidth_; }
     int pixelHeight() const { return pixelHeight_; }
@@ -46,14 +50,21 @@ public:
     // Follows a window that changed size.
     void refreshOutputSize();
 
-    void beginFrame(Rgba clearColor = {0, 0, 0, 255});
+    void beginFrame(Color4B clearColor = {0, 0, 0, 255});
     // Triangles of one texture (null = plain colour). Indices name vertices
     // of this call.
     void drawTriangles(Texture* texture, const DrawVertex* vertices, int vertexCount, const int* indices,
                        int indexCount);
     // Two triangles: vertices in order bottom-left, bottom-right, top-right, top-left.
     void drawQuad(Texture* texture, const DrawVertex (&corners)[4]);
+    // A plain rectangle (0,0)-(size) of a node, placed by its world transform.
+    void fillRect(const AffineTransform& world, Size size, Color4B colour);
     void flush();
+
+    // Draws only inside the rectangle (design coordinates) until popClip;
+    // nested clips intersect.
+    void pushClip(const Rect& designRect);
+    void popClip();
     // Flushes and, for a window, shows the frame.
     void endFrame();
 
@@ -68,6 +79,7 @@ public:
 private:
     Renderer(SDL_Renderer* renderer, SDL_Surface* target);
     void updateViewScale();
+    void applyClip();
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;  // headless only
@@ -78,6 +90,7 @@ private:
     Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
+    std::vector<SDL_Rect> clips_;
     int drawCalls_ = 0;
     int drawCallsLastFrame_ = 0;
 };

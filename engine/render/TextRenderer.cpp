@@ -140,7 +140,7 @@ void blendOver(SDL_Surface* src, SDL_Surface* dst, int dx, int dy) {
     SDL_FreeSurface(glyph);
 }
 
-void drawGlyphs(const Layout& layout, const FontChain& chain, const TextStyle& style, Rgba color, int shift,
+void drawGlyphs(const Layout& layout, const FontChain& chain, const TextStyle& style, Color4B color, int shift,
                 SDL_Surface* target) {
     const SDL_Color sdlColor{color.r, color.g, color.b, color.a};
     for (std::size_t row = 0; row < layout.lines.size(); ++row) {
@@ -171,7 +171,8 @@ TextMetrics TextRenderer::measure(const TextStyle& style, std::string_view utf8,
     return {layout.width + pad, layout.height + pad, static_cast<int>(layout.lines.size())};
 }
 
-SDL_Surface* TextRenderer::render(const TextStyle& style, std::string_view utf8, float wrapWidth) {
+SDL_Surface* TextRenderer::render(const TextStyle& style, std::string_view utf8, float wrapWidth,
+                                  TextMetrics* metrics) {
     const FontChain chain = FontCache::instance().chain(style.fontName, style.fontSize);
     if (chain.empty()) {
         logError("text \"" + std::string(utf8.substr(0, 40)) + "\": no font opens");
@@ -179,6 +180,9 @@ SDL_Surface* TextRenderer::render(const TextStyle& style, std::string_view utf8,
     }
     const Layout layout = layOut(chain, style, utf8, wrapWidth);
     const int pad = style.outlineSize;
+    if (metrics != nullptr) {
+        *metrics = {layout.width + 2 * pad, layout.height + 2 * pad, static_cast<int>(layout.lines.size())};
+    }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, layout.width + 2 * pad),
                                                           std::max(1, layout.height + 2 * pad), 32,
                                                           SDL_PIXELFORMAT_RGBA32);

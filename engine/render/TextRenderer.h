@@ -23,8 +23,9 @@ public:
     // The size the text takes; wrapWidth <= 0 means no wrapping.
     static TextMetrics measure(const TextStyle& style, std::string_view utf8, float wrapWidth = 0);
     // The text drawn into a new RGBA surface (at least 1 x 1); null when no
-    // font opens at all (logged).
-    static SDL_Surface* render(const TextStyle& style, std::string_view utf8, float wrapWidth = 0);
+    // font opens at all (logged). Fills `metrics` when given.
+    static SDL_Surface* render(const TextStyle& style, std::string_view utf8, float wrapWidth = 0,
+                               TextMetrics* metrics = nullptr);
 };
 
 } // namespace engine

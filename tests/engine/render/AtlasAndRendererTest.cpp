@@ -109,7 +109,7 @@ TEST(RendererTest, HeadlessQuadsLandWhereTheDesignSpaceSays) {
     ASSERT_NE(renderer, nullptr);
     renderer->setDesignSize(40, 40);  // scale 2, letterbox of 40 pixels top and bottom
     renderer->beginFrame({0, 0, 0, 255});
-    const engine::Rgba red{255, 0, 0, 255};
+    const engine::Color4B red{255, 0, 0, 255};
     const engine::DrawVertex quad[4] = {{0, 0, red}, {20, 0, red}, {20, 10, red}, {0, 10, red}};
     renderer->drawQuad(nullptr, quad);
     renderer->endFrame();
@@ -128,7 +128,7 @@ TEST(RendererTest, QuadsOfOneTextureGoOutInOneCall) {
     auto texture = engine::Texture::fromSurface(IMG_Load(dir.file("a.png").c_str()), "a.png");
     ASSERT_NE(texture, nullptr);
     renderer->beginFrame();
-    const engine::Rgba white;
+    const engine::Color4B white;
     for (int i = 0; i < 4; ++i) {
         const float x = static_cast<float>(i * 8);
         const engine::DrawVertex quad[4] = {
