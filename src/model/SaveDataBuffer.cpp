@@ -45,6 +45,3 @@ SaveBufferProblem checkSaveBufferV1(const std::optional<SaveBytes>& bytes) {
 SaveBufferProblem checkSaveBufferV2(const std::optional<SaveBytes>& bytes) {
     return check<savedata_v2::SaveDataV2>(bytes, kSaveDataVersionV2);
 }
-
-bool verifySaveBufferV1(const SaveBytes& bytes) { return verifyRoot<savedata::SaveData>(bytes); }
-bool verifySaveBufferV2(const SaveBytes& bytes) { return verifyRoot<savedata_v2::SaveDataV2>(bytes); }

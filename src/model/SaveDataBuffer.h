@@ -30,11 +30,6 @@ std::string_view describeSaveBufferProblem(SaveBufferProblem problem);
 SaveBufferProblem checkSaveBufferV1(const std::optional<SaveBytes>& bytes);
 SaveBufferProblem checkSaveBufferV2(const std::optional<SaveBytes>& bytes);
 
-// True when the buffer is a verified FlatBuffer of its schema, whatever its
-// version text says (the inspector still shows such a buffer).
-bool verifySaveBufferV1(const SaveBytes& bytes);
-bool verifySaveBufferV2(const SaveBytes& bytes);
-
 inline const savedata::SaveData* getSaveDataV1(const SaveBytes& bytes) { return savedata::GetSaveData(bytes.data()); }
 inline const savedata_v2::SaveDataV2* getSaveDataV2(const SaveBytes& bytes) {
     return savedata_v2::GetSaveDataV2(bytes.data());

@@ -1,5 +1,7 @@
 #include "util/SizeInfo.h"
 
+#include "engine/core/Director.h"
+
 #include <cstdio>
 
 namespace util {
@@ -24,7 +26,7 @@ std::string format(const char* pattern, double a, double b) {
     return line;
 }
 
-std::string formatWithRatio(const char* pattern, ScreenMetrics::Size size) {
+std::string formatWithRatio(const char* pattern, engine::Size size) {
     const int w = static_cast<int>(size.width);
     const int h = static_cast<int>(size.height);
     int g = commonDivisor(w, h);
@@ -39,7 +41,7 @@ std::string formatWithRatio(const char* pattern, ScreenMetrics::Size size) {
 
 std::string getSizeInfo(const ScreenMetrics& m) {
     std::string info;
-    info += format("visibleOrigin : %7.2f, %7.2f\n", m.visibleOriginX, m.visibleOriginY);
+    info += format("visibleOrigin : %7.2f, %7.2f\n", m.visibleOrigin.x, m.visibleOrigin.y);
     info += format("visibleSize   : %7.2f, %7.2f\n", m.visibleSize.width, m.visibleSize.height);
     info += format("winSize       : %7.2f, %7.2f\n", m.winSize.width, m.winSize.height);
     info += formatWithRatio("designSize    : %7.2f, %7.2f (%6.1f : %6.1f)\n", m.designSize);
@@ -47,6 +49,16 @@ std::string getSizeInfo(const ScreenMetrics& m) {
     char last[64];
     std::snprintf(last, sizeof last, "contentScaleFactor : %4.2f", static_cast<double>(m.contentScaleFactor));
     return info + last;
+}
+
+std::string getSizeInfo() {
+    const engine::Director& director = *engine::Director::getInstance();
+    return getSizeInfo({.visibleOrigin = director.getVisibleOrigin(),
+                        .visibleSize = director.getVisibleSize(),
+                        .winSize = director.getWinSize(),
+                        .designSize = director.getDesignResolutionSize(),
+                        .frameSize = director.getFrameSize(),
+                        .contentScaleFactor = 1.0f});
 }
 
 } // namespace util

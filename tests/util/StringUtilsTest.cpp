@@ -2,6 +2,8 @@
 #include "util/StringUtils.h"
 #include "util/TimeUtils.h"
 
+#include "engine/core/Director.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,8 +61,7 @@ TEST(GetElapsedDays, CountsUtcMidnights) {
 
 TEST(GetSizeInfo, ReportsMetricsWithReducedAspectRatios) {
     util::ScreenMetrics m;
-    m.visibleOriginX = 0;
-    m.visibleOriginY = 40.5f;
+    m.visibleOrigin = {0, 40.5f};
     m.visibleSize = {720, 1199};
     m.winSize = {720, 1280};
     m.designSize = {720, 1280};
@@ -73,6 +74,16 @@ TEST(GetSizeInfo, ReportsMetricsWithReducedAspectRatios) {
               "designSize    :  720.00, 1280.00 (   9.0 :   16.0)\n"
               "frameSize     : 1080.00,    0.00 (1080.0 :    0.0)\n"
               "contentScaleFactor : 1.50");
+
+    auto& director = *engine::Director::getInstance();
+    director.setDesignResolutionSize(1280, 720);
+    director.setFrameSize(450, 800);
+    EXPECT_NE(util::getSizeInfo().find("designSize    : 1280.00,  720.00 (  16.0 :    9.0)\n"
+                                       "frameSize     :  450.00,  800.00 (   9.0 :   16.0)\n"
+                                       "contentScaleFactor : 1.00"),
+              std::string::npos)
+        << util::getSizeInfo();
+    director.reset();
 }
 
 } // namespace

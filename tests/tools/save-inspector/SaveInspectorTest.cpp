@@ -1,6 +1,8 @@
 #include "SaveInspector.h"
 
+#include "model/GameData.h"
 #include "model/SaveDataBuffer.h"
+#include "model/SaveDataWriter.h"
 
 #include "engine/core/FileIO.h"
 #include "engine/core/SettingsStore.h"
@@ -100,6 +102,31 @@ TEST_F(SaveInspector, PrintsEveryFieldOfBothBuffers) {
         EXPECT_NE(json.find(part), std::string::npos) << part << "\nin\n" << json;
     }
     EXPECT_EQ(err(), "");
+}
+
+std::size_t count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+TEST_F(SaveInspector, ShowsEverySlotOfAGameSavedByTheGame) {
+    GameData game;
+    game.hairballData[255].production.fromString("-123456789012345678901234567890");
+    game.catData[31].level = 300;
+    game.lastADBoostInducementTime = 1766448000.5;
+    ASSERT_EQ(run({writeStore({{"VASD", buildSaveDataV1(game)}, {"VASDV2", buildSaveDataV2(game)}})}), kInspectorOk);
+    const std::string json = out();
+    EXPECT_EQ(count(json, R"("lastSelectTime")"), 32u);
+    EXPECT_EQ(count(json, R"("makeWaitTime")"), 32u);
+    EXPECT_EQ(count(json, R"("isOpen")"), 32u);
+    EXPECT_EQ(count(json, R"("production")"), 256u);
+    EXPECT_NE(json.find(R"("production": "-123456789012345678901234567890")"), std::string::npos);
+    EXPECT_NE(json.find(R"("level": 300)"), std::string::npos);
+    EXPECT_NE(json.find(R"("tapHairballNum": 200)"), std::string::npos);
+    EXPECT_NE(json.find(R"("lastADBoostInducementTime": 1766448000.5)"), std::string::npos);
+    EXPECT_NE(json.find(R"("isNotification": true)"), std::string::npos);
+    EXPECT_NE(json.find(R"("tapCount": "0")"), std::string::npos);
 }
 
 TEST_F(SaveInspector, TellsWhatIsWrongWithEachBuffer) {
