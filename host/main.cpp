@@ -39,8 +39,7 @@ int run(const host::HostOptions& options) {
     services.registerHostMethods();
 
     host::PlaceholderApplication application;
-    host::FrameDrawer drawer(services.ads(), nullptr);
-    drawer.setNotice(host::PlaceholderApplication::kMessage);
+    host::FrameDrawer drawer(services.ads());
     installScreenCapture(drawer);
     host::HostSession session(application, services);
 
