@@ -1,23 +1,25 @@
 #include "host/FrameDrawer.h"
 
 #include "engine/core/Director.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Log.h"
+#include "engine/render/SceneDrawer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/Texture.h"
 
 namespace host {
 namespace {
 
-constexpr engine::Rgba kClear{24, 20, 28, 255};
-constexpr engine::Rgba kBannerFill{250, 214, 64, 235};
-constexpr engine::Rgba kInterstitialFill{40, 40, 48, 240};
-constexpr engine::Rgba kNoticeColor{235, 230, 240, 255};
+constexpr engine::Color4B kClear{24, 20, 28, 255};
+constexpr engine::Color4B kBannerFill{250, 214, 64, 235};
+constexpr engine::Color4B kInterstitialFill{40, 40, 48, 240};
+constexpr engine::Color4B kTextColor{30, 24, 20, 255};
 
 // Window pixels (y down) to design units (y up), as the director maps touches.
 engine::Vec2 toDesign(float x, float y) { return engine::Director::getInstance()->convertToGL({x, y}); }
 
 void quad(engine::Renderer& renderer, engine::Texture* texture, engine::Vec2 bottomLeft, engine::Vec2 topRight,
-          engine::Rgba color) {
+          engine::Color4B color) {
     const engine::DrawVertex corners[4] = {
         {bottomLeft.x, bottomLeft.y, color, 0, 1},
         {topRight.x, bottomLeft.y, color, 1, 1},
@@ -29,13 +31,11 @@ void quad(engine::Renderer& renderer, engine::Texture* texture, engine::Vec2 bot
 
 } // namespace
 
-FrameDrawer::FrameDrawer(AdPlaceholders& ads, SceneDraw sceneDraw) : ads_(ads), sceneDraw_(std::move(sceneDraw)) {}
-
 void FrameDrawer::drawFrame(engine::Renderer& renderer, bool present) {
     const auto design = engine::Director::getInstance()->getDesignResolutionSize();
     if (design.width > 0 && design.height > 0) renderer.setDesignSize(design.width, design.height);
     renderer.beginFrame(kClear);
-    if (sceneDraw_) sceneDraw_(renderer);
+    if (auto* scene = engine::Director::getInstance()->getRunningScene()) engine::SceneDrawer::drawTree(*scene, renderer);
     drawOverlays(renderer);
     if (present) {
         renderer.endFrame();
@@ -52,10 +52,6 @@ bool FrameDrawer::saveScreenshot(engine::Renderer& renderer, const std::string& 
 void FrameDrawer::drawOverlays(engine::Renderer& renderer) {
     const auto frame = engine::Director::getInstance()->getFrameSize();
     const int width = static_cast<int>(frame.width), height = static_cast<int>(frame.height);
-    if (!notice_.empty()) {
-        const auto design = engine::Director::getInstance()->getDesignResolutionSize();
-        drawText(renderer, notice_, design.width / 2, design.height / 2, 32);
-    }
     if (const auto banner = ads_.bannerRect(width, height)) {
         drawBox(renderer, *banner, kBannerFill, AdPlaceholders::kBannerLabel);
     }
@@ -64,7 +60,7 @@ void FrameDrawer::drawOverlays(engine::Renderer& renderer) {
     }
 }
 
-void FrameDrawer::drawBox(engine::Renderer& renderer, const PixelRect& rect, engine::Rgba fill,
+void FrameDrawer::drawBox(engine::Renderer& renderer, const PixelRect& rect, engine::Color4B fill,
                           const std::string& label) {
     const auto bottomLeft = toDesign(static_cast<float>(rect.x), static_cast<float>(rect.y + rect.h));
     const auto topRight = toDesign(static_cast<float>(rect.x + rect.w), static_cast<float>(rect.y));
@@ -77,7 +73,7 @@ void FrameDrawer::drawText(engine::Renderer& renderer, const std::string& text, 
     engine::Texture* texture = textTexture(text, size);
     if (!texture) return;
     const float halfW = static_cast<float>(texture->width()) / 2, halfH = static_cast<float>(texture->height()) / 2;
-    quad(renderer, texture, {centreX - halfW, centreY - halfH}, {centreX + halfW, centreY + halfH}, kNoticeColor);
+    quad(renderer, texture, {centreX - halfW, centreY - halfH}, {centreX + halfW, centreY + halfH}, kTextColor);
 }
 
 engine::Texture* FrameDrawer::textTexture(const std::string& text, int size) {

@@ -1,6 +1,5 @@
 #include "host/HostSetup.h"
 
-#include "engine/core/DeviceLanguage.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileIO.h"
 #include "engine/core/FileUtils.h"
@@ -91,7 +90,6 @@ bool applyHostSetup(const HostOptions& options, const HostPaths& paths) {
     engine::FileUtils::instance().setSearchPaths({"data"});
 
     if (!options.language.empty()) {
-        engine::setDeviceLanguageOverride(languageCode(options.language));
         engine::Director::getInstance()->setLanguageOverride(languageCode(options.language));
     }
     if (options.seed) engine::seedRandom(*options.seed);

@@ -6,10 +6,10 @@
 #include "host/HostOptions.h"
 #include "host/HostSession.h"
 #include "host/HostSetup.h"
-#include "host/PlaceholderApplication.h"
 #include "host/ProcessLauncher.h"
 #include "host/WindowHost.h"
 
+#include "app/NativeEntryPoints.h"
 #include "platform/SNSLauncherAndroid.h"
 
 #include "engine/core/Clock.h"
@@ -38,9 +38,9 @@ int run(const host::HostOptions& options) {
                                     host::showDesktopNotification});
     services.registerHostMethods();
 
-    host::PlaceholderApplication application;
-    host::FrameDrawer drawer(services.ads(), nullptr);
-    drawer.setNotice(host::PlaceholderApplication::kMessage);
+    nativeOnLibraryLoad();
+    engine::Application& application = nativeCreateApplication();
+    host::FrameDrawer drawer(services.ads());
     installScreenCapture(drawer);
     host::HostSession session(application, services);
 

@@ -1,14 +1,14 @@
 #include "app/GameImplLayer.h"
 
 #include "app/Common.h"
+#include "app/TextDictionary.h"
 #include "room/MainRoomLayer.h"
 #include "room/RoomSounds.h"
 
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
-#include "engine/core/Event.h"
+#include "engine/core/EventCustom.h"
 #include "engine/core/EventListenerCustom.h"
-#include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "model/GameData.h"
@@ -28,13 +28,6 @@ constexpr int kBannerCentre = 1;
 constexpr int kBannerTop = 0;
 
 engine::EventDispatcher& dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
-
-// The entry of the current language's text dictionary; empty when missing.
-std::string dictionaryText(const std::string& key) {
-    const engine::PlistValue::Dict texts = engine::FileUtils::instance().getValueMapFromFile(Common::getStringsPath());
-    const auto it = texts.find(key);
-    return it == texts.end() ? std::string() : it->second.asString();
-}
 
 }  // namespace
 
@@ -138,7 +131,7 @@ void GameImplLayer::scheduleCleaningReminder() {
     char key[32];
     std::snprintf(key, sizeof key, "notificatinonCleaning%02d", engine::randomInt(1, 5));
     const float delay = static_cast<float>(free) / GameData::kResumeAddNumPerCount * GameData::kAutoHairballInterval;
-    LocalNotification::schedule(kCleaningNotificationId, static_cast<int>(std::lround(delay)), dictionaryText(key), 1);
+    LocalNotification::schedule(kCleaningNotificationId, static_cast<int>(std::lround(delay)), getDictionaryText(key), 1);
 }
 
 void GameImplLayer::resumeSceneState() {
