@@ -6,7 +6,10 @@ function(velune_warnings target)
     -Wimplicit-fallthrough -Werror
     # GCC 12 at -O3 reports uninitialised members inside std::variant and
     # std::optional that are never read (false positives).
-    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wno-maybe-uninitialized>)
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wno-maybe-uninitialized>
+    # GCC 12 at -O2/-O3 reports std::string concatenation as overlapping
+    # copies (GCC bug 105329), a false alarm that later releases fixed.
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
 endfunction()
 
 # Adds every subfolder of DIR that has a CMakeLists.txt, in the order given.

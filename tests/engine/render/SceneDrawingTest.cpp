@@ -115,6 +115,25 @@ TEST_F(SceneDrawingTest, RotationTurnsClockwiseAboutTheAnchor) {
     EXPECT_TRUE(rendertest::near(probe(*root, 58, 50), {0, 0, 0, 255}));
 }
 
+// An atlas frame stored turned 90 degrees clockwise comes out upright: the
+// texture's right (blue) half is the picture's top.
+TEST_F(SceneDrawingTest, RotatedAtlasFramesAreTurnedBack) {
+    engine::SpriteFrame frame = engine::SpriteFrame::wholeTexture(engine::TextureCache::instance().addImage("halves.png"));
+    frame.rotated = true;
+    frame.width = 10;
+    frame.height = 20;
+    frame.sourceWidth = 10;
+    frame.sourceHeight = 20;
+    auto root = engine::Node::create();
+    auto sprite = engine::Sprite::createWithSpriteFrame(frame);
+    EXPECT_EQ(sprite->getContentSize(), (engine::Size{10, 20}));
+    sprite->setPosition(50, 50);
+    root->addChild(sprite);
+    EXPECT_TRUE(rendertest::near(probe(*root, 50, 55), kBlue));
+    EXPECT_TRUE(rendertest::near(probe(*root, 50, 45), kRed));
+    EXPECT_TRUE(rendertest::near(probe(*root, 57, 50), {0, 0, 0, 255}));
+}
+
 TEST_F(SceneDrawingTest, LabelsTakeTheirTextSizeAndDrawTheirColour) {
     auto label = engine::Label::create("HH", rendertest::kMplusFont, 40);
     label->setTextColor({255, 255, 0, 255});

@@ -49,6 +49,23 @@ TEST_F(ScrollingTest, VerticalListStacksItemsFromTheTopWithMargins) {
     EXPECT_FLOAT_EQ(list->getInnerContainerSize().height, 740);
 }
 
+// The rearranging screen's strip of 210 x 210 entries.
+TEST_F(ScrollingTest, HorizontalListRunsFromTheLeft) {
+    auto list = engine::ListView::create();
+    list->setDirection(engine::ScrollDirection::Horizontal);
+    list->setContentSize({500, 250});
+    list->setGravity(engine::ListGravity::Start);  // the top
+    for (int i = 0; i < 4; ++i) list->pushBackCustomItem(item(210, 210, i));
+    scene->addChild(list);
+    EXPECT_FLOAT_EQ(list->getMaxScrollOffset(), 840 - 500);
+    EXPECT_EQ(list->getItem(1)->getBoundingBox(), (engine::Rect{210, 40, 210, 210}));
+    down(450, 100);
+    move(300, 100);
+    up(300, 100);
+    EXPECT_GT(list->getScrollOffset(), 100);
+    EXPECT_LT(list->getItem(1)->getBoundingBox().getMinX(), 110);
+}
+
 TEST_F(ScrollingTest, DraggingScrollsAndCancelsTheButtonUnderTheFinger) {
     auto list = engine::ListView::create();
     list->setContentSize({300, 400});
