@@ -3,7 +3,10 @@
 function(velune_warnings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
-    -Wimplicit-fallthrough -Werror)
+    -Wimplicit-fallthrough -Werror
+    # GCC 12 at -O3 reports uninitialised members inside std::variant and
+    # std::optional that are never read (false positives).
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wno-maybe-uninitialized>)
 endfunction()
 
 # Adds every subfolder of DIR that has a CMakeLists.txt, in the order given.
