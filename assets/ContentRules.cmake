@@ -86,7 +86,7 @@ function(velune_drawn_content script)
   get_filename_component(stem "${script}" NAME_WE)
   set(work "${VELUNE_CONTENT_WORK_DIR}/${stem}")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${script}" ${arg_DEPENDS})
-  execute_process(COMMAND "${Python3_EXECUTABLE}" "${script}" --list
+  execute_process(COMMAND "${Python3_EXECUTABLE}" -B "${script}" --list
     OUTPUT_VARIABLE listing RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "${script} --list failed")
@@ -106,7 +106,7 @@ function(velune_drawn_content script)
     endif()
   endforeach()
   add_custom_command(OUTPUT ${written}
-    COMMAND Python3::Interpreter "${script}" "${work}"
+    COMMAND Python3::Interpreter -B "${script}" "${work}"
     DEPENDS "${script}" ${arg_DEPENDS}
     COMMENT "Drawing ${stem}" VERBATIM)
 endfunction()

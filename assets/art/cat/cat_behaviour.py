@@ -23,6 +23,13 @@ TEMPERAMENTS = {
     # chatty: cries whenever it can
     4: dict(normal=10, joy=26, play=8, look=8, yawn=6, relax_sit=16, arm=6, foot=4, relax=8, sleep=8),
 }
+# What each cat does more (or less) of than others of its temperament.
+QUIRKS = {
+    1: dict(play=1.5), 2: dict(joy=1.5), 3: dict(look=1.6), 4: dict(arm=1.5, foot=1.5), 5: {},
+    6: dict(yawn=1.6), 7: dict(joy=1.6), 8: dict(sleep=1.5), 9: dict(relax_sit=1.6), 10: dict(look=1.5, play=2.0),
+    11: dict(sleep=0.5, play=1.3), 12: dict(look=1.8), 13: dict(joy=1.3, relax_sit=1.3), 14: dict(relax=1.6),
+    15: dict(play=2.0),
+}
 # How long loops last: percent chance of another pass.
 LOOP_RATES = {0: (45, 55), 1: (60, 70), 2: (75, 85), 3: (65, 70), 4: (55, 65)}  # (relax, sleep)
 # Frames (at the calm tempo) of the "cry" events of each crying animation.
@@ -114,7 +121,7 @@ def situations(base):
 
 def settings_xml(cat):
     voice = VOICE_TYPE[cat]
-    base = TEMPERAMENTS[voice]
+    base = {k: w * QUIRKS[cat].get(k, 1.0) for k, w in TEMPERAMENTS[voice].items()}
     lines = ['<?xml version="1.0" encoding="UTF-8"?>',
              f"<!-- Cat {cat}: how it chooses what to do next. Drawn by make_cats.py. -->", "<catAnimation>",
              "  <start>", "    <!-- by status: normal, second status, away -->",
