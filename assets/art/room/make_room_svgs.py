@@ -425,7 +425,9 @@ def dream_pictures():
         + circle(110, 66, 14, "#FFFFFF") + line("M120,56 L138,38", "#FFFFFF", 8),
         "mouse": g_mouse()[2].replace('<ellipse cx="70"', '<ellipse cx="70"'),
         "fish": fish(80, 80, 1.3, "#8CCBE6"),
-        "birds": "".join(path(f"M{x},{y} q12,-14 24,0 q12,-14 24,0", "none", stroke=INK, width=4) for x, y in ((20, 60), (80, 40), (60, 110))),
+        "birds": "".join(circle(x, y, 22, c) + path(f"M{x - 6},{y + 2} q10,-16 22,-4 q-8,12 -22,4 Z", shade(c, 0.25), width=2.5)
+                         + path(f"M{x - 22},{y - 4} l-12,4 l12,4 Z", GOLD, width=2) + circle(x - 10, y - 8, 3, INK, stroke="none")
+                         for x, y, c in ((56, 60, SKY), (116, 84, CORAL), (60, 120, SAGE))),
         "kedama": "".join(circle(x, y, r, c) for x, y, r, c in ((60, 90, 36, "#E9A25F"), (108, 70, 28, "#BDB7B2"), (104, 118, 22, GOLD))),
         "hurin": path("M50,60 Q80,20 110,60 L110,80 L50,80 Z", "#DDF2FA", "#7FA9BA") + line("M80,80 L80,110", INK, 2)
         + rect(66, 110, 28, 40, "#F7B8C8", r=4) + line("M80,20 L80,34", INK, 2),
