@@ -4,9 +4,11 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/layout/LayoutReader.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Text.h"
 #include "model/Placement.h"
+#include "util/AudioManager.h"
 #include "util/StringUtils.h"
 
 #include <algorithm>
@@ -66,7 +68,7 @@ bool MainRoomLayer::init(GameRules* rules) {
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kHairballAtlas);
     hairballPool_.setArea(hairballArea_);
     loadHairballs();
-    requestDreamState(kDreamStateIdle);
+    initDreamState();
     updatePlacementObjects();
     restartCatAnimation();
     resumeHairballs();
@@ -142,6 +144,7 @@ bool MainRoomLayer::buildDream() {
     roomRoot_->addChild(balloon.node, kZOrderDreamBalloon);
     dreamBalloon_ = balloon.node.get();
     balloonTimeline_ = balloon.timeline;
+    balloonTimeline_->setLastFrameCallFunc([this] { onDreamBalloonAnimationEnd(); });
     balloonPictureFrame_ = requireNode(dreamBalloon_, "balloon_1", balloonFile);
     balloonPicture_ = requireNode(balloonPictureFrame_, "image", balloonFile);
     if (!balloonPicture_) return false;
@@ -200,7 +203,10 @@ void MainRoomLayer::loadCat(int catIndex) {
     cat.dreamOmenPoint = omenPoint;
     cat.tapArea = tapArea;
     cat.baseScale = root->getScale();
-    cat.animation.timeline = built.timeline;
+    built.timeline->setFrameEventCallFunc([this](const engine::TimelineFrameEvent& e) { onCatFrameEvent(e); });
+    built.timeline->setLastFrameCallFunc([this] { onCatAnimationEnd(); });
+    cat.animation.loadParameters(CatAnimation::parameterFileName(catNo));
+    cat.animation.setTimeline(built.timeline);
 }
 
 void MainRoomLayer::changeCat() {
@@ -210,27 +216,50 @@ void MainRoomLayer::changeCat() {
     CatInfo& old = cats_.at(static_cast<std::size_t>(oldIndex));
     if (old.catRoot) old.catRoot->setVisible(false);
     if (old.emotion) old.emotion->setVisible(false);
-    if (old.animation.timeline) old.animation.timeline->pause();
-    old.animation.isLoop = old.animation.isExitRequest = old.animation.isEmotion = false;
-    old.animation.loopCount = 0;
+    old.animation.pause();
     stopGrooming();
     currentCatIndex_ = newIndex;
     loadCat(newIndex);
     CatInfo& shown = cats_.at(static_cast<std::size_t>(newIndex));
     if (shown.catRoot) shown.catRoot->setVisible(true);
-    if (shown.animation.timeline) shown.animation.timeline->resume();
+    if (shown.animation.getTimeline()) shown.animation.getTimeline()->resume();
     restartCatAnimation();
-    if (getDreamState() == kDreamStateWait) requestDreamState(kDreamStateLeave);
+    if (getDreamState() == kDreamStateWait) requestDreamState(kDreamStateTimeout);
     dreamOmen_->setVisible(false);
 }
 
 void MainRoomLayer::restartCatAnimation() {
-    // The choice of animations from the cat's animation file comes with the
-    // dream and animation work; until then the cat plays its idle loop.
-    CatAnimation& animation = cats_.at(static_cast<std::size_t>(currentCatIndex_)).animation;
-    if (!animation.timeline || !animation.timeline->hasAnimation("idol_joy")) return;
-    animation.name = "idol_joy";
-    animation.timeline->play(animation.name, true);
+    CatInfo& cat = cats_.at(static_cast<std::size_t>(currentCatIndex_));
+    cat.animation.restart(getCatData(currentCatIndex_).status, hairballPool_.countActive(),
+                          getGameData().gameRulesData.lastTapTime);
+    cat.animation.updateEmotionNode(cat.emotion);
+}
+
+void MainRoomLayer::onCatAnimationEnd() {
+    CatInfo& cat = cats_.at(static_cast<std::size_t>(currentCatIndex_));
+    cat.animation.playNextAnimation(hairballPool_.countActive(), getGameData().gameRulesData.lastTapTime);
+    cat.animation.updateEmotionNode(cat.emotion);
+}
+
+void MainRoomLayer::onCatFrameEvent(const engine::TimelineFrameEvent& frame) {
+    const CatInfo& cat = cats_.at(static_cast<std::size_t>(currentCatIndex_));
+    const CatAnimation::FrameEventReaction reaction =
+        cat.animation.onFrameEvent(frame, cat.catRoot, catArrayIndexToCatNo(currentCatIndex_));
+    if (!reaction.crySound.empty()) util::AudioManager::getInstance().playSE(reaction.crySound, false);
+    if (reaction.isGrooming) {
+        startGroomingHairballs(roomRoot_->convertToNodeSpace(reaction.groomingPoint), reaction.groomingInterval);
+    }
+}
+
+// [SECTION] Dreams
+
+void MainRoomLayer::initDreamState() {
+    auto* picture = dynamic_cast<engine::Sprite*>(balloonPicture_);
+    if (!picture) engine::logWarning("MainRoomLayer: the dream balloon's \"image\" is not a sprite; it keeps its picture");
+    dreamCycle_.init(rules_, {dreamBalloon_, balloonTimeline_, picture, dreamOmen_, omenTimeline_}, [this] {
+        const CatInfo& cat = cats_.at(static_cast<std::size_t>(currentCatIndex_));
+        return DreamCycle::CatPoints{cat.dreamPoint, cat.dreamOmenPoint};
+    });
 }
 
 // [SECTION] Placement, counter, effects
@@ -265,6 +294,7 @@ int MainRoomLayer::calcZOrder(engine::Vec2 point) const {
 
 void MainRoomLayer::update(float dt) {
     GestureLayer::update(dt);
+    dreamCycle_.update(dt);
     updatePlacementObjects();
     updateHairballCount();
     updateBoostEffect();
@@ -291,7 +321,7 @@ std::string MainRoomLayer::getDescription() const {
                                             (engine::Clock::now() - lastAutoHairballTime_),
                                         0.0, static_cast<double>(GameData::kAutoHairballInterval));
     const CatInfo& cat = cats_.at(static_cast<std::size_t>(currentCatIndex_));
-    const engine::ActionTimeline* timeline = cat.animation.timeline.get();
+    const engine::ActionTimeline* timeline = cat.animation.getTimeline().get();
     char hairballs[64];
     std::snprintf(hairballs, sizeof hairballs, "hairballs: %3d / %3d / %3d", hairballPool_.countLying(),
                   hairballPool_.countActive(), static_cast<int>(hairballPool_.getHairballs().size()));
@@ -299,7 +329,7 @@ std::string MainRoomLayer::getDescription() const {
     std::snprintf(automatic, sizeof automatic, "autoHairball: %2d, %.2f s", GameData::kAutoHairballNum, untilNext);
     char animation[128];
     std::snprintf(animation, sizeof animation, "catAnim: %4d/%4d %2d %s%s", timeline ? timeline->getCurrentFrame() : 0,
-                  timeline ? timeline->getEndFrame() : 0, cat.animation.loopCount, cat.animation.name.c_str(),
-                  cat.animation.isEmotion ? "(emotion)" : "");
+                  timeline ? timeline->getEndFrame() : 0, cat.animation.getLoopCount(),
+                  cat.animation.getCurrentName().c_str(), cat.animation.isEmotion() ? "(emotion)" : "");
     return std::string(hairballs) + "\n" + automatic + "\n" + animation;
 }

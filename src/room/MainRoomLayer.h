@@ -10,6 +10,8 @@
 // placement, cats), MainRoomHairballs.cpp (making, gathering, saving
 // hairballs) and MainRoomTouch.cpp (what touches do).
 
+#include "room/CatAnimation.h"
+#include "room/DreamCycle.h"
 #include "room/GameRules.h"
 #include "room/GestureLayer.h"
 #include "room/HairballPool.h"
@@ -29,21 +31,13 @@ class Text;
 class MainRoomLayer : public GestureLayer {
 public:
     // Dream states that the room's touches and cat switching look at.
-    static constexpr int kDreamStateIdle = 0;
-    static constexpr int kDreamStateWait = 3;
-    static constexpr int kDreamStateLeave = 4;
-    static constexpr int kDreamStateTapped = 5;
+    static constexpr int kDreamStateIdle = DreamCycle::kDreamStateIdle;
+    static constexpr int kDreamStateWait = DreamCycle::kDreamStateWait;
+    static constexpr int kDreamStateTimeout = DreamCycle::kDreamStateTimeout;
+    static constexpr int kDreamStateTapped = DreamCycle::kDreamStateTapped;
 
     // The animation state of one cat.
-    struct CatAnimation {
-        engine::RefPtr<engine::ActionTimeline> timeline;
-        int startIndex = -1;
-        std::string name;
-        bool isLoop = false;
-        bool isExitRequest = false;
-        bool isEmotion = false;
-        int loopCount = 0;
-    };
+    using CatAnimation = ::CatAnimation;
 
     // One cat of the room; filled when the cat is first shown.
     struct CatInfo {
@@ -82,6 +76,12 @@ public:
     int calcZOrder(engine::Vec2 point) const;
     std::string getDescription() const;
     void restartCatAnimation();
+    void onCatAnimationEnd();
+    void onCatFrameEvent(const engine::TimelineFrameEvent& frame);
+
+    // [SECTION] Dreams (MainRoomLayer.cpp)
+    void initDreamState();
+    void onDreamBalloonAnimationEnd() { dreamCycle_.onBalloonAnimationEnd(); }
 
     // [SECTION] Hairballs (MainRoomHairballs.cpp)
     int checkAddHairballNum(int wanted, bool autoGather);
@@ -121,8 +121,8 @@ public:
     engine::Node* getCountBasket() const { return countBasket_; }
     engine::Text* getCountText() const { return countText_; }
     engine::Vec2 getGatherTarget() const { return gatherTarget_; }
-    int getDreamState() const { return dreamState_; }
-    void requestDreamState(int state) { dreamState_ = state; }
+    int getDreamState() const { return dreamCycle_.getState(); }
+    bool requestDreamState(int state) { return dreamCycle_.requestState(state); }
 
 private:
     // A room is always built with its rules.
@@ -164,7 +164,7 @@ private:
     engine::RefPtr<engine::ActionTimeline> boostTimeline_;
     int swipeSoundCountdown_ = 0;
     double lastAutoHairballTime_ = 0.0;
-    int dreamState_ = kDreamStateIdle;
+    DreamCycle dreamCycle_;
     engine::Node* dreamBalloon_ = nullptr;
     engine::RefPtr<engine::ActionTimeline> balloonTimeline_;
     engine::Node* balloonPictureFrame_ = nullptr;

@@ -64,7 +64,7 @@ void MainRoomLayer::onTap(engine::Vec2 point, int) {
             playEffect(roomsound::kDelusion);
         }
     } else if (getCatTapRect().containsPoint(point)) {
-        cats_.at(static_cast<std::size_t>(currentCatIndex_)).animation.isExitRequest = true;
+        cats_.at(static_cast<std::size_t>(currentCatIndex_)).animation.requestExit();
         data.gameRulesData.lastTapTime = engine::Clock::now();
         const int n = addTapHairballs(point);
         if (n == 0) ++data.tutorialHairballEmptyCount;
@@ -92,7 +92,7 @@ void MainRoomLayer::onTap(engine::Vec2 point, int) {
 
 void MainRoomLayer::onScroll(engine::Vec2 point, int) {
     gatherHairballs(point);
-    cats_.at(static_cast<std::size_t>(currentCatIndex_)).animation.isExitRequest = true;
+    cats_.at(static_cast<std::size_t>(currentCatIndex_)).animation.requestExit();
     if (!hairballArea_.containsPoint(point)) return;
     const int countdown = swipeSoundCountdown_;
     swipeSoundCountdown_ = countdown - 1;

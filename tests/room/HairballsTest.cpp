@@ -243,7 +243,9 @@ TEST_F(RoomTest, ADreamPaysARingOfRareHairballsAroundTheBalloon) {
     buildRoom();
     data().gameRulesData.dreamHairballNum = 12;
     room->requestDreamState(MainRoomLayer::kDreamStateWait);
-    room->onTap(roomtest::kOnBalloon, 0);
+    frame();  // the waiting balloon stands at the cat's dream point
+    const engine::Rect waiting = room->getDreamBalloonRect();
+    room->onTap({waiting.getMidX(), waiting.getMidY()}, 0);
     ASSERT_EQ(pool().getHairballs().size(), 12u);
     const engine::Rect balloon = room->getDreamBalloonRect();
     for (int i = 0; i < 12; ++i) {
@@ -258,8 +260,9 @@ TEST_F(RoomTest, ADreamPaysARingOfRareHairballsAroundTheBalloon) {
     }
     EXPECT_EQ(rules.dreamHairballValue,
               calcEffectedValue(rules.autoHairballValue, GameData::GoodsData::kEffectDreamProduction, false));
-    EXPECT_EQ(room->getDreamState(), MainRoomLayer::kDreamStateTapped);
     EXPECT_EQ(effectsPlayed(roomsound::kDelusion), 1);
+    frame();
+    EXPECT_EQ(room->getDreamState(), MainRoomLayer::kDreamStateTapped);
 }
 
 // [SECTION] Saving and restoring

@@ -88,6 +88,7 @@ TEST_F(RoomTest, SwitchingCatsShowsTheChosenCatAndSendsAWaitingBalloonAway) {
     buildRoom();
     const MainRoomLayer::CatInfo& first = room->getCatInfo(0);
     room->requestDreamState(MainRoomLayer::kDreamStateWait);
+    frame();
     room->getDreamOmen()->setVisible(true);
 
     room->changeCat();  // the chosen cat is the shown cat: nothing changes
@@ -98,8 +99,9 @@ TEST_F(RoomTest, SwitchingCatsShowsTheChosenCatAndSendsAWaitingBalloonAway) {
     EXPECT_EQ(room->getCurrentCatIndex(), 1);
     EXPECT_FALSE(first.catRoot->isVisible());
     EXPECT_TRUE(room->getCatInfo(1).catRoot->isVisible());
-    EXPECT_EQ(room->getDreamState(), MainRoomLayer::kDreamStateLeave);
     EXPECT_FALSE(room->getDreamOmen()->isVisible());
+    frame();  // the request takes effect on the next frame
+    EXPECT_EQ(room->getDreamState(), MainRoomLayer::kDreamStateTimeout);
 
     // Back to the first cat: its layout is reused, not built again.
     engine::Node* firstRoot = first.catRoot;
