@@ -1,0 +1,132 @@
+// The first dream of a new game, played by the headless script
+// first-dream.script on the real game: the balloon is tapped while it waits
+// and its hairballs, swept off the floor, end up in the balance.
+
+#include "host/DesktopServices.h"
+#include "host/FrameDrawer.h"
+#include "host/HeadlessHost.h"
+#include "host/HeadlessScript.h"
+#include "host/HostOptions.h"
+#include "host/HostSession.h"
+#include "host/HostSetup.h"
+#include "host/ScriptRunner.h"
+#include "support/TempDir.h"
+
+#include "app/GameImplLayer.h"
+#include "app/NativeEntryPoints.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Renderer.h"
+#include "model/GameData.h"
+#include "room/Hairball.h"
+#include "room/MainRoomLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+const char* const kCheckpoint = "# checkpoint:";
+
+MainRoomLayer* runningRoom() {
+    for (const auto& child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
+        if (auto* game = dynamic_cast<GameImplLayer*>(child.get())) return game->getRoom();
+    }
+    return nullptr;
+}
+
+struct DreamHairballs {
+    int count = 0;
+    InfInt value = 0;
+};
+
+// Dream hairballs on their way to the floor or lying there.
+DreamHairballs dreamHairballsInRoom(MainRoomLayer& room) {
+    DreamHairballs found;
+    for (const auto& h : room.getHairballPool().getHairballs()) {
+        if (h->kind != Hairball::kHairballKindDream || h->state == Hairball::kHairballStateGathering ||
+            h->state == Hairball::kHairballStateFree) {
+            continue;
+        }
+        ++found.count;
+        found.value = found.value + h->value;
+    }
+    return found;
+}
+
+class FirstDreamScriptTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::current_path(launchDir_, ignored);
+        engine::Director::getInstance()->reset();
+        engine::Clock::useWall();
+    }
+
+    std::filesystem::path launchDir_ = std::filesystem::current_path();
+};
+
+TEST_F(FirstDreamScriptTest, TheTappedBalloonsHairballsArePaidIntoTheBalance) {
+    testsupport::TempDir dir;
+    const char* data = std::getenv("VELUNE_DATA_DIR");
+    const auto parsed = host::parseHostOptions({"--headless", "--data-dir", data ? data : "data", "--writable-dir",
+                                                dir.file("save"), "--seed", "7", "--language", "en"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    host::HostPaths paths;
+    ASSERT_TRUE(host::resolveHostPaths(*parsed.options, paths));
+    ASSERT_TRUE(host::applyHostSetup(*parsed.options, paths));
+    host::DesktopServices services({paths.writableDir, false, nullptr, nullptr});
+    services.registerHostMethods();
+    host::FrameDrawer drawer(services.ads());
+    host::HostSession session(nativeCreateApplication(), services);
+    engine::Clock::useManual(engine::Clock::now());
+    engine::Director::getInstance()->setFrameSize(host::HeadlessHost::kFrameWidth, host::HeadlessHost::kFrameHeight);
+    ASSERT_TRUE(session.launch());
+    auto& audio = engine::AudioEngine::instance().useNullBackend();
+    host::HeadlessHost target(session, drawer,
+                              engine::Renderer::createHeadless(host::HeadlessHost::kFrameWidth,
+                                                               host::HeadlessHost::kFrameHeight),
+                              dir.path().string());
+
+    std::ifstream script(std::string(VELUNE_HOST_TESTS) + "first-dream.script");
+    ASSERT_TRUE(script);
+    std::string line;
+    int lineNo = 0;
+    DreamHairballs paid;
+    InfInt balanceBefore = 0;
+    while (std::getline(script, line)) {
+        ++lineNo;
+        if (line.starts_with(kCheckpoint)) {
+            MainRoomLayer* room = runningRoom();
+            ASSERT_NE(room, nullptr);
+            paid = dreamHairballsInRoom(*room);
+            balanceBefore = getGameData().currentHoldProduction;
+            continue;
+        }
+        const host::ParsedLine parsedLine = host::parseScriptLine(line);
+        ASSERT_TRUE(parsedLine.error.empty()) << "first-dream.script:" << lineNo << ": " << parsedLine.error;
+        if (parsedLine.command) {
+            ASSERT_TRUE(host::runCommand(*parsedLine.command, target)) << "first-dream.script:" << lineNo;
+        }
+    }
+
+    int delusions = 0;
+    for (const auto& call : audio.calls()) delusions += call.op == "playEffect" && call.path.ends_with("delusion.wav");
+    EXPECT_EQ(delusions, 1) << "the waiting balloon was tapped once";
+    EXPECT_EQ(paid.count, getGameData().gameRulesData.dreamHairballNum);
+    EXPECT_GT(paid.count, 0);
+    MainRoomLayer* room = runningRoom();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(dreamHairballsInRoom(*room).count, 0) << "every dream hairball was swept up";
+    EXPECT_GE(getGameData().currentHoldProduction, balanceBefore + paid.value);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("first-dream.json")));
+}
+
+} // namespace
