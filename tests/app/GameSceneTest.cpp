@@ -8,6 +8,7 @@
 #include "room/MainRoomLayer.h"
 #include "room/RoomSounds.h"
 
+#include "platform/ADGConnectionForAndroid.h"
 #include "platform/FakeHost.h"
 #include "room/RoomTestSupport.h"
 
@@ -230,6 +231,20 @@ TEST_F(GameSceneTest, TheBannerIsFinishedOnceAndCreatedAgainOnlyAfterThat) {
     EXPECT_EQ(calls("initADG"), 2);
     dispatch(event, nullptr);  // no text: ignored
     EXPECT_EQ(calls("initADG"), 2);
+}
+
+TEST_F(GameSceneTest, OpeningTheBannerIsCountedAndOtherMessagesAreNot) {
+    host.provideActivityMethod("sendEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V");
+    startGame();
+    ADGConnectionForAndroid::receiveAdMessage("ADGReceiveAd", "");
+    EXPECT_EQ(calls("sendEvent"), 0);
+    ADGConnectionForAndroid::receiveAdMessage("ADGOpenUrl", "");
+    ASSERT_EQ(calls("sendEvent"), 1);
+    const auto& args = host.calls.back().args;
+    EXPECT_TRUE(std::get<std::string>(args.at(0)).ends_with("GameCount"));
+    EXPECT_EQ(args.at(1), engine::HostValue(std::string("Boost")));
+    EXPECT_EQ(args.at(2), engine::HostValue(std::string("AdNormal")));
+    EXPECT_EQ(args.at(3), engine::HostValue(1));
 }
 
 TEST_F(GameSceneTest, HairballsArrivingTogetherPlayTheGatherSoundOnce) {
