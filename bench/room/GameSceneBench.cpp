@@ -25,7 +25,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-void startGame(int hairballs) {
+// False when the room could not be built (its layouts or the atlas missing).
+bool startGame(int hairballs) {
     engine::Clock::useManual(1'800'000'000.0);
     engine::seedRandom(7);
     engine::Director* director = engine::Director::getInstance();
@@ -39,14 +40,20 @@ void startGame(int hairballs) {
     resetGameData();
     for (int i = 0; i < hairballs; ++i) getHairballData(i) = {0, 1, 51 + i % 3};
     getGameData().hairballNum = hairballs;
-    director->runWithScene(GameLayer::createScene());
+    const engine::RefPtr<engine::Scene> scene = GameLayer::createScene();
+    director->runWithScene(scene);
     director->tick(0.0f);
+    return scene->getChildrenCount() == 1;
 }
 
 void runFrames(benchmark::State& state, bool draw) {
     std::unique_ptr<engine::Renderer> renderer;
-    startGame(static_cast<int>(state.range(0)));
     engine::Director* director = engine::Director::getInstance();
+    if (!startGame(static_cast<int>(state.range(0)))) {
+        state.SkipWithError("the game scene has no room");
+        director->reset();
+        return;
+    }
     if (draw) {
         renderer = engine::Renderer::createHeadless(720, 1280);
         engine::Renderer::makeCurrent(renderer.get());
@@ -67,3 +74,4 @@ BENCHMARK(BM_GameSceneFrame)->Arg(0)->Arg(256)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameSceneUpdate)->Arg(0)->Arg(256)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+BENCHMARK_MAIN();
