@@ -1,5 +1,5 @@
 """The pictures of one cat, drawn part by part so that the layout can move
-them: tail, back foot, body, head, face (four looks), front arm.
+them, back to front: tail, body, back foot, head, face (four looks), front arm.
 
 All parts are drawn on one canvas, 400 wide, with the ground 430 down and the
 cat's middle at x 200; each part keeps only its own box of that canvas.
@@ -317,4 +317,4 @@ class CatDrawing:
 
     def parts(self):
         faces = {mood: self.face(mood) for mood in ("open", "blink", "happy", "sleep")}
-        return [self.tail(), self.foot(), self.body(), self.head(), self.arm()], faces
+        return [self.tail(), self.body(), self.foot(), self.head(), self.arm()], faces
