@@ -84,7 +84,8 @@ class CatDrawing:
                     f'<line x1="{x}" y1="{y + k * 26}" x2="{x + w}" y2="{y + k * 26 - 20}"/>' for k in range(1, int(h / 26) + 1)) + "</g>")
         elif p == "spots":
             r = 9
-            for i in range(14):
+            # About one spot to every 45 x 45 px, so small parts are not crowded.
+            for i in range(max(1, min(14, int(w * h / 2000)))):
                 sx = x + (i * 37 % 97) / 97 * w
                 sy = y + (i * 53 % 89) / 89 * h
                 out.append(circle(sx, sy, r - (i % 3) * 2, m, stroke="none"))
