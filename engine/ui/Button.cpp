@@ -96,7 +96,7 @@ void Button::draw(Renderer& renderer, const DrawState& state) {
     }
 }
 
-void Button::copySpecialProperties(const Widget& from) {
+void Button::copyOwnFields(const Widget& from) {
     const auto& other = static_cast<const Button&>(from);
     normal_ = other.normal_;
     pressed_ = other.pressed_;

@@ -54,7 +54,7 @@ void Text::setTextAreaSize(Size size) {
 
 void Text::draw(Renderer& renderer, const DrawState& state) { label_->draw(renderer, state); }
 
-void Text::copySpecialProperties(const Widget& from) {
+void Text::copyOwnFields(const Widget& from) {
     const Label& other = *static_cast<const Text&>(from).label_;
     label_->setFontName(other.getFontName());
     label_->setFontSize(other.getFontSize());

@@ -40,7 +40,7 @@ public:
 
 protected:
     RefPtr<Widget> createCloneInstance() const override { return makeRef<Text>(); }
-    void copySpecialProperties(const Widget& from) override;
+    void copyOwnFields(const Widget& from) override;
 
 private:
     void fit() { setContentSize(label_->getContentSize()); }
