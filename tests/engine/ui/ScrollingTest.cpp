@@ -47,6 +47,14 @@ TEST_F(ScrollingTest, VerticalListStacksItemsFromTheTopWithMargins) {
     list->jumpToBottom();
     EXPECT_FLOAT_EQ(list->getItem(4)->getBoundingBox().getMinY(), 0);
 
+    // A smaller view scrolls over the same content.
+    list->setContentSize({300, 200});
+    EXPECT_FLOAT_EQ(list->getMaxScrollOffset(), 440);
+    EXPECT_FLOAT_EQ(list->getScrollOffset(), 240);  // still scrolled to where it was
+    list->jumpToTop();
+    EXPECT_FLOAT_EQ(list->getItem(0)->getBoundingBox().getMaxY(), 200);
+    list->setContentSize({300, 400});
+
     // An item growing (the credits text) lays the list out again.
     list->getItem(4)->setContentSize({100, 220});
     frames(1);
