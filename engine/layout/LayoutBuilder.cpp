@@ -111,7 +111,7 @@ void applyTextStyle(NodeProperties& props, Text& text) {
 }
 
 RefPtr<Node> makeText(NodeProperties& props) {
-    const std::string font = props.text("font", Text::kDefaultFont);
+    const std::string font = props.text("font", Label::kDefaultFont);
     if (!FileUtils::instance().isFileExist(font)) {
         props.fail("missing font " + font);
         return {};
@@ -133,7 +133,7 @@ RefPtr<Node> makeButton(NodeProperties& props) {
     }
     button->setScale9Enabled(props.flag("scale9", false));
     if (props.has("title")) {
-        const std::string font = props.text("titleFont", Text::kDefaultFont);
+        const std::string font = props.text("titleFont", Label::kDefaultFont);
         if (!FileUtils::instance().isFileExist(font)) {
             props.fail("missing font " + font);
             return {};

@@ -2,8 +2,6 @@
 
 namespace engine {
 
-const char* const Text::kDefaultFont = "font/mplus/mplus-1m-regular.ttf";
-
 RefPtr<Text> Text::create(const std::string& text, const std::string& fontName, int fontSize) {
     auto widget = makeRef<Text>();
     widget->label_->setFontName(fontName);

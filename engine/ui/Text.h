@@ -13,9 +13,7 @@ namespace engine {
 
 class Text : public Widget {
 public:
-    static const char* const kDefaultFont;
-
-    static RefPtr<Text> create(const std::string& text = "", const std::string& fontName = kDefaultFont,
+    static RefPtr<Text> create(const std::string& text = "", const std::string& fontName = Label::kDefaultFont,
                                int fontSize = 24);
 
     Text();
