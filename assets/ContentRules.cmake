@@ -33,28 +33,29 @@ function(velune_render_svg svg png)
     DEPENDS "${svg}" VERBATIM)
 endfunction()
 
-# A synthesised sound: velune_synth_sound(RECIPE data/relative/name.wav
-#                                         [INCLUDES file...])
+# A synthesised sound: velune_synth_sound(RECIPE data/relative/name.wav).
+# The synthesiser reports the files a recipe includes in a depfile, so the
+# sound is remade when any of them changes.
 function(velune_synth_sound recipe name)
-  cmake_parse_arguments(arg "" "" "INCLUDES" ${ARGN})
   set(out "${VELUNE_DATA_DIR}/${name}")
   get_filename_component(dir "${out}" DIRECTORY)
+  string(MAKE_C_IDENTIFIER "${name}" depname)
+  set(depfile "${VELUNE_CONTENT_WORK_DIR}/deps/${depname}.d")
   add_custom_command(OUTPUT "${out}"
-    COMMAND ${CMAKE_COMMAND} -E make_directory "${dir}"
-    COMMAND sound-synth "${recipe}" "${out}"
-    DEPENDS "${recipe}" ${arg_INCLUDES} sound-synth
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${dir}" "${VELUNE_CONTENT_WORK_DIR}/deps"
+    COMMAND sound-synth "${recipe}" "${out}" "${depfile}"
+    DEPENDS "${recipe}" sound-synth
+    DEPFILE "${depfile}"
     COMMENT "Synthesising ${name}" VERBATIM)
   velune_content_output("${out}")
 endfunction()
 
-# Every recipe of a folder, to data/<folder>/<name>.wav; *.inc files of the
-# folder are the recipes' shared parts.
+# Every recipe of a folder, to data/<folder>/<name>.wav.
 function(velune_synth_folder folder)
   file(GLOB recipes CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.recipe")
-  file(GLOB includes CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.inc")
   foreach(recipe ${recipes})
     get_filename_component(stem "${recipe}" NAME_WE)
-    velune_synth_sound("${recipe}" "${folder}/${stem}.wav" INCLUDES ${includes})
+    velune_synth_sound("${recipe}" "${folder}/${stem}.wav")
   endforeach()
 endfunction()
 

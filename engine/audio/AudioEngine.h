@@ -29,10 +29,13 @@ public:
     // CI, a failing driver) it logs one line and keeps the null backend.
     // Returns whether a real device is open.
     bool openDevice();
-    // Closes the device (if any) and goes back to a fresh null backend.
+    // Closes the device (if any) and goes back to a fresh null backend. The
+    // host calls it before SDL_Quit.
     void closeDevice();
 
-    // Installs a fresh recording backend and returns it (for tests).
+    // Installs a fresh recording backend and returns it (for tests). A new
+    // backend is first given the current volumes, so its record starts with
+    // setMusicVolume and setEffectsVolume.
     NullAudioBackend& useNullBackend();
     void useBackend(std::unique_ptr<AudioBackend> backend);
     AudioBackend& backend() { return *backend_; }

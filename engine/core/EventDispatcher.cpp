@@ -1,7 +1,8 @@
 #include "engine/core/EventDispatcher.h"
 
 #include "engine/core/Director.h"
-#include "engine/core/Event.h"
+#include "engine/core/EventCustom.h"
+#include "engine/core/EventTouch.h"
 #include "engine/core/EventListenerCustom.h"
 #include "engine/core/EventListenerTouchAllAtOnce.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
@@ -89,8 +90,13 @@ void EventDispatcher::unregister(EventListener& listener) {
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
-    if (listener == nullptr || !listener->registered_) return;
-    unregister(*listener);
+    // Found by address first: callers may hold a plain pointer to a listener
+    // that went already (with its node), and that must stay harmless.
+    for (auto* list : {&listeners_, &pendingAdditions_}) {
+        for (const RefPtr<EventListener>& l : *list) {
+            if (l.get() == listener) unregister(*l);
+        }
+    }
     sweep();
 }
 

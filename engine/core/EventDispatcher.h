@@ -39,6 +39,7 @@ public:
     EventListenerCustom* addCustomEventListener(const std::string& eventName,
                                                 std::function<void(EventCustom*)> callback);
 
+    // Harmless for a listener that is no longer registered.
     void removeEventListener(EventListener* listener);
     void removeEventListenersForTarget(const Node* node);
     void removeCustomEventListeners(const std::string& eventName);

@@ -108,6 +108,9 @@ Color3B Node::getDisplayedColor() const {
 // [SECTION] Children
 
 void Node::setLocalZOrder(int z) {
+    // Setting the same z-order again keeps the node's place, so that code
+    // that refreshes z-orders every frame does not shuffle equal siblings.
+    if (z == localZOrder_) return;
     localZOrder_ = z;
     orderOfArrival_ = nextOrderOfArrival();
     if (parent_) parent_->childrenSorted_ = false;
@@ -143,7 +146,8 @@ void Node::insertChild(const RefPtr<Node>& child, int localZOrder) {
         }
     }
     child->parent_ = this;
-    child->setLocalZOrder(localZOrder);
+    child->localZOrder_ = localZOrder;
+    child->orderOfArrival_ = nextOrderOfArrival();
     children_.push_back(child);
     childrenSorted_ = false;
     if (running_) {

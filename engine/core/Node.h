@@ -111,7 +111,8 @@ public:
     void setName(std::string name) { name_ = std::move(name); }
     const std::string& getName() const { return name_; }
 
-    // A new z-order puts the node last among the siblings of that z-order.
+    // A changed z-order puts the node last among the siblings of that
+    // z-order; the same z-order again leaves it where it is.
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return localZOrder_; }
 
@@ -170,6 +171,7 @@ public:
     virtual void update(float dt);
 
     // Pauses timers, update, actions and touch listeners of this node only.
+    // Leaving the scene pauses a node and entering it resumes it.
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
     bool isPaused() const { return paused_; }

@@ -1,6 +1,6 @@
 #include "engine/core/TouchInput.h"
 
-#include "engine/core/Event.h"
+#include "engine/core/EventTouch.h"
 #include "engine/core/EventDispatcher.h"
 
 namespace engine {

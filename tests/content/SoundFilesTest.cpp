@@ -53,6 +53,24 @@ std::vector<std::string> soundFiles() {
     return files;
 }
 
+// The strongest period of 1024 samples from `at` (0..1 of the way in), by
+// autocorrelation, as a frequency between 150 and 1600 Hz.
+double pitchAt(const Samples& s, double at) {
+    constexpr size_t kWindow = 1024;
+    const auto start = static_cast<size_t>(at * static_cast<double>(s.values.size()));
+    if (start + kWindow > s.values.size()) return 0.0;
+    double best = 0.0;
+    int bestLag = 1;
+    for (int lag = s.rate / 1600; lag < s.rate / 150; ++lag) {
+        double sum = 0.0;
+        for (size_t i = 0; i + static_cast<size_t>(lag) < kWindow; ++i) {
+            sum += static_cast<double>(s.values[start + i]) * s.values[start + i + static_cast<size_t>(lag)];
+        }
+        if (sum > best) best = sum, bestLag = lag;
+    }
+    return static_cast<double>(s.rate) / bestLag;
+}
+
 std::string se(const std::string& name) { return contenttest::dataPath("sound/se/" + name + ".wav"); }
 
 } // namespace
@@ -97,6 +115,16 @@ TEST(SoundFiles, CriesGrowLongerFromKittenToFatCat) {
         const double fat = load(se("cat_cry_" + mood + "_fat")).seconds();
         EXPECT_LT(kitten, cat) << mood;
         EXPECT_LT(cat, fat) << mood;
+    }
+}
+
+TEST(SoundFiles, KittensCryHighAndFatCatsLow) {
+    for (const std::string mood : {"joy", "relax", "sleep_joy"}) {
+        const double kitten = pitchAt(load(se("cat_cry_" + mood + "_kitten")), 0.25);
+        const double cat = pitchAt(load(se("cat_cry_" + mood)), 0.25);
+        const double fat = pitchAt(load(se("cat_cry_" + mood + "_fat")), 0.25);
+        EXPECT_GT(kitten, cat * 1.3) << mood;
+        EXPECT_GT(cat, fat * 1.3) << mood;
     }
 }
 

@@ -52,6 +52,7 @@ bool RecipeParser::readFile(const std::string& path) {
         std::cerr << path << ": cannot read\n";
         return false;
     }
+    filesRead_.push_back(path);
     const std::string outerSource = std::exchange(source_, path);
     const int outerLine = std::exchange(lineNumber_, 0);
     bool ok = true;

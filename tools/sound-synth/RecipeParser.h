@@ -14,6 +14,8 @@ class RecipeParser {
 public:
     // Reads the recipe at path; "include FILE" lines name files beside it.
     std::optional<Recipe> parseFile(const std::string& path);
+    // Every file read by the last parse, the recipe first.
+    const std::vector<std::string>& filesRead() const { return filesRead_; }
 
 private:
     using Words = std::vector<std::string>;
@@ -40,4 +42,5 @@ private:
     std::string source_;
     int lineNumber_ = 0;
     int includeDepth_ = 0;
+    std::vector<std::string> filesRead_;
 };

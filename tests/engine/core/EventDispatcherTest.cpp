@@ -1,6 +1,7 @@
 #include "engine/core/EventDispatcher.h"
 
-#include "engine/core/Event.h"
+#include "engine/core/EventCustom.h"
+#include "engine/core/EventTouch.h"
 #include "engine/core/EventListenerCustom.h"
 #include "engine/core/EventListenerTouchAllAtOnce.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
@@ -172,6 +173,11 @@ TEST_F(EventDispatcherTest, NodeListenersPauseOffSceneAndGoWithTheNode) {
     scene->addChild(node);
     tap();
     EXPECT_EQ(log.size(), 2u);
+
+    // An owner that kept a plain pointer may still remove it afterwards.
+    EventListener* kept = listener.get();
+    listener.reset();
+    dispatcher().removeEventListener(kept);
 }
 
 TEST_F(EventDispatcherTest, ANodeRemovingItselfFromItsOwnTouchHandler) {

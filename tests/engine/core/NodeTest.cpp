@@ -54,6 +54,10 @@ TEST(NodeTest, EqualZOrdersKeepArrivalOrderAndReorderGoesLast) {
     EXPECT_EQ(childNames(*parent), (std::vector<std::string>{"d", "b", "a", "c", "e"}));
 
     parent->getChildByName("a")->setLocalZOrder(1);
+    EXPECT_EQ(childNames(*parent), (std::vector<std::string>{"d", "b", "a", "c", "e"}))
+        << "the same z-order again keeps the place";
+    parent->getChildByName("a")->setLocalZOrder(2);
+    parent->getChildByName("a")->setLocalZOrder(1);
     EXPECT_EQ(childNames(*parent), (std::vector<std::string>{"d", "b", "c", "e", "a"}));
     parent->addChild(named("f"), 1);
     EXPECT_EQ(childNames(*parent).back(), "f");

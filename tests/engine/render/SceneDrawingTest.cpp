@@ -83,6 +83,7 @@ TEST_F(SceneDrawingTest, SmallSceneMatchesAtProbePoints) {
     auto dot = engine::DrawNode::create();
     dot->drawDot({85, 50}, 4, {255, 0, 0, 255});
     dot->drawSolidPoly({{40, 40}, {50, 40}, {50, 50}, {45, 45}, {40, 50}}, {0, 0, 255, 255});
+    dot->drawSegment({5, 95}, {95, 95}, 2, {255, 255, 255, 255});
     root->addChild(dot, 1);
 
     auto hidden = engine::LayerColor::create({255, 255, 255, 255}, 100, 100);
@@ -99,6 +100,8 @@ TEST_F(SceneDrawingTest, SmallSceneMatchesAtProbePoints) {
     EXPECT_TRUE(rendertest::near(probe(*root, 85, 50), kGreen));   // z 2 over z 1
     EXPECT_TRUE(rendertest::near(probe(*root, 42, 42), kBlue));    // polygon
     EXPECT_TRUE(rendertest::near(probe(*root, 45, 48), kGrey));    // its notch
+    EXPECT_TRUE(rendertest::near(probe(*root, 50, 95), {255, 255, 255, 255}));  // segment
+    EXPECT_TRUE(rendertest::near(probe(*root, 50, 90), kGrey));
 }
 
 TEST_F(SceneDrawingTest, RotationTurnsClockwiseAboutTheAnchor) {
@@ -110,6 +113,25 @@ TEST_F(SceneDrawingTest, RotationTurnsClockwiseAboutTheAnchor) {
     EXPECT_TRUE(rendertest::near(probe(*root, 50, 55), kRed));
     EXPECT_TRUE(rendertest::near(probe(*root, 50, 45), kBlue));
     EXPECT_TRUE(rendertest::near(probe(*root, 58, 50), {0, 0, 0, 255}));
+}
+
+// An atlas frame stored turned 90 degrees clockwise comes out upright: the
+// texture's right (blue) half is the picture's top.
+TEST_F(SceneDrawingTest, RotatedAtlasFramesAreTurnedBack) {
+    engine::SpriteFrame frame = engine::SpriteFrame::wholeTexture(engine::TextureCache::instance().addImage("halves.png"));
+    frame.rotated = true;
+    frame.width = 10;
+    frame.height = 20;
+    frame.sourceWidth = 10;
+    frame.sourceHeight = 20;
+    auto root = engine::Node::create();
+    auto sprite = engine::Sprite::createWithSpriteFrame(frame);
+    EXPECT_EQ(sprite->getContentSize(), (engine::Size{10, 20}));
+    sprite->setPosition(50, 50);
+    root->addChild(sprite);
+    EXPECT_TRUE(rendertest::near(probe(*root, 50, 55), kBlue));
+    EXPECT_TRUE(rendertest::near(probe(*root, 50, 45), kRed));
+    EXPECT_TRUE(rendertest::near(probe(*root, 57, 50), {0, 0, 0, 255}));
 }
 
 TEST_F(SceneDrawingTest, LabelsTakeTheirTextSizeAndDrawTheirColour) {
@@ -133,6 +155,33 @@ TEST_F(SceneDrawingTest, LabelsTakeTheirTextSizeAndDrawTheirColour) {
     EXPECT_FLOAT_EQ(label->getContentSize().width, 200);
     label->setString("");
     EXPECT_GT(label->getContentSize().height, 0);  // an empty text keeps a line's height
+}
+
+// The credits text is taller than a texture may be; it is drawn in strips
+// that meet without a gap.
+TEST_F(SceneDrawingTest, VeryTallTextsAreDrawnInStrips) {
+    std::string lines;
+    for (int i = 0; i < 120; ++i) lines += "MMMMMMMMMMMMMMMMMMMM\n";
+    auto label = engine::Label::create(lines, rendertest::kMplusFont, 30);
+    ASSERT_GT(label->getContentSize().height, 2 * 2048);
+    label->setAnchorPoint({0, 0});
+    // Only a slice around the first strip boundary is in the frame.
+    auto root = engine::Node::create();
+    label->setPosition(0, -(label->getContentSize().height - 2048) + 50);
+    label->setColor({0, 255, 0});
+    root->addChild(label);
+    renderer->beginFrame({0, 0, 0, 255});
+    engine::SceneDrawer::drawTree(*root, *renderer);
+    renderer->endFrame();
+    SDL_Surface* frame = renderer->readPixels();
+    int greenRows = 0;
+    for (int y = 0; y < 100; ++y) {
+        bool green = false;
+        for (int x = 0; x < 100 && !green; ++x) green = rendertest::pixelAt(frame, x, y).g > 128;
+        greenRows += green ? 1 : 0;
+    }
+    SDL_FreeSurface(frame);
+    EXPECT_GT(greenRows, 40);  // text on both sides of the cut
 }
 
 TEST_F(SceneDrawingTest, SpritesOfOneTextureAreOneDrawCall) {
