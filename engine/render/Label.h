@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +18,9 @@ class Texture;
 
 class Label : public Node, public Drawable {
 public:
+    // The game's font (M+ 1m), in the data folder.
+    static constexpr const char* kDefaultFont = "font/mplus/mplus-1m-regular.ttf";
+
     static RefPtr<Label> create(const std::string& text, const std::string& fontName, int fontSize);
 
     Label();
@@ -53,7 +57,11 @@ private:
     Size dimensions_;
     Size textSize_;
     int lineCount_ = 0;
-    std::shared_ptr<Texture> texture_;
+    // The drawn text, cut into strips of at most kStripHeight rows: a long
+    // text (the credits) would pass what a GPU texture may hold.
+    static constexpr int kStripHeight = 2048;
+    std::vector<std::shared_ptr<Texture>> strips_;
+    bool rendered_ = false;
 };
 
 } // namespace engine

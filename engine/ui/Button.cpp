@@ -5,11 +5,6 @@
 
 namespace engine {
 
-namespace {
-// The default font of the game's captions.
-const char* const kDefaultTitleFont = "font/mplus/mplus-1m-regular.ttf";
-} // namespace
-
 RefPtr<Button> Button::create() { return makeRef<Button>(); }
 
 RefPtr<Button> Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled) {
@@ -61,7 +56,7 @@ void Button::fitToNormal() {
 float Button::getCurrentZoom() const { return pressedAction_ && isHighlighted() ? 1 + zoomScale_ : 1; }
 
 Label* Button::getTitleRenderer() {
-    if (!title_) title_ = Label::create("", kDefaultTitleFont, 24);
+    if (!title_) title_ = Label::create("", Label::kDefaultFont, 24);
     return title_.get();
 }
 
@@ -96,7 +91,7 @@ void Button::draw(Renderer& renderer, const DrawState& state) {
     }
 }
 
-void Button::copySpecialProperties(const Widget& from) {
+void Button::copyOwnFields(const Widget& from) {
     const auto& other = static_cast<const Button&>(from);
     normal_ = other.normal_;
     pressed_ = other.pressed_;

@@ -31,7 +31,7 @@ void ImageView::draw(Renderer& renderer, const DrawState& state) {
     drawSpriteFrame(renderer, frame_, getContentSize(), flippedX_, state);
 }
 
-void ImageView::copySpecialProperties(const Widget& from) {
+void ImageView::copyOwnFields(const Widget& from) {
     const auto& other = static_cast<const ImageView&>(from);
     frame_ = other.frame_;
     file_ = other.file_;

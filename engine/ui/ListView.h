@@ -43,6 +43,7 @@ private:
 
     RefPtr<Widget> model_;
     void positionContent() override;
+    void onViewResized() override { doLayout(); }
 
     std::vector<Size> laidOutSizes_;
     float margin_ = 0;

@@ -8,11 +8,6 @@ RefPtr<PageView> PageView::create() { return makeRef<PageView>(); }
 
 PageView::PageView() { setDirection(ScrollDirection::Horizontal); }
 
-void PageView::setContentSize(Size size) {
-    ScrollView::setContentSize(size);
-    layoutPages();
-}
-
 void PageView::addPage(const RefPtr<Widget>& page) { insertPage(page, items_.size()); }
 
 void PageView::insertPage(const RefPtr<Widget>& page, std::size_t index) {

@@ -38,7 +38,6 @@ public:
 
     void addEventListener(EventCallback callback) { callback_ = std::move(callback); }
 
-    void setContentSize(Size size) override;
 
 protected:
     void onDragReleased() override;
@@ -47,6 +46,7 @@ protected:
 private:
     void layoutPages();
     void positionContent() override;
+    void onViewResized() override { layoutPages(); }
     float pageOffset(std::size_t index) const { return static_cast<float>(index) * getContentSize().width; }
 
     std::size_t current_ = 0;

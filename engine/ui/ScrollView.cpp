@@ -44,6 +44,10 @@ void ScrollView::setDirection(ScrollDirection direction) {
 
 void ScrollView::setContentSize(Size size) {
     Panel::setContentSize(size);
+    onViewResized();
+}
+
+void ScrollView::onViewResized() {
     setInnerContainerSize(innerSize_);
     positionContent();
 }

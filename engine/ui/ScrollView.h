@@ -56,6 +56,8 @@ protected:
     // items (positionContent) for the current offset.
     void setInnerContainerSize(Size size);
     virtual void positionContent() {}
+    // The view's own size changed: measure and place again.
+    virtual void onViewResized();
     // The scrolled children in order (list items, pages): inserting takes the
     // widget from any parent it had; removing cleans it up.
     void insertScrolledItem(const RefPtr<Widget>& item, std::size_t index);

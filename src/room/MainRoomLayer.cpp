@@ -46,6 +46,13 @@ BuiltLayout buildAnimated(const std::string& file) {
     return built;
 }
 
+// Effects and the dream's nodes wait hidden until they are needed.
+engine::Node* addHidden(engine::Node& parent, const BuiltLayout& built, int zOrder) {
+    built.node->setVisible(false);
+    parent.addChild(built.node, zOrder);
+    return built.node.get();
+}
+
 }  // namespace
 
 // [SECTION] Building
@@ -123,14 +130,10 @@ bool MainRoomLayer::buildEffects() {
     BuiltLayout cleaning = buildAnimated(Common::getLayoutDirCommon("effect_cleaning.csb"));
     BuiltLayout boost = buildAnimated(Common::getLayoutDirCommon("effect_boost.csb"));
     if (!cleaning.timeline || !boost.timeline) return false;
-    cleaning.node->setVisible(false);
-    roomRoot_->addChild(cleaning.node, kZOrderCleaningEffect);
-    cleaningEffect_ = cleaning.node.get();
+    cleaningEffect_ = addHidden(*roomRoot_, cleaning, kZOrderCleaningEffect);
     cleaningTimeline_ = cleaning.timeline;
     cleaningTimeline_->setLastFrameCallFunc([this] { cleaningEffect_->setVisible(false); });
-    boost.node->setVisible(false);
-    roomRoot_->addChild(boost.node, kZOrderBoostEffect);
-    boostEffect_ = boost.node.get();
+    boostEffect_ = addHidden(*roomRoot_, boost, kZOrderBoostEffect);
     boostTimeline_ = boost.timeline;
     return true;
 }
@@ -140,17 +143,13 @@ bool MainRoomLayer::buildDream() {
     BuiltLayout balloon = buildAnimated(balloonFile);
     BuiltLayout omen = buildAnimated(Common::getLayoutDirCommon("dream_omen.csb"));
     if (!balloon.timeline || !omen.timeline) return false;
-    balloon.node->setVisible(false);
-    roomRoot_->addChild(balloon.node, kZOrderDreamBalloon);
-    dreamBalloon_ = balloon.node.get();
+    dreamBalloon_ = addHidden(*roomRoot_, balloon, kZOrderDreamBalloon);
     balloonTimeline_ = balloon.timeline;
     balloonTimeline_->setLastFrameCallFunc([this] { onDreamBalloonAnimationEnd(); });
     balloonPictureFrame_ = requireNode(dreamBalloon_, "balloon_1", balloonFile);
     balloonPicture_ = requireNode(balloonPictureFrame_, "image", balloonFile);
     if (!balloonPicture_) return false;
-    omen.node->setVisible(false);
-    roomRoot_->addChild(omen.node, kZOrderDreamOmen);
-    dreamOmen_ = omen.node.get();
+    dreamOmen_ = addHidden(*roomRoot_, omen, kZOrderDreamOmen);
     omenTimeline_ = omen.timeline;
     return true;
 }

@@ -94,7 +94,7 @@ def build_animations(rig, tempo, cries):
     t = lambda f: int(round(f * tempo))  # noqa: E731
     sit, lie = rig.poses["sit"], rig.poses["lie"]
     hx, hy = sit[("head", "position")]
-    lhx, lhy = lie[("head", "position")]
+    lhy = lie[("head", "position")][1]
     face = rig.face
     anims = []
 

@@ -1,5 +1,5 @@
 """The pictures of one cat, drawn part by part so that the layout can move
-them: tail, back foot, body, head, face (four looks), front arm.
+them, back to front: tail, body, back foot, head, face (four looks), front arm.
 
 All parts are drawn on one canvas, 400 wide, with the ground 430 down and the
 cat's middle at x 200; each part keeps only its own box of that canvas.
@@ -84,7 +84,8 @@ class CatDrawing:
                     f'<line x1="{x}" y1="{y + k * 26}" x2="{x + w}" y2="{y + k * 26 - 20}"/>' for k in range(1, int(h / 26) + 1)) + "</g>")
         elif p == "spots":
             r = 9
-            for i in range(14):
+            # About one spot to every 45 x 45 px, so small parts are not crowded.
+            for i in range(max(1, min(14, int(w * h / 2000)))):
                 sx = x + (i * 37 % 97) / 97 * w
                 sy = y + (i * 53 % 89) / 89 * h
                 out.append(circle(sx, sy, r - (i % 3) * 2, m, stroke="none"))
@@ -204,7 +205,7 @@ class CatDrawing:
         ctrl = (bx + length * 0.95, by - length * 0.1)
         back = (tip[0] - 30 * curl, tip[1] - 8 * curl)
         d = f"M{bx},{by} Q{ctrl[0]:.1f},{ctrl[1]:.1f} {tip[0]:.1f},{tip[1]:.1f} T{back[0]:.1f},{back[1]:.1f}"
-        tip_colour = self.marks if self.look["pattern"] in ("points", "tuxedo") and self.look["pattern"] != "tuxedo" else self.fur
+        tip_colour = self.marks if self.look["pattern"] == "points" else self.fur
         body = line(d, self.line, thick + 8) + line(d, self.fur, thick)
         if self.look["pattern"] == "stripes":
             body += line(d, self.marks, thick, f'stroke-dasharray="10 16"')
@@ -255,8 +256,8 @@ class CatDrawing:
             for s in (-1, 1):
                 body += path(f"M{cx + s * hw * 0.42},{cy + hh * 0.05} l{s * 26},6 l{-s * 12},10 l{s * 16},10 l{-s * 30},6 Z", self.fur, self.line, 3)
         inner = self.pattern_marks((cx - hw * 0.5, cy - hh * 0.52, hw, hh), "head")
-        inner += ellipse(cx, cy + hh * 0.26, hw * 0.3, hh * 0.2, light(self.fur, 0.3) if self.look["pattern"] not in ("points", "tuxedo") else self.marks if self.look["pattern"] == "points" else WHITE,
-                         stroke="none", extra='opacity="0.8"')
+        muzzle = {"points": self.marks, "tuxedo": WHITE}.get(self.look["pattern"], light(self.fur, 0.3))
+        inner += ellipse(cx, cy + hh * 0.26, hw * 0.3, hh * 0.2, muzzle, stroke="none", extra='opacity="0.8"')
         body += self.filled(d) + self.clip(d, inner) + path(d, "none", self.line, 4)
         if f == "ribbon" or f == "flower":
             x, y = cx + hw * 0.3, cy - hh * 0.42
@@ -317,4 +318,4 @@ class CatDrawing:
 
     def parts(self):
         faces = {mood: self.face(mood) for mood in ("open", "blink", "happy", "sleep")}
-        return [self.tail(), self.foot(), self.body(), self.head(), self.arm()], faces
+        return [self.tail(), self.body(), self.foot(), self.head(), self.arm()], faces

@@ -423,7 +423,7 @@ def dream_pictures():
         + line("M50,84 L60,92 M80,78 L88,88 M108,82 L114,92", "#FFFFFF", 3),
         "steak": ellipse(80, 96, 64, 40, "#A0522D") + ellipse(80, 92, 48, 28, "#C46A3C", stroke="none")
         + circle(110, 66, 14, "#FFFFFF") + line("M120,56 L138,38", "#FFFFFF", 8),
-        "mouse": g_mouse()[2].replace('<ellipse cx="70"', '<ellipse cx="70"'),
+        "mouse": g_mouse()[2],
         "fish": fish(80, 80, 1.3, "#8CCBE6"),
         "birds": "".join(circle(x, y, 22, c) + path(f"M{x - 6},{y + 2} q10,-16 22,-4 q-8,12 -22,4 Z", shade(c, 0.25), width=2.5)
                          + path(f"M{x - 22},{y - 4} l-12,4 l12,4 Z", GOLD, width=2) + circle(x - 10, y - 8, 3, INK, stroke="none")

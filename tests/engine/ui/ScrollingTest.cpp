@@ -1,9 +1,13 @@
+#include "engine/render/Renderer.h"
+#include "engine/render/SceneDrawer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/Panel.h"
 
 #include "UiTestScene.h"
+
+#include <SDL.h>
 
 #include <vector>
 
@@ -42,6 +46,14 @@ TEST_F(ScrollingTest, VerticalListStacksItemsFromTheTopWithMargins) {
     // Scrolled to the end, the last item's bottom meets the view's bottom.
     list->jumpToBottom();
     EXPECT_FLOAT_EQ(list->getItem(4)->getBoundingBox().getMinY(), 0);
+
+    // A smaller view scrolls over the same content.
+    list->setContentSize({300, 200});
+    EXPECT_FLOAT_EQ(list->getMaxScrollOffset(), 440);
+    EXPECT_FLOAT_EQ(list->getScrollOffset(), 240);  // still scrolled to where it was
+    list->jumpToTop();
+    EXPECT_FLOAT_EQ(list->getItem(0)->getBoundingBox().getMaxY(), 200);
+    list->setContentSize({300, 400});
 
     // An item growing (the credits text) lays the list out again.
     list->getItem(4)->setContentSize({100, 220});
@@ -128,6 +140,29 @@ TEST_F(ScrollingTest, ItemsClonedFromTheModel) {
     EXPECT_EQ(list->getItem(0)->getTag(), 1);
     list->removeAllItems();
     EXPECT_TRUE(list->getItems().empty());
+}
+
+// Items scrolled out of the view are cut off at its edge.
+TEST_F(ScrollingTest, ListsShowTheirItemsOnlyInsideThemselves) {
+    auto list = engine::ListView::create();
+    list->setContentSize({40, 40});
+    list->setPosition(30, 30);
+    for (int i = 0; i < 3; ++i) {
+        auto p = item(40, 30, i);
+        p->setBackGroundColor({255, 0, 0, 255});
+        list->pushBackCustomItem(p);
+    }
+    auto renderer = engine::Renderer::createHeadless(100, 100);
+    renderer->beginFrame({0, 0, 0, 255});
+    engine::SceneDrawer::drawTree(*list, *renderer);
+    renderer->endFrame();
+    SDL_Surface* frame = renderer->readPixels();
+    auto red = [&](int x, int yUp) { return static_cast<Uint8*>(frame->pixels)[(99 - yUp) * frame->pitch + x * 4]; };
+    EXPECT_EQ(red(50, 35), 255);  // inside the view
+    EXPECT_EQ(red(50, 65), 255);
+    EXPECT_EQ(red(50, 25), 0);    // the rest of the items lie below it
+    EXPECT_EQ(red(50, 75), 0);
+    SDL_FreeSurface(frame);
 }
 
 class PageViewTest : public uitest::SceneTest {
