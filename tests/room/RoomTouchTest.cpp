@@ -23,7 +23,7 @@ TEST_F(RoomTest, ATapOnTheCatMakesHairballsAndCountsIt) {
     EXPECT_EQ(data().foregroundTapCount, 1);
     EXPECT_EQ(data().recordData.tapCount, InfInt(1));
     EXPECT_EQ(data().tutorialHairballEmptyCount, 0);
-    EXPECT_TRUE(room->getCatInfo(0).animation.isExitRequest);
+    EXPECT_TRUE(room->getCatInfo(0).animation.isExitRequest());
     EXPECT_EQ(effectsPlayed(roomsound::kCatTap), 1);
 }
 
@@ -43,18 +43,24 @@ TEST_F(RoomTest, AnEmptyTapAfterAHundredTapHairballsMayStartADreamOnlyWhenIdle) 
     buildRoom();
     GameData::GameRulesData& saved = data().gameRulesData;
     int started = 0;
-    for (int attempt = 0; attempt < 200; ++attempt) {
+    // From the 100th attempt on a balloon waits (for 30 s, longer than the
+    // attempts that follow); a started dream is called off at once so that
+    // the room stays idle before.
+    for (int attempt = 0; attempt < 150; ++attempt) {
         saved.tapHairballNum = 0;
         saved.dreamTapHairballCount = 100;
-        saved.isDreamTapAppear = false;
-        if (attempt == 100) room->requestDreamState(MainRoomLayer::kDreamStateWait);
+        if (attempt == 100) {
+            room->requestDreamState(MainRoomLayer::kDreamStateWait);
+            frame();
+        }
         tap(kOnCat);
-        frame(0.5f);
         EXPECT_EQ(saved.dreamTapHairballCount, 0);
         if (saved.isDreamTapAppear) {
             EXPECT_LT(attempt, 100) << "a dream was under way";
             ++started;
+            saved.isDreamTapAppear = false;
         }
+        frame(0.5f);
     }
     // Five in a hundred with no goods.
     EXPECT_GT(started, 0);
