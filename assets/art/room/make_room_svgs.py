@@ -31,27 +31,22 @@ ROOMS = {
 }
 
 
+def staggered(x0, y0, dx, dy, margin):
+    """Points of a pattern in rows, every other row shifted by half a step,
+    down to `margin` above the floor."""
+    for row in range(int((HORIZON - margin - y0) // dy) + 1):
+        for col in range(int(W // dx) + 1):
+            yield x0 + col * dx + (dx / 2 if row % 2 else 0), y0 + row * dy
+
+
 def wall_pattern(kind, wall):
     dot = light(wall, 0.35)
-    out = []
     if kind == "dots":
-        for row in range(0, 12):
-            for col in range(0, 9):
-                x = 40 + col * 80 + (40 if row % 2 else 0)
-                y = 30 + row * 56
-                if y < HORIZON - 40:
-                    out.append(circle(x, y, 6, dot, stroke="none"))
-    elif kind == "stripes":
-        for col in range(0, 12):
-            out.append(rect(col * 64 + 20, 0, 24, HORIZON, dot, r=0, stroke="none"))
-    elif kind == "diamonds":
-        for row in range(0, 10):
-            for col in range(0, 7):
-                x = 60 + col * 110 + (55 if row % 2 else 0)
-                y = 50 + row * 70
-                if y < HORIZON - 50:
-                    out.append(path(f"M{x},{y - 14} L{x + 10},{y} L{x},{y + 14} L{x - 10},{y} Z", dot, stroke="none"))
-    return "".join(out)
+        return "".join(circle(x, y, 6, dot, stroke="none") for x, y in staggered(40, 30, 80, 56, 40))
+    if kind == "diamonds":
+        return "".join(path(f"M{x},{y - 14} L{x + 10},{y} L{x},{y + 14} L{x - 10},{y} Z", dot, stroke="none")
+                       for x, y in staggered(60, 50, 110, 70, 50))
+    return "".join(rect(col * 64 + 20, 0, 24, HORIZON, dot, r=0, stroke="none") for col in range(12))
 
 
 def floor_lines(kind, floor):
