@@ -33,6 +33,18 @@ double drawDreamAppearTime() {
     return GameData::kDreamAppearTimeMin + (GameData::kDreamAppearTimeMax - GameData::kDreamAppearTimeMin) * u;
 }
 
+// A fresh run of a clock from now.
+void startClock(GameRules::Stopwatch& clock, double duration) {
+    clock.duration = duration;
+    clock.restart(engine::Clock::now());
+}
+
+// Brings the clock up to now; true once it has run its duration.
+bool hasRunOut(GameRules::Stopwatch& clock) {
+    clock.update();
+    return clock.isExpired();
+}
+
 } // namespace
 
 void DreamCycle::init(GameRules* rules, Nodes nodes, CatPointsFunc catPoints) {
@@ -124,9 +136,7 @@ void DreamCycle::enterIdle() {
 }
 
 void DreamCycle::updateIdle() {
-    GameRules::Stopwatch& clock = rules_->dreamTime;
-    clock.update();
-    if (clock.isExpired() || dreamData().isDreamTapAppear) {
+    if (hasRunOut(rules_->dreamTime) || dreamData().isDreamTapAppear) {
         machine_.setNext(kDreamStateOmen);
     }
 }
@@ -134,9 +144,7 @@ void DreamCycle::updateIdle() {
 // [SECTION] Omen
 
 void DreamCycle::enterOmen() {
-    GameRules::Stopwatch& clock = rules_->dreamOmenTime;
-    clock.duration = GameData::kDreamOmenPreviousTime;
-    clock.restart(engine::Clock::now());
+    startClock(rules_->dreamOmenTime, GameData::kDreamOmenPreviousTime);
     nodes_.omen->setVisible(true);
     placeOmen();
     nodes_.omenTimeline->play(kOmenAnimation, false);
@@ -148,9 +156,7 @@ void DreamCycle::enterOmen() {
 
 void DreamCycle::updateOmen() {
     placeOmen();
-    GameRules::Stopwatch& clock = rules_->dreamOmenTime;
-    clock.update();
-    if (clock.isExpired()) {
+    if (hasRunOut(rules_->dreamOmenTime)) {
         machine_.setNext(kDreamStateAppear);
     }
 }
@@ -177,16 +183,12 @@ void DreamCycle::enterWait() {
     nodes_.balloonTimeline->play("loop", true);
     placeBalloon();
     dreamData().isDreamAppearTimeRenew = true;
-    GameRules::Stopwatch& clock = rules_->dreamWaitTime;
-    clock.duration = GameData::kDreamWaitTime;
-    clock.restart(engine::Clock::now());
+    startClock(rules_->dreamWaitTime, GameData::kDreamWaitTime);
 }
 
 void DreamCycle::updateWait() {
     placeBalloon();
-    GameRules::Stopwatch& clock = rules_->dreamWaitTime;
-    clock.update();
-    if (clock.isExpired()) {
+    if (hasRunOut(rules_->dreamWaitTime)) {
         machine_.setNext(kDreamStateTimeout);
     }
 }

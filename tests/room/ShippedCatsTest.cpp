@@ -3,18 +3,12 @@
 // can play something, a catch-all table comes last, and a minute of play in
 // every status logs nothing.
 
+#include "DreamsTestScene.h"
+
 #include "room/CatAnimation.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/Random.h"
-#include "engine/core/Scene.h"
-#include "engine/layout/LayoutReader.h"
 #include "model/GameData.h"
 #include "support/LogCapture.h"
-
-#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,27 +23,14 @@ std::string catLayout(int catNo) {
     return name;
 }
 
-class ShippedCatsTest : public ::testing::Test {
+// The scene of the dream tests, reading the built data folder instead of the fixtures.
+class ShippedCatsTest : public dreamstest::DreamsTestScene {
 protected:
     void SetUp() override {
-        engine::Clock::useManual(1'800'000'000.0);
-        engine::seedRandom(15);
-        engine::Director::getInstance()->reset();
+        DreamsTestScene::SetUp();
         const char* data = std::getenv("VELUNE_DATA_DIR");
         engine::FileUtils::instance().setSearchPaths({std::string(data ? data : "data") + "/"});
-        engine::LayoutReader::purgeCache();
-        scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
-        engine::Director::getInstance()->tick(0);
     }
-    void TearDown() override {
-        engine::Director::getInstance()->reset();
-        engine::LayoutReader::purgeCache();
-        engine::FileUtils::instance().setSearchPaths({});
-        engine::Clock::useWall();
-    }
-
-    engine::RefPtr<engine::Scene> scene;
 };
 
 void checkGroups(const std::vector<CatAnimation::AnimInfo>& groups, const engine::ActionTimeline& timeline,
@@ -108,8 +89,7 @@ TEST_F(ShippedCatsTest, EveryCatPlaysAMinuteInEveryStatusWithoutAComplaint) {
             EXPECT_FALSE(cat.getCurrentName().empty()) << "cat " << catNo << " status " << status;
             for (int i = 0; i < 60 * 10; ++i) {
                 if (i % 97 == 0) cat.requestExit();
-                engine::Clock::advance(0.1);
-                engine::Director::getInstance()->tick(0.1f);
+                run(0.1, 0.1f);
             }
         }
         EXPECT_GT(choices, 3) << "cat " << catNo << " never moved on";
