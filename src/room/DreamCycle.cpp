@@ -1,7 +1,6 @@
 #include "room/DreamCycle.h"
 
 #include "engine/core/Clock.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
