@@ -3,7 +3,7 @@
 #include "platform/ADGInterstitialForAndroid.h"
 #include "platform/MainThreadHandoff.h"
 
-#include "FakeHost.h"
+#include "support/FakeHost.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ namespace {
 
 using engine::HostArgs;
 using engine::HostValue;
-using platformtest::FakeHost;
+using testsupport::FakeHost;
 
 constexpr const char* kBannerClass = "test/BannerBridge";
 constexpr const char* kInitSignature =
