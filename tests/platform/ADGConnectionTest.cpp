@@ -3,6 +3,7 @@
 #include "platform/ADGInterstitialForAndroid.h"
 #include "platform/MainThreadHandoff.h"
 
+#include "support/AdHandlers.h"
 #include "support/FakeHost.h"
 #include "support/LogCapture.h"
 
@@ -31,6 +32,7 @@ protected:
         ADGConnection::setup(true);
         ADGConnection::setup(false);
         ADGConnection::finishADG();
+        testsupport::forgetAdHandlers();
     }
     void TearDown() override {
         ADGConnection::finishADG();
