@@ -14,60 +14,17 @@ constinit const InfInt InfInt::two(2);
 
 // [SECTION] Storage
 
-InfInt::InfInt(const InfInt& other)
-    : mSize(other.mSize), mPositive(other.mPositive), mIrregular(other.mIrregular) {
-    if (mSize > kInlineLimbs) {
-        mHeap = std::make_unique_for_overwrite<std::int32_t[]>(mSize);
-        mCapacity = mSize;
-    }
-    std::copy_n(other.limbs(), mSize, limbs());
-}
-
-InfInt::InfInt(InfInt&& other) noexcept
-    : mSize(other.mSize), mPositive(other.mPositive), mIrregular(other.mIrregular) {
-    if (other.mHeap) {
-        mHeap = std::move(other.mHeap);
-        mCapacity = other.mCapacity;
-    } else {
-        std::copy_n(other.mInline, mSize, mInline);
-    }
-    other.setZero();
-}
-
-InfInt& InfInt::operator=(const InfInt& other) {
-    if (this != &other) {
-        reserveLimbs(other.mSize);
-        std::copy_n(other.limbs(), other.mSize, limbs());
-        mSize = other.mSize;
-        mPositive = other.mPositive;
-        mIrregular = other.mIrregular;
-    }
-    return *this;
-}
-
-InfInt& InfInt::operator=(InfInt&& other) noexcept {
-    if (this != &other) {
-        if (other.mHeap) {
-            mHeap = std::move(other.mHeap);
-            mCapacity = other.mCapacity;
-        } else {
-            std::copy_n(other.mInline, other.mSize, limbs());
-        }
-        mSize = other.mSize;
-        mPositive = other.mPositive;
-        mIrregular = other.mIrregular;
-        other.setZero();
-    }
-    return *this;
-}
-
-void InfInt::reserveLimbs(std::uint32_t n) {
-    if (n <= mCapacity) return;
+void InfInt::growLimbs(std::uint32_t n) {
     const std::uint32_t capacity = std::max(n, mCapacity * 2);
     auto grown = std::make_unique_for_overwrite<std::int32_t[]>(capacity);
     std::copy_n(limbs(), mSize, grown.get());
     mHeap = std::move(grown);
     mCapacity = capacity;
+}
+
+void InfInt::allocateLimbs(std::uint32_t n) {
+    mHeap = std::make_unique_for_overwrite<std::int32_t[]>(n);
+    mCapacity = n;
 }
 
 void InfInt::resizeLimbs(std::uint32_t n) {
@@ -87,15 +44,6 @@ void InfInt::removeLeadingZeros() {
 
 void InfInt::updateIrregular() {
     mIrregular = std::any_of(limbs(), limbs() + mSize, [](std::int32_t limb) { return limb < 0; });
-}
-
-void InfInt::setZero() {
-    mHeap.reset();
-    mCapacity = kInlineLimbs;
-    mSize = 1;
-    mInline[0] = 0;
-    mPositive = true;
-    mIrregular = false;
 }
 
 // [SECTION] Normalisation
@@ -149,57 +97,12 @@ void InfInt::correct(bool justCheckLeadingZeros, bool hasValidSign) {
     updateIrregular();
 }
 
-// [SECTION] Comparison
-
-bool operator==(const InfInt& a, const InfInt& b) {
-    return a.mPositive == b.mPositive && a.mSize == b.mSize && std::equal(a.limbs(), a.limbs() + a.mSize, b.limbs());
-}
-
-std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
-    if (a.mPositive != b.mPositive) {
-        return a.mPositive ? std::strong_ordering::greater : std::strong_ordering::less;
-    }
-    const int magnitude = limbs::compare(a.limbs(), a.mSize, b.limbs(), b.mSize);
-    const int order = a.mPositive ? magnitude : -magnitude;
-    return order < 0 ? std::strong_ordering::less : order > 0 ? std::strong_ordering::greater : std::strong_ordering::equal;
-}
-
-// [SECTION] Addition and subtraction
+// [SECTION] Arithmetic
 
 InfInt InfInt::signedLimbValue() const {
     InfInt value = *this;
     value.correct(false, true);
     return value;
-}
-
-InfInt InfInt::addSigned(const InfInt& a, const InfInt& b, bool bPositive) {
-    InfInt result;
-    const InfInt* large = &a;
-    const InfInt* small = &b;
-    if (a.mPositive == bPositive) {
-        if (a.mSize < b.mSize) std::swap(large, small);
-        result.reserveLimbs(large->mSize + 1);
-        result.mSize = limbs::add(large->limbs(), large->mSize, small->limbs(), small->mSize, result.limbs());
-        result.mPositive = a.mPositive;
-        return result;
-    }
-    const int order = limbs::compare(a.limbs(), a.mSize, b.limbs(), b.mSize);
-    if (order == 0) return result;
-    if (order < 0) std::swap(large, small);
-    result.reserveLimbs(large->mSize);
-    result.mSize = limbs::subtract(large->limbs(), large->mSize, small->limbs(), small->mSize, result.limbs());
-    result.mPositive = order > 0 ? a.mPositive : bPositive;
-    return result;
-}
-
-InfInt operator+(const InfInt& a, const InfInt& b) {
-    if (a.mIrregular || b.mIrregular) return a.signedLimbValue() + b.signedLimbValue();
-    return InfInt::addSigned(a, b, b.mPositive);
-}
-
-InfInt operator-(const InfInt& a, const InfInt& b) {
-    if (a.mIrregular || b.mIrregular) return a.signedLimbValue() - b.signedLimbValue();
-    return InfInt::addSigned(a, b, !b.mPositive);
 }
 
 InfInt& InfInt::operator-=(const InfInt& b) {
@@ -236,52 +139,28 @@ InfInt& InfInt::operator-=(const InfInt& b) {
     return *this;
 }
 
-// [SECTION] Multiplication
-
-InfInt operator*(const InfInt& a, int n) {
-    if (a.mIrregular) return InfInt::multiplyIrregular(a, n);
+InfInt InfInt::multiplyLong(const InfInt& a, const InfInt& b) {
     InfInt result;
-    if (n == 0 || a.isZero()) return result;
-    const std::uint64_t factor = n < 0 ? static_cast<std::uint64_t>(-std::int64_t{n}) : static_cast<std::uint64_t>(n);
-    result.reserveLimbs(a.mSize + 2);
-    result.mSize = limbs::multiplySmall(a.limbs(), a.mSize, factor, result.limbs());
-    result.mPositive = a.mPositive == (n >= 0);
-    return result;
-}
-
-InfInt operator*(const InfInt& a, const InfInt& b) {
-    if (a.mIrregular || b.mIrregular) return InfInt::multiplyIrregular(a, b);
-    InfInt result;
-    if (a.isZero() || b.isZero()) return result;
-    if (b.mSize == 1) {
-        result.reserveLimbs(a.mSize + 2);
-        result.mSize = limbs::multiplySmall(a.limbs(), a.mSize, static_cast<std::uint64_t>(b.limbs()[0]), result.limbs());
-    } else if (a.mSize == 1) {
-        result.reserveLimbs(b.mSize + 2);
-        result.mSize = limbs::multiplySmall(b.limbs(), b.mSize, static_cast<std::uint64_t>(a.limbs()[0]), result.limbs());
-    } else {
-        result.reserveLimbs(a.mSize + b.mSize);
-        result.mSize = limbs::multiply(a.limbs(), a.mSize, b.limbs(), b.mSize, result.limbs());
-    }
+    result.reserveLimbs(a.mSize + b.mSize);
+    result.mSize = limbs::multiply(a.limbs(), a.mSize, b.limbs(), b.mSize, result.limbs());
     result.mPositive = a.mPositive == b.mPositive;
     return result;
 }
 
-// [SECTION] Division
+InfInt InfInt::divisionByZero() {
+    std::cerr << "Division by zero!\n";
+    return InfInt();
+}
 
-InfInt operator/(const InfInt& a, const InfInt& b) {
+InfInt InfInt::divideLong(const InfInt& a, const InfInt& b) {
+    if (b == zero) return divisionByZero();
+    if (a.mIrregular || b.mIrregular) return divideIrregular(a, b);
     InfInt result;
-    if (b == InfInt::zero) {
-        std::cerr << "Division by zero!\n";
-        return result;
-    }
-    if (a.mIrregular || b.mIrregular) return InfInt::divideIrregular(a, b);
     if (limbs::compare(a.limbs(), a.mSize, b.limbs(), b.mSize) < 0) return result;
+    result.reserveLimbs(a.mSize - b.mSize + 1);
     if (b.mSize == 1) {
-        result.reserveLimbs(a.mSize);
         result.mSize = limbs::divideSmall(a.limbs(), a.mSize, static_cast<std::uint64_t>(b.limbs()[0]), result.limbs());
     } else {
-        result.reserveLimbs(a.mSize - b.mSize + 1);
         result.mSize = limbs::divide(a.limbs(), a.mSize, b.limbs(), b.mSize, result.limbs());
     }
     result.mPositive = a.mPositive == b.mPositive;

@@ -5,7 +5,8 @@
 // The magnitude is held in base 10^9 limbs, least significant first, and the
 // sign in a flag, so the decimal text that the save data stores is a direct
 // copy of the limbs. Up to kInlineLimbs limbs live inside the object: the
-// game's amounts (a few limbs) never touch the heap.
+// game's amounts (a few limbs) never touch the heap, and the everyday
+// operations are inline below the class.
 //
 // Every operation returns a normalised value (no leading zero limbs, limbs
 // in 0..999,999,999, zero positive), with one exception: text that is not
@@ -13,8 +14,11 @@
 // fromString). Such values still add, compare and print in the limb-by-limb
 // way described with each operation.
 
+#include "model/InfIntLimbs.h"
+
 #include <compare>
 #include <cstdint>
+#include <cstring>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -90,19 +94,29 @@ private:
     std::int32_t topLimb() const { return limbs()[mSize - 1]; }
     bool isZero() const { return mSize == 1 && limbs()[0] == 0; }
     // Room for n limbs; keeps the current ones.
-    void reserveLimbs(std::uint32_t n);
+    void reserveLimbs(std::uint32_t n) {
+        if (n > mCapacity) growLimbs(n);
+    }
+    void growLimbs(std::uint32_t n);
+    // Room for n > kInlineLimbs limbs on the heap; the current limbs are dropped.
+    void allocateLimbs(std::uint32_t n);
     // n limbs, new ones zero.
     void resizeLimbs(std::uint32_t n);
     void pushLimb(std::int32_t limb);
+    void copyLimbsFrom(const InfInt& other);
+    void copyValueFrom(const InfInt& other);
+    void becomeInlineZero();
     void removeLeadingZeros();
     void carryLimbs();
     void updateIrregular();
-    void setZero();
 
     // The value the limbs give read as signed numbers, sign flag applied:
     // what addition and subtraction see of an irregular value.
     InfInt signedLimbValue() const;
     static InfInt addSigned(const InfInt& a, const InfInt& b, bool bPositive);
+    static InfInt multiplyLong(const InfInt& a, const InfInt& b);
+    static InfInt divideLong(const InfInt& a, const InfInt& b);
+    static InfInt divisionByZero();
     static InfInt multiplyIrregular(const InfInt& a, int n);
     static InfInt multiplyIrregular(const InfInt& a, const InfInt& b);
     static InfInt divideIrregular(const InfInt& a, const InfInt& b);
@@ -113,9 +127,166 @@ private:
 
     std::unique_ptr<std::int32_t[]> mHeap;
     std::uint32_t mSize = 1;
-    std::uint32_t mCapacity = kInlineLimbs;
-    bool mPositive = true;
+    std::uint32_t mCapacity = kInlineLimbs; // a heap buffer is always larger
+    // One byte for both flags: copied as a whole, read back as a whole.
+    bool mPositive : 1 = true;
     // Some limb is negative (only fromString of unusual text makes such values).
-    bool mIrregular = false;
+    bool mIrregular : 1 = false;
     std::int32_t mInline[kInlineLimbs] = {};
 };
+
+// [SECTION] Storage
+
+inline void InfInt::copyLimbsFrom(const InfInt& other) {
+    std::int32_t* to = limbs();
+    const std::int32_t* from = other.limbs();
+    if (other.mSize > kInlineLimbs) {
+        std::memcpy(to, from, other.mSize * sizeof(std::int32_t));
+        return;
+    }
+    // One limb at a time, not as one block: the limbs were usually just
+    // written one at a time, and a wider read would wait for those writes.
+    std::uint32_t i = 0;
+    do {
+        to[i] = from[i];
+    } while (++i < other.mSize && i < kInlineLimbs);
+}
+
+inline void InfInt::copyValueFrom(const InfInt& other) {
+    copyLimbsFrom(other);
+    mSize = other.mSize;
+    mPositive = other.mPositive;
+    mIrregular = other.mIrregular;
+}
+
+inline void InfInt::becomeInlineZero() {
+    mCapacity = kInlineLimbs;
+    mSize = 1;
+    mInline[0] = 0;
+    mPositive = true;
+    mIrregular = false;
+}
+
+inline InfInt::InfInt(const InfInt& other) {
+    if (other.mSize > kInlineLimbs) allocateLimbs(other.mSize);
+    copyValueFrom(other);
+}
+
+inline InfInt::InfInt(InfInt&& other) noexcept {
+    if (other.mHeap) {
+        mHeap = std::move(other.mHeap);
+        mCapacity = other.mCapacity;
+        mSize = other.mSize;
+        mPositive = other.mPositive;
+        mIrregular = other.mIrregular;
+        other.becomeInlineZero();
+    } else {
+        copyValueFrom(other);
+    }
+}
+
+inline InfInt& InfInt::operator=(const InfInt& other) {
+    if (this != &other) {
+        if (other.mSize > mCapacity) allocateLimbs(other.mSize);
+        copyValueFrom(other);
+    }
+    return *this;
+}
+
+inline InfInt& InfInt::operator=(InfInt&& other) noexcept {
+    if (this == &other) return *this;
+    if (other.mHeap) {
+        mHeap = std::move(other.mHeap);
+        mCapacity = other.mCapacity;
+        mSize = other.mSize;
+        mPositive = other.mPositive;
+        mIrregular = other.mIrregular;
+        other.becomeInlineZero();
+    } else {
+        copyValueFrom(other);
+    }
+    return *this;
+}
+
+// [SECTION] Comparison
+
+inline bool operator==(const InfInt& a, const InfInt& b) {
+    if (a.mPositive != b.mPositive || a.mSize != b.mSize) return false;
+    return std::memcmp(a.limbs(), b.limbs(), a.mSize * sizeof(std::int32_t)) == 0;
+}
+
+inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
+    if (a.mPositive != b.mPositive) {
+        return a.mPositive ? std::strong_ordering::greater : std::strong_ordering::less;
+    }
+    const int magnitude = infint_limbs::compare(a.limbs(), a.mSize, b.limbs(), b.mSize);
+    const int order = a.mPositive ? magnitude : -magnitude;
+    return order <=> 0;
+}
+
+// [SECTION] Arithmetic
+
+inline InfInt InfInt::addSigned(const InfInt& a, const InfInt& b, bool bPositive) {
+    InfInt result;
+    const InfInt* large = &a;
+    const InfInt* small = &b;
+    if (a.mPositive == bPositive) {
+        if (a.mSize < b.mSize) std::swap(large, small);
+        result.reserveLimbs(large->mSize + 1);
+        result.mSize = infint_limbs::add(large->limbs(), large->mSize, small->limbs(), small->mSize, result.limbs());
+        result.mPositive = a.mPositive;
+        return result;
+    }
+    const int order = infint_limbs::compare(a.limbs(), a.mSize, b.limbs(), b.mSize);
+    if (order == 0) return result;
+    if (order < 0) std::swap(large, small);
+    result.reserveLimbs(large->mSize);
+    result.mSize = infint_limbs::subtract(large->limbs(), large->mSize, small->limbs(), small->mSize, result.limbs());
+    result.mPositive = order > 0 ? a.mPositive : bPositive;
+    return result;
+}
+
+inline InfInt operator+(const InfInt& a, const InfInt& b) {
+    if (a.mIrregular || b.mIrregular) return a.signedLimbValue() + b.signedLimbValue();
+    return InfInt::addSigned(a, b, b.mPositive);
+}
+
+inline InfInt operator-(const InfInt& a, const InfInt& b) {
+    if (a.mIrregular || b.mIrregular) return a.signedLimbValue() - b.signedLimbValue();
+    return InfInt::addSigned(a, b, !b.mPositive);
+}
+
+inline InfInt operator*(const InfInt& a, int n) {
+    if (a.mIrregular) return InfInt::multiplyIrregular(a, n);
+    InfInt result;
+    if (n == 0 || a.isZero()) return result;
+    const std::uint64_t factor = n < 0 ? static_cast<std::uint64_t>(-std::int64_t{n}) : static_cast<std::uint64_t>(n);
+    result.reserveLimbs(a.mSize + 2);
+    result.mSize = infint_limbs::multiplySmall(a.limbs(), a.mSize, factor, result.limbs());
+    result.mPositive = a.mPositive == (n >= 0);
+    return result;
+}
+
+inline InfInt operator*(const InfInt& a, const InfInt& b) {
+    if (a.mIrregular || b.mIrregular) return InfInt::multiplyIrregular(a, b);
+    if (a.mSize > 1 && b.mSize > 1) return InfInt::multiplyLong(a, b);
+    // One of them is a single limb: multiply the other by it.
+    const InfInt& single = a.mSize == 1 ? a : b;
+    const InfInt& other = a.mSize == 1 ? b : a;
+    InfInt result;
+    if (single.isZero() || other.isZero()) return result;
+    result.reserveLimbs(other.mSize + 2);
+    result.mSize = infint_limbs::multiplySmall(other.limbs(), other.mSize, static_cast<std::uint64_t>(single.limbs()[0]),
+                                               result.limbs());
+    result.mPositive = a.mPositive == b.mPositive;
+    return result;
+}
+
+inline InfInt operator/(const InfInt& a, const InfInt& b) {
+    if (b.mSize != 1 || a.mIrregular || b.mIrregular || a.mSize > InfInt::kInlineLimbs) return InfInt::divideLong(a, b);
+    if (b.mPositive && b.limbs()[0] == 0) return InfInt::divisionByZero();
+    InfInt result;
+    result.mSize = infint_limbs::divideSmall(a.limbs(), a.mSize, static_cast<std::uint64_t>(b.limbs()[0]), result.limbs());
+    result.mPositive = result.isZero() || a.mPositive == b.mPositive;
+    return result;
+}

@@ -7,98 +7,203 @@ namespace infint_limbs {
 
 namespace {
 
-// Limb buffers of a long division: on the stack for game-size values.
+// Working limbs of a long multiplication or division: on the stack for
+// game-size values.
+template <typename T>
 class Scratch {
 public:
     explicit Scratch(std::uint32_t n) {
         if (n > kStackLimbs) {
-            mHeap = std::make_unique<std::uint64_t[]>(n);
+            mHeap = std::make_unique<T[]>(n);
             mData = mHeap.get();
         }
     }
-    std::uint64_t* data() { return mData; }
+    T* data() { return mData; }
 
 private:
-    static constexpr std::uint32_t kStackLimbs = 32;
-    std::uint64_t mStack[kStackLimbs];
-    std::unique_ptr<std::uint64_t[]> mHeap;
-    std::uint64_t* mData = mStack;
+    static constexpr std::uint32_t kStackLimbs = 64;
+    T mStack[kStackLimbs];
+    std::unique_ptr<T[]> mHeap;
+    T* mData = mStack;
 };
+
+// A column sums at most this many limb products before it is reduced:
+// 16 * (10^9 - 1)^2 plus the carries added to it stay below 2^64.
+constexpr std::uint32_t kProductsPerColumn = 16;
+
+// r[0 .. na+nb) += a * b for na <= kProductsPerColumn: every column's products
+// are summed first and reduced once.
+void multiplyAdd(const Limb* a, std::uint32_t na, const Limb* b, std::uint32_t nb, Limb* r, std::uint64_t* columns) {
+    const std::uint32_t count = na + nb - 1;
+    std::fill(columns, columns + count, 0);
+    for (std::uint32_t i = 0; i < na; ++i) {
+        const auto ai = static_cast<std::uint64_t>(a[i]);
+        std::uint64_t* row = columns + i;
+        for (std::uint32_t j = 0; j < nb; ++j) row[j] += ai * static_cast<std::uint64_t>(b[j]);
+    }
+    std::uint64_t carry = 0;
+    std::uint32_t k = 0;
+    for (; k < count; ++k) {
+        const std::uint64_t t = columns[k] + static_cast<std::uint64_t>(r[k]) + carry;
+        carry = t / kBase;
+        r[k] = static_cast<Limb>(t - carry * kBase);
+    }
+    for (; carry != 0; ++k) {
+        const std::uint64_t t = static_cast<std::uint64_t>(r[k]) + carry;
+        carry = t / kBase;
+        r[k] = static_cast<Limb>(t - carry * kBase);
+    }
+}
+
+// r = a * b for na, nb up to four limbs (every game amount): the column
+// sums stay in registers. The product of two values whose top limbs are not
+// zero has na + nb or na + nb - 1 limbs.
+template <std::uint32_t NA, std::uint32_t NB>
+std::uint32_t multiplyFixed(const Limb* a, const Limb* b, Limb* r) {
+    std::uint64_t columns[NA + NB - 1] = {};
+    for (std::uint32_t i = 0; i < NA; ++i) {
+        for (std::uint32_t j = 0; j < NB; ++j) {
+            columns[i + j] += static_cast<std::uint64_t>(a[i]) * static_cast<std::uint64_t>(b[j]);
+        }
+    }
+    std::uint64_t carry = 0;
+    for (std::uint32_t k = 0; k < NA + NB - 1; ++k) {
+        const std::uint64_t t = columns[k] + carry;
+        carry = t / kBase;
+        r[k] = static_cast<Limb>(t - carry * kBase);
+    }
+    r[NA + NB - 1] = static_cast<Limb>(carry);
+    return NA + NB - (carry == 0 ? 1 : 0);
+}
+
+template <std::uint32_t NA>
+std::uint32_t multiplyFixedBy(const Limb* a, const Limb* b, std::uint32_t nb, Limb* r) {
+    switch (nb) {
+    case 1: return multiplyFixed<NA, 1>(a, b, r);
+    case 2: return multiplyFixed<NA, 2>(a, b, r);
+    case 3: return multiplyFixed<NA, 3>(a, b, r);
+    default: return multiplyFixed<NA, 4>(a, b, r);
+    }
+}
+
+constexpr std::uint32_t kFixedLimbs = 4;
+
+__extension__ typedef unsigned __int128 Word128;
+
+double toDouble(std::uint64_t v) { return static_cast<double>(v); }
+double toDouble(Word128 v) {
+    return static_cast<double>(static_cast<std::uint64_t>(v >> 64)) * 18446744073709551616.0 +
+           static_cast<double>(static_cast<std::uint64_t>(v));
+}
+
+// q = a / b for a divisor of at most four limbs, held as one machine word W
+// (64 bits up to two limbs, 128 up to four). Each quotient limb is estimated
+// in floating point to within one; the remainder it leaves is then small
+// enough to be exact in wrapping word arithmetic, which settles the limb.
+template <typename W>
+std::uint32_t divideByWord(const Limb* a, std::uint32_t na, const Limb* b, std::uint32_t nb, Limb* q) {
+    constexpr int kSignBit = sizeof(W) * 8 - 1;
+    W divisor = 0;
+    for (std::uint32_t i = nb; i-- > 0;) divisor = divisor * kBase + static_cast<W>(b[i]);
+    const double inverse = 1.0 / toDouble(divisor);
+    // The top nb - 1 limbs of a are below the divisor: the first remainder.
+    W remainder = 0;
+    for (std::uint32_t i = na; i-- > na - nb + 1;) remainder = remainder * kBase + static_cast<W>(a[i]);
+    for (std::uint32_t j = na - nb + 1; j-- > 0;) {
+        const double window = toDouble(remainder) * static_cast<double>(kBase) + static_cast<double>(a[j]);
+        auto limb = static_cast<std::uint64_t>(window * inverse);
+        W rest = remainder * kBase + static_cast<W>(a[j]) - static_cast<W>(limb) * divisor;
+        if ((rest >> kSignBit) != 0) { // below zero, wrapped
+            --limb;
+            rest += divisor;
+        } else if (rest >= divisor) {
+            ++limb;
+            rest -= divisor;
+        }
+        remainder = rest;
+        q[j] = static_cast<Limb>(limb);
+    }
+    return trimmedSize(q, na - nb + 1);
+}
 
 } // namespace
 
 std::uint32_t multiply(const Limb* a, std::uint32_t na, const Limb* b, std::uint32_t nb, Limb* r) {
-    std::fill(r, r + na + nb, 0);
-    for (std::uint32_t i = 0; i < na; ++i) {
-        const auto ai = static_cast<std::uint64_t>(a[i]);
-        if (ai == 0) continue;
-        std::uint64_t carry = 0;
-        Limb* row = r + i;
-        for (std::uint32_t j = 0; j < nb; ++j) {
-            std::uint64_t t = static_cast<std::uint64_t>(row[j]) + ai * static_cast<std::uint64_t>(b[j]) + carry;
-            carry = t / kBase;
-            row[j] = static_cast<Limb>(t - carry * kBase);
+    if (na > nb) {
+        std::swap(a, b);
+        std::swap(na, nb);
+    }
+    if (nb <= kFixedLimbs) {
+        switch (na) {
+        case 1: return multiplyFixedBy<1>(a, b, nb, r);
+        case 2: return multiplyFixedBy<2>(a, b, nb, r);
+        case 3: return multiplyFixedBy<3>(a, b, nb, r);
+        default: return multiplyFixedBy<4>(a, b, nb, r);
         }
-        row[nb] = static_cast<Limb>(carry);
+    }
+    std::fill(r, r + na + nb, 0);
+    const std::uint32_t rows = std::min(na, kProductsPerColumn);
+    Scratch<std::uint64_t> columns(rows + nb);
+    for (std::uint32_t start = 0; start < na; start += kProductsPerColumn) {
+        multiplyAdd(a + start, std::min(na - start, kProductsPerColumn), b, nb, r + start, columns.data());
     }
     return trimmedSize(r, na + nb);
 }
 
 std::uint32_t divide(const Limb* a, std::uint32_t na, const Limb* b, std::uint32_t nb, Limb* q) {
-    // Scale both so that the divisor's top limb is at least kBase / 2: then
-    // the quotient estimate from the top limbs is at most two too large.
-    const std::uint64_t scale = kBase / (static_cast<std::uint64_t>(b[nb - 1]) + 1);
-    Scratch buffer(na + 1 + nb);
-    std::uint64_t* u = buffer.data();
-    std::uint64_t* v = u + na + 1;
-    std::uint64_t carry = 0;
-    for (std::uint32_t i = 0; i < na; ++i) {
-        std::uint64_t p = static_cast<std::uint64_t>(a[i]) * scale + carry;
-        carry = p / kBase;
-        u[i] = p - carry * kBase;
-    }
-    u[na] = carry;
-    carry = 0;
-    for (std::uint32_t i = 0; i < nb; ++i) {
-        std::uint64_t p = static_cast<std::uint64_t>(b[i]) * scale + carry;
-        carry = p / kBase;
-        v[i] = p - carry * kBase;
-    }
-    const std::uint64_t vTop = v[nb - 1];
-    const std::uint64_t vNext = v[nb - 2];
+    if (nb <= 2) return divideByWord<std::uint64_t>(a, na, b, nb, q);
+    if (nb <= kFixedLimbs) return divideByWord<Word128>(a, na, b, nb, q);
+    // Schoolbook long division. Each quotient limb is estimated in floating
+    // point from the top three limbs of the remainder and of the divisor,
+    // scaled down a little so that the estimate is never too large: then it
+    // is the quotient limb or one below it, and one check settles which.
+    constexpr double kBaseDouble = static_cast<double>(kBase);
+    constexpr double kNeverAbove = 1.0 - 2e-15;
+    Scratch<std::int64_t> buffer(na + 1);
+    std::int64_t* u = buffer.data();
+    std::copy(a, a + na, u);
+    u[na] = 0;
+    double divisorTop = static_cast<double>(b[nb - 1]) * kBaseDouble + static_cast<double>(b[nb - 2]);
+    if (nb > 2) divisorTop += static_cast<double>(b[nb - 3]) / kBaseDouble;
+    const double inverse = kNeverAbove / divisorTop;
+    const auto base = static_cast<std::int64_t>(kBase);
 
     for (std::uint32_t j = na - nb + 1; j-- > 0;) {
-        const std::uint64_t top = u[j + nb] * kBase + u[j + nb - 1];
-        std::uint64_t qhat = top / vTop;
-        std::uint64_t rhat = top - qhat * vTop;
-        while (qhat >= kBase || qhat * vNext > rhat * kBase + u[j + nb - 2]) {
-            --qhat;
-            rhat += vTop;
-            if (rhat >= kBase) break;
-        }
-        // u[j..j+nb] -= qhat * v
-        std::uint64_t mulCarry = 0;
+        std::int64_t* window = u + j; // nb + 1 limbs, below b * kBase
+        const double top = (static_cast<double>(window[nb]) * kBaseDouble + static_cast<double>(window[nb - 1])) * kBaseDouble +
+                           static_cast<double>(window[nb - 2]);
+        auto qhat = static_cast<std::uint64_t>(top * inverse);
+
+        // window -= qhat * b; the products are split independently of each
+        // other, only the borrow runs from limb to limb.
         std::int64_t borrow = 0;
         for (std::uint32_t i = 0; i < nb; ++i) {
-            std::uint64_t p = qhat * v[i] + mulCarry;
-            mulCarry = p / kBase;
-            std::int64_t d = static_cast<std::int64_t>(u[i + j]) - static_cast<std::int64_t>(p - mulCarry * kBase) - borrow;
-            borrow = d < 0;
-            u[i + j] = static_cast<std::uint64_t>(borrow ? d + static_cast<std::int64_t>(kBase) : d);
+            const std::uint64_t p = qhat * static_cast<std::uint64_t>(b[i]);
+            const std::uint64_t high = p / kBase;
+            const std::int64_t t = window[i] - static_cast<std::int64_t>(p - high * kBase) - borrow;
+            const std::int64_t wraps = (t < 0 ? 1 : 0) + (t < -base ? 1 : 0);
+            window[i] = t + wraps * base;
+            borrow = static_cast<std::int64_t>(high) + wraps;
         }
-        std::int64_t last = static_cast<std::int64_t>(u[j + nb]) - static_cast<std::int64_t>(mulCarry) - borrow;
-        if (last < 0) {
-            // The estimate was one too large: add the divisor back once.
-            --qhat;
-            std::uint64_t addCarry = 0;
+        window[nb] -= borrow;
+
+        // One below the quotient limb: the window still holds b once more.
+        bool holdsDivisor = window[nb] > 0;
+        if (!holdsDivisor) {
+            std::uint32_t i = nb;
+            while (i > 0 && window[i - 1] == b[i - 1]) --i;
+            holdsDivisor = i == 0 || window[i - 1] > b[i - 1];
+        }
+        if (holdsDivisor) {
+            ++qhat;
+            std::int64_t carry = 0;
             for (std::uint32_t i = 0; i < nb; ++i) {
-                std::uint64_t s = u[i + j] + v[i] + addCarry;
-                addCarry = s >= kBase;
-                u[i + j] = addCarry ? s - kBase : s;
+                std::int64_t t = window[i] - b[i] - carry;
+                carry = t < 0;
+                window[i] = carry ? t + base : t;
             }
-            last += static_cast<std::int64_t>(addCarry);
+            window[nb] -= carry;
         }
-        u[j + nb] = static_cast<std::uint64_t>(last);
         q[j] = static_cast<Limb>(qhat);
     }
     return trimmedSize(q, na - nb + 1);

@@ -60,39 +60,57 @@ inline std::uint32_t subtract(const Limb* a, std::uint32_t na, const Limb* b, st
     return trimmedSize(r, na);
 }
 
-// r = a * m for m < 2^32; r has room for na + 2 limbs and may be a.
+// r = a * m for 1 <= m < 2^32 and a not zero; r has room for na + 2 limbs and
+// may be a. The top limb of a is not zero, so neither is the result's.
 inline std::uint32_t multiplySmall(const Limb* a, std::uint32_t na, std::uint64_t m, Limb* r) {
     std::uint64_t carry = 0;
     for (std::uint32_t i = 0; i < na; ++i) {
-        std::uint64_t p = static_cast<std::uint64_t>(a[i]) * m + carry;
+        const std::uint64_t p = static_cast<std::uint64_t>(a[i]) * m + carry;
         carry = p / kBase;
         r[i] = static_cast<Limb>(p - carry * kBase);
     }
-    std::uint32_t n = na;
-    while (carry != 0) {
-        r[n++] = static_cast<Limb>(carry % kBase);
-        carry /= kBase;
+    if (carry == 0) return na;
+    if (carry < kBase) {
+        r[na] = static_cast<Limb>(carry);
+        return na + 1;
     }
-    return trimmedSize(r, n);
+    r[na] = static_cast<Limb>(carry % kBase);
+    r[na + 1] = static_cast<Limb>(carry / kBase);
+    return na + 2;
 }
 
-// r = a * b; r has room for na + nb limbs and is neither a nor b.
+// r = a * b for a and b not zero; r has room for na + nb limbs and is
+// neither a nor b.
 std::uint32_t multiply(const Limb* a, std::uint32_t na, const Limb* b, std::uint32_t nb, Limb* r);
+
+// n / d for n < (d + 1) * kBase, through the floating-point inverse of d:
+// a quotient that small is estimated to within one, then corrected. Far
+// cheaper than a 64-bit hardware division.
+inline std::uint64_t divideByLimb(std::uint64_t n, std::uint64_t d, double inverse, std::uint64_t& remainder) {
+    auto q = static_cast<std::uint64_t>(static_cast<double>(n) * inverse);
+    auto r = static_cast<std::int64_t>(n) - static_cast<std::int64_t>(q * d);
+    if (r < 0) {
+        --q;
+        r += static_cast<std::int64_t>(d);
+    } else if (r >= static_cast<std::int64_t>(d)) {
+        ++q;
+        r -= static_cast<std::int64_t>(d);
+    }
+    remainder = static_cast<std::uint64_t>(r);
+    return q;
+}
 
 // q = a / d for a single limb d > 0; q has room for na limbs and may be a.
 inline std::uint32_t divideSmall(const Limb* a, std::uint32_t na, std::uint64_t d, Limb* q) {
+    const double inverse = 1.0 / static_cast<double>(d);
     std::uint64_t remainder = 0;
     for (std::uint32_t i = na; i-- > 0;) {
-        std::uint64_t cur = remainder * kBase + static_cast<std::uint64_t>(a[i]);
-        std::uint64_t digit = cur / d;
-        remainder = cur - digit * d;
-        q[i] = static_cast<Limb>(digit);
+        q[i] = static_cast<Limb>(divideByLimb(remainder * kBase + static_cast<std::uint64_t>(a[i]), d, inverse, remainder));
     }
     return trimmedSize(q, na);
 }
 
-// q = a / b for nb >= 2 and |a| >= |b| (long division, Knuth's algorithm D);
-// q has room for na - nb + 1 limbs.
+// q = a / b for nb >= 2 and |a| >= |b|; q has room for na - nb + 1 limbs.
 std::uint32_t divide(const Limb* a, std::uint32_t na, const Limb* b, std::uint32_t nb, Limb* q);
 
 } // namespace infint_limbs

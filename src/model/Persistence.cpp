@@ -29,17 +29,20 @@ std::optional<SaveBytes> storedBytes(const std::string& key) {
     return store().getData(key);
 }
 
-// One log line for a buffer that could not be used; a missing one is the
-// ordinary first start.
-bool reportProblem(const std::string& key, SaveBufferProblem problem) {
-    if (problem == SaveBufferProblem::kNone) return true;
+// The stored value of key when it passes check; otherwise nothing, and one
+// log line (a missing value is the ordinary first start).
+std::optional<SaveBytes> usableBuffer(const std::string& key,
+                                      SaveBufferProblem (*check)(const std::optional<SaveBytes>&)) {
+    auto bytes = storedBytes(key);
+    const SaveBufferProblem problem = check(bytes);
+    if (problem == SaveBufferProblem::kNone) return bytes;
     const std::string line = "saved game \"" + key + "\" is " + std::string(describeSaveBufferProblem(problem));
     if (problem == SaveBufferProblem::kMissing) {
         engine::logInfo(line);
     } else {
         engine::logWarning(line);
     }
-    return false;
+    return std::nullopt;
 }
 
 // "VASD-unreadable-20261222-230347.bin", with "-2", "-3" ... when a file of
@@ -64,6 +67,8 @@ void keepUnreadableSaveData() {
     if (engine::writeFileAtomically(path, data)) {
         engine::logWarning("the saved game could not be read; its " + std::to_string(bytes.size()) +
                            " bytes are kept in " + path + "; starting a new game");
+    } else {
+        engine::logError("the saved game could not be read nor kept; starting a new game");
     }
 }
 
@@ -78,11 +83,9 @@ void countReset() {
 } // namespace
 
 bool loadGameDataV1() {
-    const std::string key = Common::getKeySaveData();
-    const auto bytes = storedBytes(key);
-    if (!reportProblem(key, checkSaveBufferV1(bytes))) return false;
-    copySaveDataV1(*getSaveDataV1(*bytes));
-    return true;
+    const auto bytes = usableBuffer(Common::getKeySaveData(), checkSaveBufferV1);
+    if (bytes) copySaveDataV1(*getSaveDataV1(*bytes));
+    return bytes.has_value();
 }
 
 bool saveGameDataV1() {
@@ -112,11 +115,9 @@ void resetGameDataV1() {
 }
 
 bool loadGameDataV2() {
-    const std::string key = Common::getKeySaveDataV2();
-    const auto bytes = storedBytes(key);
-    if (!reportProblem(key, checkSaveBufferV2(bytes))) return false;
-    copySaveDataV2(*getSaveDataV2(*bytes));
-    return true;
+    const auto bytes = usableBuffer(Common::getKeySaveDataV2(), checkSaveBufferV2);
+    if (bytes) copySaveDataV2(*getSaveDataV2(*bytes));
+    return bytes.has_value();
 }
 
 bool saveGameDataV2() {

@@ -25,8 +25,8 @@ enum class SaveBufferProblem { kNone, kMissing, kTooShort, kUnverifiable, kWrong
 std::string_view describeSaveBufferProblem(SaveBufferProblem problem);
 
 // Checks a stored value (nullopt when the key is absent; an empty value is
-// missing too). The root of a
-// buffer that passes is getSaveDataV1/V2 of its bytes.
+// missing too). The root of a buffer that passes is getSaveDataV1/V2 of its
+// bytes.
 SaveBufferProblem checkSaveBufferV1(const std::optional<SaveBytes>& bytes);
 SaveBufferProblem checkSaveBufferV2(const std::optional<SaveBytes>& bytes);
 

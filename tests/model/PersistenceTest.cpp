@@ -7,6 +7,7 @@
 
 #include "support/LogCapture.h"
 
+#include <fstream>
 #include <optional>
 
 namespace {
@@ -154,6 +155,18 @@ TEST_F(Persistence, AnUnreadableV1IsKeptInAFileBeforeTheNewGameReplacesIt) {
     EXPECT_EQ(keptFiles().size(), 2u) << "the second loss in the same second does not overwrite the first";
     EXPECT_EQ(resetSaveCount(), 2);
     EXPECT_EQ(host_.events, kResetEvent) << "the first loss found the counter at 0";
+}
+
+TEST_F(Persistence, AnUnreadableV1ThatCannotBeKeptStillGivesANewGame) {
+    storeV1({1, 2, 3, 4, 5, 6, 7, 8});
+    const std::string notADirectory = writable_.file("plain-file");
+    std::ofstream(notADirectory) << "x";
+    engine::FileUtils::instance().setWritablePath(notADirectory + "/sub");
+    testsupport::LogCapture log;
+    loadGameDataAtLaunch();
+    EXPECT_TRUE(log.contains("could not be read nor kept")) << "said so";
+    EXPECT_EQ(getCatUnlockNum(), 1);
+    EXPECT_EQ(checkSaveBufferV1(storedV1()), SaveBufferProblem::kNone);
 }
 
 TEST_F(Persistence, AStoreWithOnlyV1GetsItsPlacementFromTheOpenStories) {
