@@ -61,7 +61,7 @@ RefPtr<Node> makeSprite(NodeProperties& props) {
     if (props.has("frame")) {
         const std::string atlas = props.text("atlas");
         if (!atlas.empty() && !SpriteFrameCache::instance().addSpriteFramesWithFile(atlas)) {
-            props.fail("atlas " + atlas + " does not load");
+            props.markFailed();  // the atlas said why
             return {};
         }
         const std::string frame = props.text("frame");
@@ -76,7 +76,7 @@ RefPtr<Node> makeSprite(NodeProperties& props) {
         sprite = Sprite::create(file);
     }
     if (!sprite) {
-        props.fail("picture does not load");
+        props.markFailed();  // the picture's reader said why
         return {};
     }
     sprite->setFlippedX(props.flag("flipX", false));
@@ -88,7 +88,7 @@ RefPtr<Node> makeImageView(NodeProperties& props) {
     if (!props.ok()) return {};
     auto view = ImageView::create(file);
     if (!view) {
-        props.fail("picture does not load");
+        props.markFailed();  // the picture's reader said why
         return {};
     }
     view->setFlippedX(props.flag("flipX", false));
@@ -111,7 +111,7 @@ void applyTextStyle(NodeProperties& props, Text& text) {
 }
 
 RefPtr<Node> makeText(NodeProperties& props) {
-    const std::string font = props.text("font", Text::kDefaultFont);
+    const std::string font = props.text("font", Label::kDefaultFont);
     if (!FileUtils::instance().isFileExist(font)) {
         props.fail("missing font " + font);
         return {};
@@ -128,12 +128,12 @@ RefPtr<Node> makeButton(NodeProperties& props) {
     if (!props.ok()) return {};
     auto button = Button::create(normal, pressed, disabled);
     if (!button) {
-        props.fail("picture does not load");
+        props.markFailed();  // the picture's reader said why
         return {};
     }
     button->setScale9Enabled(props.flag("scale9", false));
     if (props.has("title")) {
-        const std::string font = props.text("titleFont", Text::kDefaultFont);
+        const std::string font = props.text("titleFont", Label::kDefaultFont);
         if (!FileUtils::instance().isFileExist(font)) {
             props.fail("missing font " + font);
             return {};
@@ -208,8 +208,12 @@ RefPtr<Node> LayoutBuilder::createOfKind(const LayoutNodeDesc& desc, NodePropert
             props.fail("includes " + file + ", which includes this file again");
             return {};
         }
+        if (!FileUtils::instance().isFileExist(file)) {
+            props.fail("missing layout " + file);
+            return {};
+        }
         RefPtr<Node> nested = includes_(file, loading_);
-        if (!nested) props.fail("nested layout " + file + " does not load");
+        if (!nested) props.markFailed();  // the nested file said why
         return nested;
     }
     props.fail("unknown node kind");

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class NodeProperties;
+
 class LayoutBuilder {
 public:
     // Loads a nested layout file (the reader's cache).
@@ -24,7 +26,7 @@ public:
 
 private:
     RefPtr<Node> buildNode(const LayoutNodeDesc& desc);
-    RefPtr<Node> createOfKind(const LayoutNodeDesc& desc, class NodeProperties& props);
+    RefPtr<Node> createOfKind(const LayoutNodeDesc& desc, NodeProperties& props);
     bool addChildren(const LayoutNodeDesc& desc, Node& node);
 
     const LayoutDocument& document_;

@@ -1,9 +1,9 @@
 #include "engine/layout/LayoutParser.h"
 
 #include "engine/core/Log.h"
+#include "engine/layout/LayoutValues.h"
 
 #include <array>
-#include <charconv>
 
 namespace engine {
 
@@ -80,16 +80,6 @@ bool tokenize(std::string_view line, std::vector<Token>& tokens, std::string& er
         tokens.push_back(std::move(token));
     }
     return true;
-}
-
-bool parseInt(std::string_view text, int& out) {
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size();
-}
-
-bool parseFloat(std::string_view text, float& out) {
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 
 bool isNodeKind(std::string_view word) {
@@ -183,8 +173,8 @@ private:
         for (std::size_t i = 1; i < tokens.size(); ++i) {
             const Token& t = tokens[i];
             bool ok = t.pair;
-            if (ok && t.key == "fps") ok = parseFloat(t.value, timeline.fps) && timeline.fps > 0;
-            else if (ok && t.key == "duration") ok = parseInt(t.value, timeline.duration) && timeline.duration >= 0;
+            if (ok && t.key == "fps") ok = parseLayoutNumber(t.value, timeline.fps) && timeline.fps > 0;
+            else if (ok && t.key == "duration") ok = parseLayoutInt(t.value, timeline.duration) && timeline.duration >= 0;
             else ok = false;
             if (!ok) return fail(lineNumber, "", "timeline takes fps=F (above 0) and duration=D (0 or more)");
         }
@@ -198,8 +188,8 @@ private:
         if (keyword == "animation") {
             LayoutAnimationDesc animation;
             animation.line = lineNumber;
-            if (tokens.size() != 4 || tokens[1].pair || !parseInt(tokens[2].key, animation.firstFrame) ||
-                !parseInt(tokens[3].key, animation.lastFrame) || animation.firstFrame < 0 ||
+            if (tokens.size() != 4 || tokens[1].pair || !parseLayoutInt(tokens[2].key, animation.firstFrame) ||
+                !parseLayoutInt(tokens[3].key, animation.lastFrame) || animation.firstFrame < 0 ||
                 animation.lastFrame < animation.firstFrame) {
                 return fail(lineNumber, "", "animation NAME FIRST LAST, with 0 <= FIRST <= LAST");
             }
@@ -223,7 +213,7 @@ private:
         if (timeline.tracks.empty()) return fail(lineNumber, "", keyword + " outside a track");
         LayoutTrackDesc& track = timeline.tracks.back();
         int frame = 0;
-        if (tokens.size() < 2 || !parseInt(tokens[1].key, frame) || tokens[1].pair || frame < 0) {
+        if (tokens.size() < 2 || !parseLayoutInt(tokens[1].key, frame) || tokens[1].pair || frame < 0) {
             return fail(lineNumber, track.nodeName, keyword + " needs a frame number (0 or more)");
         }
         if (keyword == "event") {

@@ -4,21 +4,21 @@
 
 namespace engine {
 
-bool parseLayoutNumber(std::string_view text, float& out) {
-    float value = 0;
+namespace {
+// The whole word must be the number.
+template <class T>
+bool parseWhole(std::string_view text, T& out) {
+    T value{};
     const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
     if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return false;
     out = value;
     return true;
 }
+} // namespace
 
-bool parseLayoutInt(std::string_view text, int& out) {
-    int value = 0;
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return false;
-    out = value;
-    return true;
-}
+bool parseLayoutNumber(std::string_view text, float& out) { return parseWhole(text, out); }
+
+bool parseLayoutInt(std::string_view text, int& out) { return parseWhole(text, out); }
 
 bool parseLayoutPair(std::string_view text, Vec2& out) {
     const auto comma = text.find(',');

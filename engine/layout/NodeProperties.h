@@ -31,6 +31,8 @@ public:
 
     // Logs the error for this node and turns ok() false.
     void fail(std::string_view message);
+    // Turns ok() false for an error already logged where it was found.
+    void markFailed() { ok_ = false; }
     bool ok() const { return ok_; }
     // Reports the first property nothing asked for; false when there is one.
     bool checkAllUsed();

@@ -1,6 +1,5 @@
 #include "engine/render/Label.h"
 
-#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/Texture.h"
@@ -96,9 +95,7 @@ void Label::draw(Renderer& renderer, const DrawState& state) {
     DrawState placed = state;
     const AffineTransform offset{1, 0, 0, 1, x, content.height - textSize_.height};
     placed.world = offset.then(state.world);
-    DrawVertex quad[4];
-    spriteFrameQuad(SpriteFrame::wholeTexture(texture_), textSize_, false, placed, quad);
-    renderer.drawQuad(texture_.get(), quad);
+    drawSpriteFrame(renderer, SpriteFrame::wholeTexture(texture_), textSize_, false, placed);
 }
 
 } // namespace engine

@@ -17,6 +17,9 @@ class Texture;
 
 class Label : public Node, public Drawable {
 public:
+    // The game's font (M+ 1m), in the data folder.
+    static constexpr const char* kDefaultFont = "font/mplus/mplus-1m-regular.ttf";
+
     static RefPtr<Label> create(const std::string& text, const std::string& fontName, int fontSize);
 
     Label();

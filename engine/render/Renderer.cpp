@@ -154,10 +154,29 @@ void Renderer::drawTriangles(Texture* texture, const DrawVertex* vertices, int v
 
 void Renderer::drawQuad(Texture* texture, const DrawVertex (&corners)[4]) {
     // Split along the bottom-right to top-left diagonal: SDL's software
-    // renderer turns the other split into a plain blit and then gets the
-    // texture of a quad turned by 90 degrees wrong.
+    // renderer draws such a pair as a plain blit when it lines up with the
+    // screen, which is much faster for upright sprites.
     static const int kQuadIndices[6] = {0, 1, 3, 1, 2, 3};
-    drawTriangles(texture, corners, 4, kQuadIndices, 6);
+    // That blit cannot turn a picture by 90 degrees (a quarter-turned sprite,
+    // a rotated atlas frame): fan such a quad around its centre instead, so
+    // it is rasterised as triangles.
+    static const int kFanIndices[12] = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
+    const float ex = corners[1].x - corners[0].x;
+    const float ey = corners[1].y - corners[0].y;
+    const float tu = corners[1].u - corners[0].u;
+    const float tv = corners[1].v - corners[0].v;
+    const bool quarterTurned = (std::fabs(ex) > std::fabs(ey)) != (std::fabs(tu) > std::fabs(tv));
+    if (!quarterTurned || texture == nullptr) {
+        drawTriangles(texture, corners, 4, kQuadIndices, 6);
+        return;
+    }
+    DrawVertex fan[5] = {corners[0], corners[1], corners[2], corners[3], corners[0]};
+    DrawVertex& centre = fan[4];
+    centre.x = (corners[0].x + corners[2].x) / 2;
+    centre.y = (corners[0].y + corners[2].y) / 2;
+    centre.u = (corners[0].u + corners[2].u) / 2;
+    centre.v = (corners[0].v + corners[2].v) / 2;
+    drawTriangles(texture, fan, 5, kFanIndices, 12);
 }
 
 void Renderer::fillRect(const AffineTransform& world, Size size, Color4B colour) {

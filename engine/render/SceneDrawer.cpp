@@ -5,7 +5,6 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
 
@@ -42,7 +41,6 @@ void drawNode(Node& node, Renderer& renderer, const DrawState& parent, bool pare
 
 void SceneDrawer::drawTree(Node& root, Renderer& renderer) {
     DrawState top;
-    RefPtr<Node> hold = retained(&root);  // a draw callback may remove the root
     AffineTransform parentWorld;
     if (Node* parent = root.getParent()) parentWorld = parent->nodeToWorldTransform();
     top.world = parentWorld;

@@ -1,6 +1,7 @@
 #pragma once
 // The Director's draw step on SDL: every frame the running scene is drawn
-// on the current Renderer (a window's or a headless one).
+// on the current Renderer (a window's or a headless one), at the Director's
+// design resolution.
 //
 //     Director::getInstance()->setSceneRenderer(std::make_shared<engine::SdlSceneRenderer>());
 

@@ -101,11 +101,16 @@ void spriteFrameQuad(const SpriteFrame& frame, Size contentSize, bool flippedX, 
     }
 }
 
-void Sprite::draw(Renderer& renderer, const DrawState& state) {
-    if (!frame_.texture || state.opacity == 0) return;
+void drawSpriteFrame(Renderer& renderer, const SpriteFrame& frame, Size contentSize, bool flippedX,
+                     const DrawState& state) {
+    if (!frame.texture || state.opacity == 0) return;
     DrawVertex quad[4];
-    spriteFrameQuad(frame_, getContentSize(), flippedX_, state, quad);
-    renderer.drawQuad(frame_.texture.get(), quad);
+    spriteFrameQuad(frame, contentSize, flippedX, state, quad);
+    renderer.drawQuad(frame.texture.get(), quad);
+}
+
+void Sprite::draw(Renderer& renderer, const DrawState& state) {
+    drawSpriteFrame(renderer, frame_, getContentSize(), flippedX_, state);
 }
 
 } // namespace engine

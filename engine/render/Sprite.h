@@ -46,5 +46,8 @@ private:
 // order the renderer takes (bottom-left, bottom-right, top-right, top-left).
 void spriteFrameQuad(const SpriteFrame& frame, Size contentSize, bool flippedX, const DrawState& state,
                      DrawVertex (&out)[4]);
+// Draws the picture over the node-space rectangle (0,0)-(contentSize).
+void drawSpriteFrame(Renderer& renderer, const SpriteFrame& frame, Size contentSize, bool flippedX,
+                     const DrawState& state);
 
 } // namespace engine

@@ -11,9 +11,11 @@ namespace engine {
 
 namespace {
 // Every live texture, so a renderer going away can take its copies along.
+// Never destroyed: the texture and frame caches are static too and release
+// their textures at exit, after a static list here would already be gone.
 std::vector<Texture*>& liveTextures() {
-    static std::vector<Texture*> textures;
-    return textures;
+    static auto* textures = new std::vector<Texture*>();
+    return *textures;
 }
 } // namespace
 

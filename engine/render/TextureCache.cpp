@@ -30,10 +30,4 @@ std::shared_ptr<Texture> TextureCache::addImage(std::string_view name) {
     return texture;
 }
 
-std::shared_ptr<Texture> TextureCache::find(std::string_view name) const {
-    const std::string path = FileUtils::instance().fullPathForFilename(name);
-    auto it = byPath_.find(path);
-    return it == byPath_.end() ? nullptr : it->second;
-}
-
 } // namespace engine

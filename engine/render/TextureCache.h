@@ -18,8 +18,6 @@ public:
     // The picture of a content name (PNG and whatever SDL_image reads);
     // null and one log line when it is missing or unreadable.
     std::shared_ptr<Texture> addImage(std::string_view name);
-    // Only what is already loaded; never reads a file.
-    std::shared_ptr<Texture> find(std::string_view name) const;
 
     void removeAll() { byPath_.clear(); }
     std::size_t size() const { return byPath_.size(); }

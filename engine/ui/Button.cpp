@@ -1,15 +1,9 @@
 #include "engine/ui/Button.h"
 
-#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
-
-namespace {
-// The default font of the game's captions.
-const char* const kDefaultTitleFont = "font/mplus/mplus-1m-regular.ttf";
-} // namespace
 
 RefPtr<Button> Button::create() { return makeRef<Button>(); }
 
@@ -62,7 +56,7 @@ void Button::fitToNormal() {
 float Button::getCurrentZoom() const { return pressedAction_ && isHighlighted() ? 1 + zoomScale_ : 1; }
 
 Label* Button::getTitleRenderer() {
-    if (!title_) title_ = Label::create("", kDefaultTitleFont, 24);
+    if (!title_) title_ = Label::create("", Label::kDefaultFont, 24);
     return title_.get();
 }
 
@@ -87,11 +81,7 @@ void Button::draw(Renderer& renderer, const DrawState& state) {
     } else if (isHighlighted() && pressed_.texture) {
         picture = &pressed_;
     }
-    if (picture->texture && zoomed.opacity > 0) {
-        DrawVertex quad[4];
-        spriteFrameQuad(*picture, size, false, zoomed, quad);
-        renderer.drawQuad(picture->texture.get(), quad);
-    }
+    drawSpriteFrame(renderer, *picture, size, false, zoomed);
     if (title_ && !title_->getString().empty()) {
         const Size text = title_->getContentSize();
         DrawState titleState = zoomed;
@@ -101,7 +91,7 @@ void Button::draw(Renderer& renderer, const DrawState& state) {
     }
 }
 
-void Button::copySpecialProperties(const Widget& from) {
+void Button::copyOwnFields(const Widget& from) {
     const auto& other = static_cast<const Button&>(from);
     normal_ = other.normal_;
     pressed_ = other.pressed_;

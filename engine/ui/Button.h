@@ -53,7 +53,7 @@ public:
 
 protected:
     RefPtr<Widget> createCloneInstance() const override { return create(); }
-    void copySpecialProperties(const Widget& from) override;
+    void copyOwnFields(const Widget& from) override;
 
 private:
     bool loadInto(const std::string& file, SpriteFrame& frame, std::string& name);

@@ -1,6 +1,5 @@
 #include "engine/ui/ImageView.h"
 
-#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 
@@ -29,13 +28,10 @@ void ImageView::setScale9Enabled(bool enabled) {
 }
 
 void ImageView::draw(Renderer& renderer, const DrawState& state) {
-    if (!frame_.texture || state.opacity == 0) return;
-    DrawVertex quad[4];
-    spriteFrameQuad(frame_, getContentSize(), flippedX_, state, quad);
-    renderer.drawQuad(frame_.texture.get(), quad);
+    drawSpriteFrame(renderer, frame_, getContentSize(), flippedX_, state);
 }
 
-void ImageView::copySpecialProperties(const Widget& from) {
+void ImageView::copyOwnFields(const Widget& from) {
     const auto& other = static_cast<const ImageView&>(from);
     frame_ = other.frame_;
     file_ = other.file_;

@@ -27,7 +27,7 @@ public:
 
 protected:
     RefPtr<Widget> createCloneInstance() const override { return create(); }
-    void copySpecialProperties(const Widget& from) override;
+    void copyOwnFields(const Widget& from) override;
 
 private:
     SpriteFrame frame_;

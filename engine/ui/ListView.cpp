@@ -16,24 +16,17 @@ Widget* ListView::pushBackDefaultItem() {
 void ListView::pushBackCustomItem(const RefPtr<Widget>& item) { insertCustomItem(item, items_.size()); }
 
 void ListView::insertCustomItem(const RefPtr<Widget>& item, std::size_t index) {
-    if (!item) return;
-    if (item->getParent() != nullptr) item->removeFromParentAndCleanup(false);
-    getInnerContainer()->addChild(item);
-    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(std::min(index, items_.size())), item.get());
+    insertScrolledItem(item, index);
     doLayout();
 }
 
 void ListView::removeItem(std::size_t index) {
-    if (index >= items_.size()) return;
-    Widget* item = items_[index];
-    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
-    item->removeFromParent();
+    removeScrolledItem(index);
     doLayout();
 }
 
 void ListView::removeAllItems() {
-    for (Widget* item : items_) item->removeFromParent();
-    items_.clear();
+    removeAllScrolledItems();
     doLayout();
 }
 
@@ -57,7 +50,6 @@ bool ListView::sizesChanged() const {
 
 void ListView::doLayout() {
     const bool vertical = getDirection() == ScrollDirection::Vertical;
-    const Size view = getContentSize();
     float total = 0;
     laidOutSizes_.clear();
     for (const Widget* item : items_) {
@@ -66,29 +58,35 @@ void ListView::doLayout() {
         laidOutSizes_.push_back(item->getContentSize());
     }
     if (items_.size() > 1) total += margin_ * static_cast<float>(items_.size() - 1);
-    const Size inner = vertical ? Size{view.width, std::max(total, view.height)} : Size{std::max(total, view.width), view.height};
-    setInnerContainerSize(inner);
+    setInnerContainerSize(vertical ? Size{0, total} : Size{total, 0});
+    positionContent();
+}
 
+// Items follow each other from the top (or left) of the content, which lies
+// at the top (left) of the view when the offset is 0.
+void ListView::positionContent() {
+    const bool vertical = getDirection() == ScrollDirection::Vertical;
+    const Size view = getContentSize();
     auto across = [&](float room, float length) {
         if (gravity_ == ListGravity::Center) return (room - length) / 2;
         const bool towardsEnd = gravity_ == ListGravity::End;
         // Vertical lists: Start is the left. Horizontal lists: Start is the top.
         return vertical ? (towardsEnd ? room - length : 0) : (towardsEnd ? 0 : room - length);
     };
-    float cursor = vertical ? inner.height : 0;
+    float cursor = vertical ? view.height + getScrollOffset() : -getScrollOffset();
     for (Widget* item : items_) {
         const Rect box = item->getBoundingBox();
-        const Vec2 toOrigin = item->getPosition() - box.origin;  // from the box's corner to the position
+        const Vec2 toPosition = item->getPosition() - box.origin;
         Vec2 corner;
         if (vertical) {
             cursor -= box.size.height;
-            corner = {across(inner.width, box.size.width), cursor};
+            corner = {across(view.width, box.size.width), cursor};
             cursor -= margin_;
         } else {
-            corner = {cursor, across(inner.height, box.size.height)};
+            corner = {cursor, across(view.height, box.size.height)};
             cursor += box.size.width + margin_;
         }
-        item->setPosition(corner + toOrigin);
+        item->setPosition(corner + toPosition);
     }
 }
 

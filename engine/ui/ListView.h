@@ -42,7 +42,9 @@ private:
     bool sizesChanged() const;
 
     RefPtr<Widget> model_;
-    std::vector<Widget*> items_;  // children of the inner container, in order
+    void positionContent() override;
+    void onViewResized() override { doLayout(); }
+
     std::vector<Size> laidOutSizes_;
     float margin_ = 0;
     ListGravity gravity_ = ListGravity::Center;

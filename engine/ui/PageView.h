@@ -26,7 +26,7 @@ public:
     void insertPage(const RefPtr<Widget>& page, std::size_t index);
     void removePageAtIndex(std::size_t index);
     void removeAllPages();
-    const std::vector<Widget*>& getPages() const { return pages_; }
+    const std::vector<Widget*>& getPages() const { return items_; }
 
     std::size_t getCurrentPageIndex() const { return current_; }
     // Glides to the page (clamped to the pages there are).
@@ -38,7 +38,6 @@ public:
 
     void addEventListener(EventCallback callback) { callback_ = std::move(callback); }
 
-    void setContentSize(Size size) override;
 
 protected:
     void onDragReleased() override;
@@ -46,9 +45,10 @@ protected:
 
 private:
     void layoutPages();
+    void positionContent() override;
+    void onViewResized() override { layoutPages(); }
     float pageOffset(std::size_t index) const { return static_cast<float>(index) * getContentSize().width; }
 
-    std::vector<Widget*> pages_;
     std::size_t current_ = 0;
     std::size_t target_ = 0;
     float threshold_ = 0.5f;

@@ -17,7 +17,7 @@ void Panel::draw(Renderer& renderer, const DrawState& state) {
     renderer.fillRect(state.world, getContentSize(), {tint.r, tint.g, tint.b, alpha});
 }
 
-void Panel::copySpecialProperties(const Widget& from) {
+void Panel::copyOwnFields(const Widget& from) {
     const auto& other = static_cast<const Panel&>(from);
     background_ = other.background_;
     clipping_ = other.clipping_;

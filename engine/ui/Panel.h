@@ -25,7 +25,7 @@ public:
 
 protected:
     RefPtr<Widget> createCloneInstance() const override { return create(); }
-    void copySpecialProperties(const Widget& from) override;
+    void copyOwnFields(const Widget& from) override;
 
 private:
     Color4B background_{0, 0, 0, 0};

@@ -13,10 +13,28 @@ constexpr float kSpringBackSeconds = 0.2f;
 constexpr float kOverPullRate = 0.5f;
 } // namespace
 
-ScrollView::ScrollView() : inner_(Node::create()) {
+ScrollView::ScrollView() {
     setTouchEnabled(true);
     setClippingEnabled(true);
-    addChild(inner_);
+}
+
+void ScrollView::insertScrolledItem(const RefPtr<Widget>& item, std::size_t index) {
+    if (!item) return;
+    if (item->getParent() != nullptr) item->removeFromParentAndCleanup(false);
+    addChild(item);
+    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(std::min(index, items_.size())), item.get());
+}
+
+void ScrollView::removeScrolledItem(std::size_t index) {
+    if (index >= items_.size()) return;
+    Widget* item = items_[index];
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
+    item->removeFromParent();
+}
+
+void ScrollView::removeAllScrolledItems() {
+    for (Widget* item : items_) item->removeFromParent();
+    items_.clear();
 }
 
 void ScrollView::setDirection(ScrollDirection direction) {
@@ -26,35 +44,29 @@ void ScrollView::setDirection(ScrollDirection direction) {
 
 void ScrollView::setContentSize(Size size) {
     Panel::setContentSize(size);
-    if (inner_) setInnerContainerSize(inner_->getContentSize());
+    onViewResized();
+}
+
+void ScrollView::onViewResized() {
+    setInnerContainerSize(innerSize_);
+    positionContent();
 }
 
 void ScrollView::setInnerContainerSize(Size size) {
     const Size view = getContentSize();
-    const float offset = getScrollOffset();
-    inner_->setContentSize({std::max(size.width, view.width), std::max(size.height, view.height)});
-    setScrollOffset(offset);
+    innerSize_ = {std::max(size.width, view.width), std::max(size.height, view.height)};
+    offset_ = clampOffset(offset_);
 }
 
 float ScrollView::getMaxScrollOffset() const {
-    return std::max(0.0f, axisLength(inner_->getContentSize()) - axisLength(getContentSize()));
+    return std::max(0.0f, axisLength(innerSize_) - axisLength(getContentSize()));
 }
 
-// Vertical: offset 0 shows the top of the content (inner y = view - inner).
-float ScrollView::getScrollOffset() const {
-    if (direction_ == ScrollDirection::Vertical) {
-        return inner_->getPositionY() - (getContentSize().height - inner_->getContentSize().height);
-    }
-    return -inner_->getPositionX();
-}
+float ScrollView::getScrollOffset() const { return offset_; }
 
 void ScrollView::setScrollOffset(float offset) {
-    if (!bounce_ || !dragging_) offset = clampOffset(offset);
-    if (direction_ == ScrollDirection::Vertical) {
-        inner_->setPosition(0, getContentSize().height - inner_->getContentSize().height + offset);
-    } else {
-        inner_->setPosition(-offset, 0);
-    }
+    offset_ = bounce_ && dragging_ ? offset : clampOffset(offset);
+    positionContent();
 }
 
 float ScrollView::clampOffset(float offset) const { return std::clamp(offset, 0.0f, getMaxScrollOffset()); }

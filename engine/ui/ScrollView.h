@@ -1,10 +1,13 @@
 #pragma once
-// The scrolling base of list and page views: a clipped rectangle over an
-// inner container that a drag moves along one axis. A drag that starts on a
+// The scrolling base of list and page views: a clipped rectangle whose
+// children (the items, kept as direct children so the game finds them by
+// name) lie on a content area that a drag moves along one axis. A drag that starts on a
 // child widget (a button in a list) scrolls the view too: once it has moved
 // a few points the view takes it over and the child's press is cancelled.
 
 #include "engine/ui/Panel.h"
+
+#include <vector>
 
 namespace engine {
 
@@ -23,8 +26,8 @@ public:
     void setBounceEnabled(bool enabled) { bounce_ = enabled; }
     bool isBounceEnabled() const { return bounce_; }
 
-    Node* getInnerContainer() const { return inner_.get(); }
-    Size getInnerContainerSize() const { return inner_->getContentSize(); }
+    // The size of everything the view scrolls over (at least the view's).
+    Size getInnerContainerSize() const { return innerSize_; }
     // How far the content is scrolled: 0 at the start (top or left) growing
     // towards the end.
     float getScrollOffset() const;
@@ -49,8 +52,18 @@ public:
     void update(float dt) override;
 
 protected:
-    // The inner container's size changed or the view's did.
+    // Subclasses measure their items, set the content size, then place the
+    // items (positionContent) for the current offset.
     void setInnerContainerSize(Size size);
+    virtual void positionContent() {}
+    // The view's own size changed: measure and place again.
+    virtual void onViewResized();
+    // The scrolled children in order (list items, pages): inserting takes the
+    // widget from any parent it had; removing cleans it up.
+    void insertScrolledItem(const RefPtr<Widget>& item, std::size_t index);
+    void removeScrolledItem(std::size_t index);
+    void removeAllScrolledItems();
+    std::vector<Widget*> items_;
     // A drag let go (after it moved the view); subclasses decide where the
     // content settles. The default springs back inside the ends.
     virtual void onDragReleased();
@@ -64,7 +77,8 @@ private:
     void beginDrag(Vec2 location);
     void endDrag();
 
-    RefPtr<Node> inner_;
+    Size innerSize_;
+    float offset_ = 0;
     ScrollDirection direction_ = ScrollDirection::Vertical;
     bool bounce_ = false;
     bool tracking_ = false;

@@ -2,8 +2,6 @@
 
 namespace engine {
 
-const char* const Text::kDefaultFont = "font/mplus/mplus-1m-regular.ttf";
-
 RefPtr<Text> Text::create(const std::string& text, const std::string& fontName, int fontSize) {
     auto widget = makeRef<Text>();
     widget->label_->setFontName(fontName);
@@ -54,7 +52,7 @@ void Text::setTextAreaSize(Size size) {
 
 void Text::draw(Renderer& renderer, const DrawState& state) { label_->draw(renderer, state); }
 
-void Text::copySpecialProperties(const Widget& from) {
+void Text::copyOwnFields(const Widget& from) {
     const Label& other = *static_cast<const Text&>(from).label_;
     label_->setFontName(other.getFontName());
     label_->setFontSize(other.getFontSize());

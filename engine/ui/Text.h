@@ -13,9 +13,7 @@ namespace engine {
 
 class Text : public Widget {
 public:
-    static const char* const kDefaultFont;
-
-    static RefPtr<Text> create(const std::string& text = "", const std::string& fontName = kDefaultFont,
+    static RefPtr<Text> create(const std::string& text = "", const std::string& fontName = Label::kDefaultFont,
                                int fontSize = 24);
 
     Text();
@@ -40,7 +38,7 @@ public:
 
 protected:
     RefPtr<Widget> createCloneInstance() const override { return makeRef<Text>(); }
-    void copySpecialProperties(const Widget& from) override;
+    void copyOwnFields(const Widget& from) override;
 
 private:
     void fit() { setContentSize(label_->getContentSize()); }

@@ -141,7 +141,7 @@ void Widget::copyProperties(const Widget& from) {
     enabled_ = from.enabled_;
     bright_ = from.bright_;
     swallowTouches_ = from.swallowTouches_;
-    copySpecialProperties(from);
+    copyOwnFields(from);
 }
 
 RefPtr<Widget> Widget::clone() const {

@@ -34,8 +34,8 @@ public:
 
     void addTouchEventListener(TouchCallback callback) { touchCallback_ = std::move(callback); }
 
-    // Whether it takes touches at all (the helpers that block other buttons
-    // switch this). Off by default for panels, texts and images.
+    // Whether it takes touches at all (the game switches it off on the other
+    // buttons while one is held). Off by default for panels, texts and images.
     virtual void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
     bool isTouchEnabled() const { return touchEnabled_; }
     // A disabled widget takes no touch; it also stops looking bright.
@@ -72,9 +72,9 @@ protected:
     virtual void onPressedChanged() {}
     virtual void onBrightChanged() {}
     // The new object of clone(); subclasses copy their own fields in
-    // copySpecialProperties.
+    // copyOwnFields.
     virtual RefPtr<Widget> createCloneInstance() const;
-    virtual void copySpecialProperties(const Widget&) {}
+    virtual void copyOwnFields(const Widget&) {}
     void copyProperties(const Widget& from);
 
     void report(TouchEventType type);

@@ -81,6 +81,7 @@ TEST_F(LayoutReaderTest, EveryNodeKindLoadsWithItsProperties) {
     EXPECT_FLOAT_EQ(list->getItemsMargin(), 6);
     EXPECT_NE(list->getItem(0)->getChildByName("text_name"), nullptr);
     EXPECT_EQ(root->find("//text_name")->getParent(), list->getItem(0));
+    EXPECT_EQ(list->getChildByName("base_node"), list->getItem(0));
 
     auto* pages = as<engine::PageView>(root->getChildByName("pageview"));
     ASSERT_NE(pages, nullptr);
@@ -113,7 +114,7 @@ TEST_F(LayoutReaderTest, BrokenLayoutsNameFileLineAndNode) {
         {"node root\n  sprite s frame=kedama99_9.png atlas=img/sprites.plist\n", "node \"s\": missing atlas frame"},
         {"node root\n  listview l\n    node plain\n", "broken.csb:3: node \"plain\": items of a list"},
         {"node root\n  include self file=broken.csb\n", "broken.csb:2: node \"self\": includes broken.csb"},
-        {"node root\n  include other file=none.csb\n", "layout not found: none.csb"},
+        {"node root\n  include other file=none.csb\n", "broken.csb:2: node \"other\": missing layout none.csb"},
         {"node root\n  text t font=font/none.ttf\n", "broken.csb:2: node \"t\": missing font font/none.ttf"},
         {"node root\n  node n opacity=300\n", "node \"n\": opacity must be 0..255"},
         {"node root\n  listview l direction=diagonal\n", "direction=diagonal: expected one of vertical, horizontal"},
@@ -127,7 +128,7 @@ TEST_F(LayoutReaderTest, BrokenLayoutsNameFileLineAndNode) {
         testsupport::LogCapture log;
         const bool built = LayoutReader::createNode("broken.csb") && LayoutReader::createTimeline("broken.csb");
         EXPECT_FALSE(built) << c.text;
-        ASSERT_FALSE(log.lines.empty()) << c.text;
+        ASSERT_EQ(log.lines.size(), 1u) << c.text;
         EXPECT_NE(log.lines[0].find(c.message), std::string::npos) << log.lines[0];
     }
 }

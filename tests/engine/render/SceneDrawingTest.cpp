@@ -83,6 +83,7 @@ TEST_F(SceneDrawingTest, SmallSceneMatchesAtProbePoints) {
     auto dot = engine::DrawNode::create();
     dot->drawDot({85, 50}, 4, {255, 0, 0, 255});
     dot->drawSolidPoly({{40, 40}, {50, 40}, {50, 50}, {45, 45}, {40, 50}}, {0, 0, 255, 255});
+    dot->drawSegment({5, 95}, {95, 95}, 2, {255, 255, 255, 255});
     root->addChild(dot, 1);
 
     auto hidden = engine::LayerColor::create({255, 255, 255, 255}, 100, 100);
@@ -99,6 +100,8 @@ TEST_F(SceneDrawingTest, SmallSceneMatchesAtProbePoints) {
     EXPECT_TRUE(rendertest::near(probe(*root, 85, 50), kGreen));   // z 2 over z 1
     EXPECT_TRUE(rendertest::near(probe(*root, 42, 42), kBlue));    // polygon
     EXPECT_TRUE(rendertest::near(probe(*root, 45, 48), kGrey));    // its notch
+    EXPECT_TRUE(rendertest::near(probe(*root, 50, 95), {255, 255, 255, 255}));  // segment
+    EXPECT_TRUE(rendertest::near(probe(*root, 50, 90), kGrey));
 }
 
 TEST_F(SceneDrawingTest, RotationTurnsClockwiseAboutTheAnchor) {
@@ -110,6 +113,25 @@ TEST_F(SceneDrawingTest, RotationTurnsClockwiseAboutTheAnchor) {
     EXPECT_TRUE(rendertest::near(probe(*root, 50, 55), kRed));
     EXPECT_TRUE(rendertest::near(probe(*root, 50, 45), kBlue));
     EXPECT_TRUE(rendertest::near(probe(*root, 58, 50), {0, 0, 0, 255}));
+}
+
+// An atlas frame stored turned 90 degrees clockwise comes out upright: the
+// texture's right (blue) half is the picture's top.
+TEST_F(SceneDrawingTest, RotatedAtlasFramesAreTurnedBack) {
+    engine::SpriteFrame frame = engine::SpriteFrame::wholeTexture(engine::TextureCache::instance().addImage("halves.png"));
+    frame.rotated = true;
+    frame.width = 10;
+    frame.height = 20;
+    frame.sourceWidth = 10;
+    frame.sourceHeight = 20;
+    auto root = engine::Node::create();
+    auto sprite = engine::Sprite::createWithSpriteFrame(frame);
+    EXPECT_EQ(sprite->getContentSize(), (engine::Size{10, 20}));
+    sprite->setPosition(50, 50);
+    root->addChild(sprite);
+    EXPECT_TRUE(rendertest::near(probe(*root, 50, 55), kBlue));
+    EXPECT_TRUE(rendertest::near(probe(*root, 50, 45), kRed));
+    EXPECT_TRUE(rendertest::near(probe(*root, 57, 50), {0, 0, 0, 255}));
 }
 
 TEST_F(SceneDrawingTest, LabelsTakeTheirTextSizeAndDrawTheirColour) {

@@ -157,7 +157,7 @@ TEST_F(ButtonTest, ClonesCopyLookTitleAndChildren) {
     button->setTitleText("OK");
     button->setTag(3);
     button->setName("model");
-    auto caption = engine::Text::create("child", engine::Text::kDefaultFont, 20);
+    auto caption = engine::Text::create("child", engine::Label::kDefaultFont, 20);
     caption->setName("caption");
     button->addChild(caption);
     auto copy = engine::dynamicRefCast<engine::Button>(button->clone());

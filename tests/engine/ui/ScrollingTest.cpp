@@ -1,9 +1,13 @@
+#include "engine/render/Renderer.h"
+#include "engine/render/SceneDrawer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/Panel.h"
 
 #include "UiTestScene.h"
+
+#include <SDL.h>
 
 #include <vector>
 
@@ -30,18 +34,48 @@ TEST_F(ScrollingTest, VerticalListStacksItemsFromTheTopWithMargins) {
     // 5 x 120 + 4 x 10 = 640 points of content in a 400 point view.
     EXPECT_FLOAT_EQ(list->getInnerContainerSize().height, 640);
     EXPECT_FLOAT_EQ(list->getMaxScrollOffset(), 240);
-    const engine::Rect first = list->getItem(0)->getBoundingBox();
-    EXPECT_FLOAT_EQ(first.getMaxY(), 640);
-    EXPECT_FLOAT_EQ(first.getMinX(), 100);
-    EXPECT_FLOAT_EQ(list->getItem(1)->getBoundingBox().getMaxY(), 640 - 130);
     // The first item shows at the top of the view.
-    EXPECT_FLOAT_EQ(list->getItem(0)->convertToWorldSpace({0, 120}).y, 400);
+    const engine::Rect first = list->getItem(0)->getBoundingBox();
+    EXPECT_FLOAT_EQ(first.getMaxY(), 400);
+    EXPECT_FLOAT_EQ(first.getMinX(), 100);
+    EXPECT_FLOAT_EQ(list->getItem(1)->getBoundingBox().getMaxY(), 400 - 130);
     EXPECT_EQ(list->getItem(5), nullptr);
+    // Items are the list's own children, found by name.
+    list->getItem(2)->setName("third");
+    EXPECT_EQ(list->getChildByName("third"), list->getItem(2));
+    // Scrolled to the end, the last item's bottom meets the view's bottom.
+    list->jumpToBottom();
+    EXPECT_FLOAT_EQ(list->getItem(4)->getBoundingBox().getMinY(), 0);
+
+    // A smaller view scrolls over the same content.
+    list->setContentSize({300, 200});
+    EXPECT_FLOAT_EQ(list->getMaxScrollOffset(), 440);
+    EXPECT_FLOAT_EQ(list->getScrollOffset(), 240);  // still scrolled to where it was
+    list->jumpToTop();
+    EXPECT_FLOAT_EQ(list->getItem(0)->getBoundingBox().getMaxY(), 200);
+    list->setContentSize({300, 400});
 
     // An item growing (the credits text) lays the list out again.
     list->getItem(4)->setContentSize({100, 220});
     frames(1);
     EXPECT_FLOAT_EQ(list->getInnerContainerSize().height, 740);
+}
+
+// The rearranging screen's strip of 210 x 210 entries.
+TEST_F(ScrollingTest, HorizontalListRunsFromTheLeft) {
+    auto list = engine::ListView::create();
+    list->setDirection(engine::ScrollDirection::Horizontal);
+    list->setContentSize({500, 250});
+    list->setGravity(engine::ListGravity::Start);  // the top
+    for (int i = 0; i < 4; ++i) list->pushBackCustomItem(item(210, 210, i));
+    scene->addChild(list);
+    EXPECT_FLOAT_EQ(list->getMaxScrollOffset(), 840 - 500);
+    EXPECT_EQ(list->getItem(1)->getBoundingBox(), (engine::Rect{210, 40, 210, 210}));
+    down(450, 100);
+    move(300, 100);
+    up(300, 100);
+    EXPECT_GT(list->getScrollOffset(), 100);
+    EXPECT_LT(list->getItem(1)->getBoundingBox().getMinX(), 110);
 }
 
 TEST_F(ScrollingTest, DraggingScrollsAndCancelsTheButtonUnderTheFinger) {
@@ -106,6 +140,29 @@ TEST_F(ScrollingTest, ItemsClonedFromTheModel) {
     EXPECT_EQ(list->getItem(0)->getTag(), 1);
     list->removeAllItems();
     EXPECT_TRUE(list->getItems().empty());
+}
+
+// Items scrolled out of the view are cut off at its edge.
+TEST_F(ScrollingTest, ListsShowTheirItemsOnlyInsideThemselves) {
+    auto list = engine::ListView::create();
+    list->setContentSize({40, 40});
+    list->setPosition(30, 30);
+    for (int i = 0; i < 3; ++i) {
+        auto p = item(40, 30, i);
+        p->setBackGroundColor({255, 0, 0, 255});
+        list->pushBackCustomItem(p);
+    }
+    auto renderer = engine::Renderer::createHeadless(100, 100);
+    renderer->beginFrame({0, 0, 0, 255});
+    engine::SceneDrawer::drawTree(*list, *renderer);
+    renderer->endFrame();
+    SDL_Surface* frame = renderer->readPixels();
+    auto red = [&](int x, int yUp) { return static_cast<Uint8*>(frame->pixels)[(99 - yUp) * frame->pitch + x * 4]; };
+    EXPECT_EQ(red(50, 35), 255);  // inside the view
+    EXPECT_EQ(red(50, 65), 255);
+    EXPECT_EQ(red(50, 25), 0);    // the rest of the items lie below it
+    EXPECT_EQ(red(50, 75), 0);
+    SDL_FreeSurface(frame);
 }
 
 class PageViewTest : public uitest::SceneTest {
