@@ -1,8 +1,8 @@
 #include "app/GameSceneFactory.h"
 
 #include "app/Common.h"
+#include "util/VisibleRect.h"
 
-#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/render/Label.h"
 
@@ -10,10 +10,7 @@ engine::RefPtr<engine::Scene> createGameScene() {
     constexpr const char* kNotBuilt = "Velune \xe2\x80\x94 the room is not built yet";
     auto scene = engine::Scene::create();
     if (auto label = engine::Label::create(kNotBuilt, Common::getDefaultFontPath(), Common::getDefaultFontSizeSmall())) {
-        const auto* director = engine::Director::getInstance();
-        const auto origin = director->getVisibleOrigin();
-        const auto size = director->getVisibleSize();
-        label->setPosition(origin.x + size.width / 2, origin.y + size.height / 2);
+        label->setPosition(VisibleRect::center());
         scene->addChild(label);
     }
     engine::logWarning(std::string(kNotBuilt) + ": this build has no game scene yet, an empty one runs");

@@ -1,6 +1,7 @@
 #include "app/LogoImplLayer.h"
 
 #include "app/Common.h"
+#include "util/VisibleRect.h"
 #include "app/GameSceneFactory.h"
 
 #include "engine/core/Director.h"
@@ -19,10 +20,7 @@ bool LogoImplLayer::init() {
 
     // A missing title leaves the logo blank rather than stopping the launch.
     if (auto title = engine::Sprite::create(getTitleImagePath())) {
-        const auto* director = engine::Director::getInstance();
-        const auto origin = director->getVisibleOrigin();
-        const auto size = director->getVisibleSize();
-        title->setPosition(origin.x + size.width / 2, origin.y + size.height / 2);
+        title->setPosition(VisibleRect::center());
         addChild(title);
     } else {
         engine::logWarning("logo: no title image " + getTitleImagePath());
