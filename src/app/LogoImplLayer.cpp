@@ -6,7 +6,6 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
-#include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 
 #include <algorithm>
@@ -18,12 +17,11 @@ std::string LogoImplLayer::getTitleImagePath() { return "image_ext/ui/logo/" + C
 bool LogoImplLayer::init() {
     if (!Layer::init()) return false;
 
-    // A missing title leaves the logo blank rather than stopping the launch.
+    // A missing title (logged by the sprite) leaves the logo blank rather
+    // than stopping the launch.
     if (auto title = engine::Sprite::create(getTitleImagePath())) {
         title->setPosition(VisibleRect::center());
         addChild(title);
-    } else {
-        engine::logWarning("logo: no title image " + getTitleImagePath());
     }
     remainingTime_ = 1.0f;
 
