@@ -21,15 +21,16 @@ int integer(const engine::HostArgs& args, std::size_t i) {
     return value ? *value : 0;
 }
 
+struct Extent {
+    double w;
+    double h;
+};
+
 // The banner's size in density-independent pixels, as the ad network knows it.
-void bannerSize(const std::string& adType, int width, int height, double scale, double& w, double& h) {
-    if (adType == "TABLET") {
-        w = 728, h = 90;
-    } else if (adType == "SP") {
-        w = 320, h = 50;
-    } else {
-        w = width * scale, h = height * scale;
-    }
+Extent bannerSize(const std::string& adType, int width, int height, double scale) {
+    if (adType == "TABLET") return {728, 90};
+    if (adType == "SP") return {320, 50};
+    return {width * scale, height * scale};
 }
 
 } // namespace
@@ -67,8 +68,7 @@ void AdPlaceholders::bannerCall(const engine::HostObjectPtr& banner, const std::
 
 std::optional<PixelRect> AdPlaceholders::bannerRect(int windowWidth, int windowHeight) const {
     if (banner_.object.expired() || !banner_.visible) return std::nullopt;
-    double w = 0, h = 0;
-    bannerSize(banner_.adType, banner_.width, banner_.height, banner_.scale, w, h);
+    const auto [w, h] = bannerSize(banner_.adType, banner_.width, banner_.height, banner_.scale);
     // A phone-like window is 360 density-independent pixels wide.
     const double pixelsPerUnit = windowWidth / 360.0;
     PixelRect rect;

@@ -48,8 +48,9 @@ void WindowEventRouter::handleWindow(const SDL_WindowEvent& event) {
         session_.enterBackground();
         quitRequested_ = true;
         break;
+    // Not HIDDEN: SDL hides and shows the window once while it sets up the
+    // renderer, and a real minimise reports MINIMIZED too.
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN:
         minimised_ = true;
         mouseDown_ = false;
         fingers_.clear();

@@ -1,7 +1,7 @@
-// One frame of the game scene at 720 x 1280, in microseconds: the room of
-// the test fixtures with its hairballs lying on the floor, updated and drawn
-// by the software renderer, against the update alone; each for an empty
-// room and for 256 hairballs (every object of the pool).
+// One frame of the game scene at 720 x 1280, in microseconds: the shipped
+// room with its hairballs lying on the floor, updated and drawn by the
+// software renderer, against the update alone; each for an empty room and
+// for 256 hairballs (every object of the pool).
 
 #include "app/GameLayer.h"
 
@@ -33,7 +33,7 @@ bool startGame(int hairballs) {
     director->reset();
     director->setDesignResolutionSize(720, 1280);
     director->setLanguageOverride("en");
-    engine::FileUtils::instance().setSearchPaths({VELUNE_ROOM_FIXTURES, VELUNE_BUILT_DATA});
+    engine::FileUtils::instance().setSearchPaths({VELUNE_BUILT_DATA});
     engine::AudioEngine::instance().useNullBackend();
     engine::SettingsStore::instance().reset();
     initCalcTable();

@@ -1,11 +1,11 @@
 #include "app/LogoImplLayer.h"
 
 #include "app/Common.h"
-#include "app/GameLayer.h"
+#include "util/VisibleRect.h"
+#include "app/GameSceneFactory.h"
 
 #include "engine/core/Director.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
-#include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 
 #include <algorithm>
@@ -17,15 +17,11 @@ std::string LogoImplLayer::getTitleImagePath() { return "image_ext/ui/logo/" + C
 bool LogoImplLayer::init() {
     if (!Layer::init()) return false;
 
-    // A missing title leaves the logo blank rather than stopping the launch.
+    // A missing title (logged by the sprite) leaves the logo blank rather
+    // than stopping the launch.
     if (auto title = engine::Sprite::create(getTitleImagePath())) {
-        const auto* director = engine::Director::getInstance();
-        const auto origin = director->getVisibleOrigin();
-        const auto size = director->getVisibleSize();
-        title->setPosition(origin.x + size.width / 2, origin.y + size.height / 2);
+        title->setPosition(VisibleRect::center());
         addChild(title);
-    } else {
-        engine::logWarning("logo: no title image " + getTitleImagePath());
     }
     remainingTime_ = 1.0f;
 
@@ -47,5 +43,5 @@ void LogoImplLayer::onEnter() {
 
 void LogoImplLayer::update(float dt) {
     remainingTime_ = std::max(0.0f, remainingTime_ - dt);
-    if (remainingTime_ == 0.0f) engine::Director::getInstance()->replaceScene(GameLayer::createScene());
+    if (remainingTime_ == 0.0f) engine::Director::getInstance()->replaceScene(createGameScene());
 }

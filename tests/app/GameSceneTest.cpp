@@ -9,7 +9,7 @@
 #include "room/RoomSounds.h"
 
 #include "platform/ADGConnectionForAndroid.h"
-#include "platform/FakeHost.h"
+#include "support/FakeHost.h"
 #include "room/RoomTestSupport.h"
 
 #include "engine/core/EventDispatcher.h"
@@ -61,7 +61,7 @@ protected:
     }
     std::string music() const { return audio->currentMusic(); }
 
-    platformtest::FakeHost host;
+    testsupport::FakeHost host;
     GameImplLayer* game = nullptr;
 };
 

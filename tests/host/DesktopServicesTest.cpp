@@ -4,6 +4,7 @@
 #include "platform/HostActivity.h"
 #include "platform/LocalNotification.h"
 #include "platform/SNSLauncher.h"
+#include "support/AdHandlers.h"
 #include "support/TempDir.h"
 
 #include "engine/core/Clock.h"
@@ -20,6 +21,8 @@ protected:
     void SetUp() override { engine::Clock::useManual(1'000'000.0); }
     void TearDown() override {
         ADGConnection::finishADG();
+        engine::HostBridge::instance().clear();
+        testsupport::forgetAdHandlers();
         engine::Clock::useWall();
     }
 

@@ -5,6 +5,7 @@
 
 #include "host/DesktopServices.h"
 #include "host/HostSession.h"
+#include "support/AdHandlers.h"
 #include "support/TempDir.h"
 
 #include "engine/core/Application.h"
@@ -65,6 +66,7 @@ protected:
     void TearDown() override {
         session.reset();
         services.reset();
+        testsupport::forgetAdHandlers();
         engine::Director::getInstance()->reset();
         engine::Clock::useWall();
     }

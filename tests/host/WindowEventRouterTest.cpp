@@ -79,6 +79,8 @@ TEST_F(WindowEventRouterTest, FingersGetTheirOwnNumbersAndMouseEchoesAreIgnored)
 
 TEST_F(WindowEventRouterTest, MinimisingAndRestoringAreBackgroundAndForegroundOnce) {
     window(SDL_WINDOWEVENT_SHOWN); // the first showing is no return
+    window(SDL_WINDOWEVENT_HIDDEN); // SDL does this while it sets the renderer up
+    EXPECT_TRUE(application.calls.empty());
     window(SDL_WINDOWEVENT_MINIMIZED);
     window(SDL_WINDOWEVENT_HIDDEN);
     EXPECT_TRUE(router->isMinimised());

@@ -3,7 +3,8 @@
 #include "platform/ADGInterstitialForAndroid.h"
 #include "platform/MainThreadHandoff.h"
 
-#include "FakeHost.h"
+#include "support/AdHandlers.h"
+#include "support/FakeHost.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ namespace {
 
 using engine::HostArgs;
 using engine::HostValue;
-using platformtest::FakeHost;
+using testsupport::FakeHost;
 
 constexpr const char* kBannerClass = "test/BannerBridge";
 constexpr const char* kInitSignature =
@@ -31,6 +32,7 @@ protected:
         ADGConnection::setup(true);
         ADGConnection::setup(false);
         ADGConnection::finishADG();
+        testsupport::forgetAdHandlers();
     }
     void TearDown() override {
         ADGConnection::finishADG();

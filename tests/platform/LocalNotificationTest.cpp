@@ -1,13 +1,13 @@
 #include "platform/LocalNotification.h"
 
-#include "FakeHost.h"
+#include "support/FakeHost.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using engine::HostArgs;
-using platformtest::FakeHost;
+using testsupport::FakeHost;
 
 constexpr const char* kSend = "(IILjava/lang/String;Ljava/lang/String;)V";
 

@@ -1,7 +1,7 @@
 #include "platform/SNSLauncher.h"
 #include "platform/SNSLauncherAndroid.h"
 
-#include "FakeHost.h"
+#include "support/FakeHost.h"
 #include "support/TempDir.h"
 
 #include "engine/core/FileUtils.h"
@@ -11,7 +11,7 @@
 namespace {
 
 using engine::HostArgs;
-using platformtest::FakeHost;
+using testsupport::FakeHost;
 
 constexpr const char* kLaunchSignature =
     "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";

@@ -1,15 +1,19 @@
-# Plays headless/room.script on the built game with the test room's layouts
-# laid over the data folder, then checks the saved game against the rules:
+# Plays headless/room.script on the built game (with the test room's layouts
+# laid over the data folder when FIXTURES is given), then checks the saved game against the rules:
 # both sweeps gathered everything, so the balance, the total and the best are
 # the tap value times the tap hairballs plus, for an hour away (120 periods x
 # 5/9 = 66 hairballs), 66 times 8/10 of the automatic value.
-#   -DVELUNE=<exe> -DDATA=<data dir> -DFIXTURES=<dir> -DSCRIPT=<file> -DWORK=<dir>
+#   -DVELUNE=<exe> -DDATA=<data dir> -DSCRIPT=<file> -DWORK=<dir> [-DFIXTURES=<dir>]
 file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}/data")
-file(COPY "${DATA}/" DESTINATION "${WORK}/data")
-file(COPY "${FIXTURES}/cs" "${FIXTURES}/text" DESTINATION "${WORK}/data")
+file(MAKE_DIRECTORY "${WORK}")
+set(data "${DATA}")
+if(DEFINED FIXTURES)
+  set(data "${WORK}/data")
+  file(COPY "${DATA}/" DESTINATION "${data}")
+  file(COPY "${FIXTURES}/cs" "${FIXTURES}/text" DESTINATION "${data}")
+endif()
 execute_process(
-  COMMAND "${VELUNE}" --headless --script "${SCRIPT}" --data-dir "${WORK}/data" --writable-dir save --seed 7
+  COMMAND "${VELUNE}" --headless --script "${SCRIPT}" --data-dir "${data}" --writable-dir save --seed 7
           --language en
   WORKING_DIRECTORY "${WORK}"
   RESULT_VARIABLE status

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace platformtest {
+namespace testsupport {
 
 struct HostCall {
     std::string method;
@@ -62,4 +62,4 @@ public:
     std::vector<HostCall> calls;
 };
 
-} // namespace platformtest
+} // namespace testsupport
