@@ -4,13 +4,20 @@
 
 #include "app/Common.h"
 #include "app/GameImplLayer.h"
+#include "engine/render/Sprite.h"
 #include "room/Hairball.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
 using Dream = DreamCycle;
+
+const char* const kPictures[] = {"dream_tsuna.png",   "dream_sushi.png", "dream_steak.png",  "dream_mouse.png",
+                                 "dream_fish.png",    "dream_birds.png", "dream_kedama.png", "dream_hurin.png",
+                                 "dream_kotatsu.png", "dream_ninja.png", "dream_houki.png",  "dream_roket.png"};
 
 class DreamTest : public roomtest::RoomTest {
 protected:
@@ -38,6 +45,17 @@ protected:
         for (const auto& h : room->getHairballPool().getHairballs()) n += h->kind == Hairball::kHairballKindDream;
         return n;
     }
+    std::string balloonPicture() const {
+        const auto* image = room->getDreamBalloon()->getChildByName("balloon_1")->getChildByName("image");
+        return dynamic_cast<const engine::Sprite&>(*image).getResourceName();
+    }
+    std::vector<std::string> flashes() const {
+        std::vector<std::string> ops;
+        for (const auto& call : audio->calls()) {
+            if (call.path.ends_with("sound/se/flashing.wav")) ops.push_back(call.op);
+        }
+        return ops;
+    }
     // World position of a node's own origin.
     static engine::Vec2 worldOrigin(const engine::Node* node) { return node->convertToWorldSpace({}); }
     static void expectAt(const engine::Node* node, engine::Vec2 where) {
@@ -63,10 +81,11 @@ TEST_F(DreamTest, NewGameDreamsWithinTwoMinutesAndLaterOnesTenToFifteenMinutesAp
         EXPECT_GE(omenAfter, 55.0);
         EXPECT_LT(omenAfter, 115.0 + kLag);
         EXPECT_TRUE(room->getDreamOmen()->isVisible());
-        EXPECT_EQ(effectsPlayed("sound/se/flashing.wav"), 1);
+        EXPECT_EQ(flashes(), (std::vector<std::string>{"unloadEffect", "playEffect"}));  // from its start
         EXPECT_NEAR(runUntil(Dream::kDreamStateAppear, 10), 5.0, kLag);
         EXPECT_FALSE(room->getDreamOmen()->isVisible());
         EXPECT_TRUE(room->getDreamBalloon()->isVisible());
+        EXPECT_EQ(balloonPicture(), std::string("image_ext/dream/") + kPictures[dream().dreamImageIndex]);
         runUntil(Dream::kDreamStateWait, 2);  // the end of "in"
         EXPECT_NEAR(runUntil(Dream::kDreamStateTimeout, 40), 30.0, kLag);
         runUntil(Dream::kDreamStateIdle, 2);  // "out", then the end state for one frame
@@ -75,6 +94,40 @@ TEST_F(DreamTest, NewGameDreamsWithinTwoMinutesAndLaterOnesTenToFifteenMinutesAp
         EXPECT_GE(next, 600.0);
         EXPECT_LT(next, 900.0);
         EXPECT_NEAR(runUntil(Dream::kDreamStateOmen, 1000), next - 5.0, kLag) << "seed " << seed;
+        TearDown();
+    }
+}
+
+TEST_F(DreamTest, TheFirstIdleOfALaunchCarriesOnTheSavedClockOrDropsAWaitingBalloonsDream) {
+    struct Case {
+        const char* what;
+        bool timerRunning, balloonWaited;
+        double savedElapsed;
+        double elapsedAfter;
+        bool newTime;
+    };
+    const Case cases[] = {
+        {"clock running when the game closed", true, false, 50.0, 50.0, false},
+        {"closed during the omen or later", false, false, 50.0, 0.0, false},
+        {"closed while a balloon waited", false, true, 50.0, 0.0, true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        dream().dreamAppearTime = 100.0;
+        dream().isDreamTimer = c.timerRunning;
+        dream().isDreamAppearTimeRenew = c.balloonWaited;
+        dream().dreamElapsedTime = c.savedElapsed;
+        buildRoom();
+        EXPECT_EQ(state(), Dream::kDreamStateIdle) << c.what;
+        EXPECT_NEAR(rules.dreamTime.elapsed, c.elapsedAfter, 1e-6) << c.what;
+        EXPECT_TRUE(dream().isDreamTimer);
+        EXPECT_FALSE(dream().isDreamAppearTimeRenew);
+        if (c.newTime) {
+            EXPECT_GE(dream().dreamAppearTime, 600.0) << c.what;
+            EXPECT_NEAR(rules.dreamTime.duration, dream().dreamAppearTime - 5.0, 1e-6);
+        } else {
+            EXPECT_EQ(rules.dreamTime.duration, 95.0) << c.what;
+        }
         TearDown();
     }
 }
