@@ -34,9 +34,9 @@ public:
     static const InfInt one;
     static const InfInt two;
 
-    constexpr InfInt() = default;
+    constexpr InfInt() : mInline{} {}
     // Implicit on purpose: amounts are written like numbers (`price * 2`, `x == 0`).
-    constexpr InfInt(int value) : mSize(0), mPositive(value >= 0) { // NOLINT(google-explicit-constructor)
+    constexpr InfInt(int value) : mSize(0), mPositive(value >= 0), mInline{} { // NOLINT(google-explicit-constructor)
         std::int64_t magnitude = value < 0 ? -std::int64_t{value} : std::int64_t{value};
         do {
             mInline[mSize++] = static_cast<std::int32_t>(magnitude % kBase);
@@ -89,6 +89,10 @@ public:
 private:
     static constexpr std::uint32_t kInlineLimbs = 8;
 
+    // A result about to be written: limbs not yet set.
+    struct Unwritten {};
+    explicit InfInt(Unwritten) noexcept {} // NOLINT(cppcoreguidelines-pro-type-member-init)
+
     std::int32_t* limbs() { return mHeap ? mHeap.get() : mInline; }
     const std::int32_t* limbs() const { return mHeap ? mHeap.get() : mInline; }
     std::int32_t topLimb() const { return limbs()[mSize - 1]; }
@@ -104,16 +108,16 @@ private:
     void resizeLimbs(std::uint32_t n);
     void pushLimb(std::int32_t limb);
     void copyLimbsFrom(const InfInt& other);
+    void copyInlineLimbs(const InfInt& other);
     void copyValueFrom(const InfInt& other);
     void becomeInlineZero();
+    void takeValueFrom(InfInt& other) noexcept;
     void removeLeadingZeros();
     void carryLimbs();
     void updateIrregular();
 
-    // The value the limbs give read as signed numbers, sign flag applied:
-    // what addition and subtraction see of an irregular value.
-    InfInt signedLimbValue() const;
     static InfInt addSigned(const InfInt& a, const InfInt& b, bool bPositive);
+    static InfInt addIrregular(const InfInt& a, const InfInt& b, bool subtract);
     static InfInt multiplyLong(const InfInt& a, const InfInt& b);
     static InfInt divideLong(const InfInt& a, const InfInt& b);
     static InfInt divisionByZero();
@@ -125,31 +129,35 @@ private:
     std::size_t writeDecimal(char* out) const;
     std::size_t maxDecimalLength() const { return 2 + std::size_t{mSize} * 11; }
 
+    // The two flags are kept apart on purpose: a copy then reads each as the
+    // single byte it was written as, never both as one wider read.
     std::unique_ptr<std::int32_t[]> mHeap;
     std::uint32_t mSize = 1;
-    std::uint32_t mCapacity = kInlineLimbs; // a heap buffer is always larger
-    // One byte for both flags: copied as a whole, read back as a whole.
-    bool mPositive : 1 = true;
     // Some limb is negative (only fromString of unusual text makes such values).
-    bool mIrregular : 1 = false;
-    std::int32_t mInline[kInlineLimbs] = {};
+    bool mIrregular = false;
+    std::uint32_t mCapacity = kInlineLimbs; // a heap buffer is always larger
+    bool mPositive = true;
+    std::int32_t mInline[kInlineLimbs]; // set by every constructor that reads them
 };
 
 // [SECTION] Storage
 
-inline void InfInt::copyLimbsFrom(const InfInt& other) {
-    std::int32_t* to = limbs();
-    const std::int32_t* from = other.limbs();
-    if (other.mSize > kInlineLimbs) {
-        std::memcpy(to, from, other.mSize * sizeof(std::int32_t));
-        return;
-    }
+inline void InfInt::copyInlineLimbs(const InfInt& other) {
     // One limb at a time, not as one block: the limbs were usually just
     // written one at a time, and a wider read would wait for those writes.
+    std::int32_t* to = limbs();
     std::uint32_t i = 0;
     do {
-        to[i] = from[i];
+        to[i] = other.mInline[i];
     } while (++i < other.mSize && i < kInlineLimbs);
+}
+
+inline void InfInt::copyLimbsFrom(const InfInt& other) {
+    if (other.mHeap) {
+        std::memcpy(limbs(), other.mHeap.get(), other.mSize * sizeof(std::int32_t));
+    } else {
+        copyInlineLimbs(other);
+    }
 }
 
 inline void InfInt::copyValueFrom(const InfInt& other) {
@@ -172,17 +180,22 @@ inline InfInt::InfInt(const InfInt& other) {
     copyValueFrom(other);
 }
 
-inline InfInt::InfInt(InfInt&& other) noexcept {
-    if (other.mHeap) {
+inline void InfInt::takeValueFrom(InfInt& other) noexcept {
+    const bool tookHeap = other.mHeap != nullptr;
+    if (tookHeap) {
         mHeap = std::move(other.mHeap);
         mCapacity = other.mCapacity;
-        mSize = other.mSize;
-        mPositive = other.mPositive;
-        mIrregular = other.mIrregular;
-        other.becomeInlineZero();
     } else {
-        copyValueFrom(other);
+        copyInlineLimbs(other);
     }
+    mSize = other.mSize;
+    mPositive = other.mPositive;
+    mIrregular = other.mIrregular;
+    if (tookHeap) other.becomeInlineZero();
+}
+
+inline InfInt::InfInt(InfInt&& other) noexcept {
+    takeValueFrom(other);
 }
 
 inline InfInt& InfInt::operator=(const InfInt& other) {
@@ -194,17 +207,7 @@ inline InfInt& InfInt::operator=(const InfInt& other) {
 }
 
 inline InfInt& InfInt::operator=(InfInt&& other) noexcept {
-    if (this == &other) return *this;
-    if (other.mHeap) {
-        mHeap = std::move(other.mHeap);
-        mCapacity = other.mCapacity;
-        mSize = other.mSize;
-        mPositive = other.mPositive;
-        mIrregular = other.mIrregular;
-        other.becomeInlineZero();
-    } else {
-        copyValueFrom(other);
-    }
+    if (this != &other) takeValueFrom(other);
     return *this;
 }
 
@@ -227,7 +230,20 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
 // [SECTION] Arithmetic
 
 inline InfInt InfInt::addSigned(const InfInt& a, const InfInt& b, bool bPositive) {
-    InfInt result;
+    InfInt result{Unwritten{}};
+    if (a.mSize == 1 && b.mSize == 1) {
+        // Single limbs: one signed sum.
+        const std::int32_t x = a.mPositive ? a.limbs()[0] : -a.limbs()[0];
+        const std::int32_t y = bPositive ? b.limbs()[0] : -b.limbs()[0];
+        const std::int32_t sum = x + y;
+        const std::int32_t magnitude = sum < 0 ? -sum : sum;
+        const bool carries = magnitude >= kBase;
+        result.mInline[0] = carries ? magnitude - kBase : magnitude;
+        result.mInline[1] = 1;
+        result.mSize = carries ? 2 : 1;
+        result.mPositive = sum >= 0;
+        return result;
+    }
     const InfInt* large = &a;
     const InfInt* small = &b;
     if (a.mPositive == bPositive) {
@@ -238,7 +254,7 @@ inline InfInt InfInt::addSigned(const InfInt& a, const InfInt& b, bool bPositive
         return result;
     }
     const int order = infint_limbs::compare(a.limbs(), a.mSize, b.limbs(), b.mSize);
-    if (order == 0) return result;
+    if (order == 0) return InfInt();
     if (order < 0) std::swap(large, small);
     result.reserveLimbs(large->mSize);
     result.mSize = infint_limbs::subtract(large->limbs(), large->mSize, small->limbs(), small->mSize, result.limbs());
@@ -247,23 +263,27 @@ inline InfInt InfInt::addSigned(const InfInt& a, const InfInt& b, bool bPositive
 }
 
 inline InfInt operator+(const InfInt& a, const InfInt& b) {
-    if (a.mIrregular || b.mIrregular) return a.signedLimbValue() + b.signedLimbValue();
+    if (a.mIrregular || b.mIrregular) return InfInt::addIrregular(a, b, false);
     return InfInt::addSigned(a, b, b.mPositive);
 }
 
 inline InfInt operator-(const InfInt& a, const InfInt& b) {
-    if (a.mIrregular || b.mIrregular) return a.signedLimbValue() - b.signedLimbValue();
+    if (a.mIrregular || b.mIrregular) return InfInt::addIrregular(a, b, true);
     return InfInt::addSigned(a, b, !b.mPositive);
 }
 
 inline InfInt operator*(const InfInt& a, int n) {
     if (a.mIrregular) return InfInt::multiplyIrregular(a, n);
-    InfInt result;
-    if (n == 0 || a.isZero()) return result;
+    if (n == 0 || a.isZero()) return InfInt();
+    InfInt result{InfInt::Unwritten{}};
     const std::uint64_t factor = n < 0 ? static_cast<std::uint64_t>(-std::int64_t{n}) : static_cast<std::uint64_t>(n);
+    result.mPositive = a.mPositive == (n >= 0);
+    if (a.mSize == 1) {
+        result.mSize = infint_limbs::multiplyLimb(static_cast<std::uint64_t>(a.limbs()[0]) * factor, result.mInline);
+        return result;
+    }
     result.reserveLimbs(a.mSize + 2);
     result.mSize = infint_limbs::multiplySmall(a.limbs(), a.mSize, factor, result.limbs());
-    result.mPositive = a.mPositive == (n >= 0);
     return result;
 }
 
@@ -273,19 +293,24 @@ inline InfInt operator*(const InfInt& a, const InfInt& b) {
     // One of them is a single limb: multiply the other by it.
     const InfInt& single = a.mSize == 1 ? a : b;
     const InfInt& other = a.mSize == 1 ? b : a;
-    InfInt result;
-    if (single.isZero() || other.isZero()) return result;
+    if (single.isZero() || other.isZero()) return InfInt();
+    InfInt result{InfInt::Unwritten{}};
+    result.mPositive = a.mPositive == b.mPositive;
+    if (other.mSize == 1) {
+        result.mSize = infint_limbs::multiplyLimb(
+            static_cast<std::uint64_t>(single.limbs()[0]) * static_cast<std::uint64_t>(other.limbs()[0]), result.mInline);
+        return result;
+    }
     result.reserveLimbs(other.mSize + 2);
     result.mSize = infint_limbs::multiplySmall(other.limbs(), other.mSize, static_cast<std::uint64_t>(single.limbs()[0]),
                                                result.limbs());
-    result.mPositive = a.mPositive == b.mPositive;
     return result;
 }
 
 inline InfInt operator/(const InfInt& a, const InfInt& b) {
     if (b.mSize != 1 || a.mIrregular || b.mIrregular || a.mSize > InfInt::kInlineLimbs) return InfInt::divideLong(a, b);
     if (b.mPositive && b.limbs()[0] == 0) return InfInt::divisionByZero();
-    InfInt result;
+    InfInt result{InfInt::Unwritten{}};
     result.mSize = infint_limbs::divideSmall(a.limbs(), a.mSize, static_cast<std::uint64_t>(b.limbs()[0]), result.limbs());
     result.mPositive = result.isZero() || a.mPositive == b.mPositive;
     return result;

@@ -60,6 +60,19 @@ inline std::uint32_t subtract(const Limb* a, std::uint32_t na, const Limb* b, st
     return trimmedSize(r, na);
 }
 
+// The limbs of p < 2^63 into r (room for three); returns their count.
+inline std::uint32_t multiplyLimb(std::uint64_t p, Limb* r) {
+    const std::uint64_t high = p / kBase;
+    r[0] = static_cast<Limb>(p - high * kBase);
+    if (high < kBase) {
+        r[1] = static_cast<Limb>(high);
+        return high == 0 ? 1 : 2;
+    }
+    r[1] = static_cast<Limb>(high % kBase);
+    r[2] = static_cast<Limb>(high / kBase);
+    return 3;
+}
+
 // r = a * m for 1 <= m < 2^32 and a not zero; r has room for na + 2 limbs and
 // may be a. The top limb of a is not zero, so neither is the result's.
 inline std::uint32_t multiplySmall(const Limb* a, std::uint32_t na, std::uint64_t m, Limb* r) {
