@@ -19,11 +19,13 @@ void InfInt::growLimbs(std::uint32_t n) {
     auto grown = std::make_unique_for_overwrite<std::int32_t[]>(capacity);
     std::copy_n(limbs(), mSize, grown.get());
     mHeap = std::move(grown);
+    mLimbs = mHeap.get();
     mCapacity = capacity;
 }
 
 void InfInt::allocateLimbs(std::uint32_t n) {
     mHeap = std::make_unique_for_overwrite<std::int32_t[]>(n);
+    mLimbs = mHeap.get();
     mCapacity = n;
 }
 

@@ -93,8 +93,8 @@ private:
     struct Unwritten {};
     explicit InfInt(Unwritten) noexcept {} // NOLINT(cppcoreguidelines-pro-type-member-init)
 
-    std::int32_t* limbs() { return mHeap ? mHeap.get() : mInline; }
-    const std::int32_t* limbs() const { return mHeap ? mHeap.get() : mInline; }
+    std::int32_t* limbs() { return mLimbs; }
+    const std::int32_t* limbs() const { return mLimbs; }
     std::int32_t topLimb() const { return limbs()[mSize - 1]; }
     bool isZero() const { return mSize == 1 && limbs()[0] == 0; }
     // Room for n limbs; keeps the current ones.
@@ -118,7 +118,9 @@ private:
 
     static InfInt addSigned(const InfInt& a, const InfInt& b, bool bPositive);
     static InfInt addIrregular(const InfInt& a, const InfInt& b, bool subtract);
+    static InfInt multiplyShort(const InfInt& a, std::uint64_t factor, bool positive);
     static InfInt multiplyLong(const InfInt& a, const InfInt& b);
+    static InfInt divideShort(const InfInt& a, std::uint64_t divisor, bool positive);
     static InfInt divideLong(const InfInt& a, const InfInt& b);
     static InfInt divisionByZero();
     static InfInt multiplyIrregular(const InfInt& a, int n);
@@ -132,6 +134,7 @@ private:
     // The two flags are kept apart on purpose: a copy then reads each as the
     // single byte it was written as, never both as one wider read.
     std::unique_ptr<std::int32_t[]> mHeap;
+    std::int32_t* mLimbs = mInline; // mInline or mHeap
     std::uint32_t mSize = 1;
     // Some limb is negative (only fromString of unusual text makes such values).
     bool mIrregular = false;
@@ -168,6 +171,7 @@ inline void InfInt::copyValueFrom(const InfInt& other) {
 }
 
 inline void InfInt::becomeInlineZero() {
+    mLimbs = mInline;
     mCapacity = kInlineLimbs;
     mSize = 1;
     mInline[0] = 0;
@@ -184,6 +188,7 @@ inline void InfInt::takeValueFrom(InfInt& other) noexcept {
     const bool tookHeap = other.mHeap != nullptr;
     if (tookHeap) {
         mHeap = std::move(other.mHeap);
+        mLimbs = mHeap.get();
         mCapacity = other.mCapacity;
     } else {
         copyInlineLimbs(other);
@@ -229,7 +234,7 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
 
 // [SECTION] Arithmetic
 
-inline InfInt InfInt::addSigned(const InfInt& a, const InfInt& b, bool bPositive) {
+[[gnu::always_inline]] inline InfInt InfInt::addSigned(const InfInt& a, const InfInt& b, bool bPositive) {
     InfInt result{Unwritten{}};
     if (a.mSize == 1 && b.mSize == 1) {
         // Single limbs: one signed sum.
@@ -254,7 +259,14 @@ inline InfInt InfInt::addSigned(const InfInt& a, const InfInt& b, bool bPositive
         return result;
     }
     const int order = infint_limbs::compare(a.limbs(), a.mSize, b.limbs(), b.mSize);
-    if (order == 0) return InfInt();
+    if (order == 0) {
+        // Written into result rather than returning a fresh zero, so that
+        // every path returns the one object built in the caller's place.
+        result.mInline[0] = 0;
+        result.mSize = 1;
+        result.mPositive = true;
+        return result;
+    }
     if (order < 0) std::swap(large, small);
     result.reserveLimbs(large->mSize);
     result.mSize = infint_limbs::subtract(large->limbs(), large->mSize, small->limbs(), small->mSize, result.limbs());
@@ -262,56 +274,59 @@ inline InfInt InfInt::addSigned(const InfInt& a, const InfInt& b, bool bPositive
     return result;
 }
 
-inline InfInt operator+(const InfInt& a, const InfInt& b) {
+[[gnu::always_inline]] inline InfInt operator+(const InfInt& a, const InfInt& b) {
     if (a.mIrregular || b.mIrregular) return InfInt::addIrregular(a, b, false);
     return InfInt::addSigned(a, b, b.mPositive);
 }
 
-inline InfInt operator-(const InfInt& a, const InfInt& b) {
+[[gnu::always_inline]] inline InfInt operator-(const InfInt& a, const InfInt& b) {
     if (a.mIrregular || b.mIrregular) return InfInt::addIrregular(a, b, true);
     return InfInt::addSigned(a, b, !b.mPositive);
 }
 
-inline InfInt operator*(const InfInt& a, int n) {
-    if (a.mIrregular) return InfInt::multiplyIrregular(a, n);
-    if (n == 0 || a.isZero()) return InfInt();
-    InfInt result{InfInt::Unwritten{}};
-    const std::uint64_t factor = n < 0 ? static_cast<std::uint64_t>(-std::int64_t{n}) : static_cast<std::uint64_t>(n);
-    result.mPositive = a.mPositive == (n >= 0);
-    if (a.mSize == 1) {
+// The helpers below each build their result in one named object and return
+// only that, so it is built in the caller's place: a function that returns
+// a named object on one path and a fresh one on another gets a copy.
+
+[[gnu::always_inline]] inline InfInt InfInt::multiplyShort(const InfInt& a, std::uint64_t factor, bool positive) {
+    InfInt result{Unwritten{}};
+    if (factor == 0 || a.isZero()) {
+        result.becomeInlineZero();
+    } else if (a.mSize == 1) {
         result.mSize = infint_limbs::multiplyLimb(static_cast<std::uint64_t>(a.limbs()[0]) * factor, result.mInline);
-        return result;
+        result.mPositive = positive;
+    } else {
+        result.reserveLimbs(a.mSize + 2);
+        result.mSize = infint_limbs::multiplySmall(a.limbs(), a.mSize, factor, result.limbs());
+        result.mPositive = positive;
     }
-    result.reserveLimbs(a.mSize + 2);
-    result.mSize = infint_limbs::multiplySmall(a.limbs(), a.mSize, factor, result.limbs());
     return result;
 }
 
-inline InfInt operator*(const InfInt& a, const InfInt& b) {
+[[gnu::always_inline]] inline InfInt InfInt::divideShort(const InfInt& a, std::uint64_t divisor, bool positive) {
+    InfInt result{Unwritten{}};
+    result.mSize = infint_limbs::divideSmall(a.limbs(), a.mSize, divisor, result.limbs());
+    result.mPositive = positive || result.isZero();
+    return result;
+}
+
+[[gnu::always_inline]] inline InfInt operator*(const InfInt& a, int n) {
+    if (a.mIrregular) return InfInt::multiplyIrregular(a, n);
+    const std::uint64_t factor = n < 0 ? static_cast<std::uint64_t>(-std::int64_t{n}) : static_cast<std::uint64_t>(n);
+    return InfInt::multiplyShort(a, factor, a.mPositive == (n >= 0));
+}
+
+[[gnu::always_inline]] inline InfInt operator*(const InfInt& a, const InfInt& b) {
     if (a.mIrregular || b.mIrregular) return InfInt::multiplyIrregular(a, b);
     if (a.mSize > 1 && b.mSize > 1) return InfInt::multiplyLong(a, b);
     // One of them is a single limb: multiply the other by it.
     const InfInt& single = a.mSize == 1 ? a : b;
     const InfInt& other = a.mSize == 1 ? b : a;
-    if (single.isZero() || other.isZero()) return InfInt();
-    InfInt result{InfInt::Unwritten{}};
-    result.mPositive = a.mPositive == b.mPositive;
-    if (other.mSize == 1) {
-        result.mSize = infint_limbs::multiplyLimb(
-            static_cast<std::uint64_t>(single.limbs()[0]) * static_cast<std::uint64_t>(other.limbs()[0]), result.mInline);
-        return result;
-    }
-    result.reserveLimbs(other.mSize + 2);
-    result.mSize = infint_limbs::multiplySmall(other.limbs(), other.mSize, static_cast<std::uint64_t>(single.limbs()[0]),
-                                               result.limbs());
-    return result;
+    return InfInt::multiplyShort(other, static_cast<std::uint64_t>(single.limbs()[0]), a.mPositive == b.mPositive);
 }
 
-inline InfInt operator/(const InfInt& a, const InfInt& b) {
+[[gnu::always_inline]] inline InfInt operator/(const InfInt& a, const InfInt& b) {
     if (b.mSize != 1 || a.mIrregular || b.mIrregular || a.mSize > InfInt::kInlineLimbs) return InfInt::divideLong(a, b);
     if (b.mPositive && b.limbs()[0] == 0) return InfInt::divisionByZero();
-    InfInt result{InfInt::Unwritten{}};
-    result.mSize = infint_limbs::divideSmall(a.limbs(), a.mSize, static_cast<std::uint64_t>(b.limbs()[0]), result.limbs());
-    result.mPositive = result.isZero() || a.mPositive == b.mPositive;
-    return result;
+    return InfInt::divideShort(a, static_cast<std::uint64_t>(b.limbs()[0]), a.mPositive == b.mPositive);
 }
