@@ -220,7 +220,12 @@ inline InfInt& InfInt::operator=(InfInt&& other) noexcept {
 
 inline bool operator==(const InfInt& a, const InfInt& b) {
     if (a.mPositive != b.mPositive || a.mSize != b.mSize) return false;
-    return std::memcmp(a.limbs(), b.limbs(), a.mSize * sizeof(std::int32_t)) == 0;
+    const std::int32_t* x = a.limbs();
+    const std::int32_t* y = b.limbs();
+    for (std::uint32_t i = 0; i < a.mSize; ++i) {
+        if (x[i] != y[i]) return false;
+    }
+    return true;
 }
 
 inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {

@@ -100,7 +100,9 @@ std::uint32_t multiply(const Limb* a, std::uint32_t na, const Limb* b, std::uint
 // a quotient that small is estimated to within one, then corrected. Far
 // cheaper than a 64-bit hardware division.
 inline std::uint64_t divideByLimb(std::uint64_t n, std::uint64_t d, double inverse, std::uint64_t& remainder) {
-    auto q = static_cast<std::uint64_t>(static_cast<double>(n) * inverse);
+    // Through signed conversions (the values are far below 2^63): those are
+    // single instructions, the unsigned ones are not.
+    auto q = static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<double>(static_cast<std::int64_t>(n)) * inverse));
     auto r = static_cast<std::int64_t>(n) - static_cast<std::int64_t>(q * d);
     if (r < 0) {
         --q;
@@ -115,7 +117,7 @@ inline std::uint64_t divideByLimb(std::uint64_t n, std::uint64_t d, double inver
 
 // q = a / d for a single limb d > 0; q has room for na limbs and may be a.
 inline std::uint32_t divideSmall(const Limb* a, std::uint32_t na, std::uint64_t d, Limb* q) {
-    const double inverse = 1.0 / static_cast<double>(d);
+    const double inverse = 1.0 / static_cast<double>(static_cast<std::int64_t>(d));
     std::uint64_t remainder = 0;
     for (std::uint32_t i = na; i-- > 0;) {
         q[i] = static_cast<Limb>(divideByLimb(remainder * kBase + static_cast<std::uint64_t>(a[i]), d, inverse, remainder));
