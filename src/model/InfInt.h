@@ -148,11 +148,19 @@ private:
 inline void InfInt::copyInlineLimbs(const InfInt& other) {
     // One limb at a time, not as one block: the limbs were usually just
     // written one at a time, and a wider read would wait for those writes.
+    static_assert(kInlineLimbs == 8);
     std::int32_t* to = limbs();
-    std::uint32_t i = 0;
-    do {
-        to[i] = other.mInline[i];
-    } while (++i < other.mSize && i < kInlineLimbs);
+    const std::int32_t* from = other.mInline;
+    switch (other.mSize) {
+    case 8: to[7] = from[7]; [[fallthrough]];
+    case 7: to[6] = from[6]; [[fallthrough]];
+    case 6: to[5] = from[5]; [[fallthrough]];
+    case 5: to[4] = from[4]; [[fallthrough]];
+    case 4: to[3] = from[3]; [[fallthrough]];
+    case 3: to[2] = from[2]; [[fallthrough]];
+    case 2: to[1] = from[1]; [[fallthrough]];
+    default: to[0] = from[0];
+    }
 }
 
 inline void InfInt::copyLimbsFrom(const InfInt& other) {
