@@ -4,8 +4,11 @@ function(velune_warnings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
     -Wimplicit-fallthrough -Werror
-    # GCC 12 at -O3 reports uninitialised members inside std::variant and
-    # std::optional that are never read (false positives).
+    # False alarms of GCC 12 in optimised builds, both fixed in later
+    # releases: std::string concatenation reported as overlapping copies
+    # (GCC bug 105329), and never-read members of std::variant and
+    # std::optional reported as uninitialised.
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>
     $<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wno-maybe-uninitialized>)
 endfunction()
 

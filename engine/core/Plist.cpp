@@ -35,7 +35,7 @@ std::optional<PlistValue> parseDict(const tinyxml2::XMLElement* e, std::string& 
         if (!value) return std::nullopt;
         dict.insert_or_assign(key, std::move(*value));
     }
-    return PlistValue(std::move(dict));
+    return std::optional<PlistValue>(std::in_place, std::move(dict));
 }
 
 std::optional<PlistValue> parseValue(const tinyxml2::XMLElement* e, std::string& error) {

@@ -1,0 +1,77 @@
+# Build rules that turn content sources into files of the data folder.
+# Every rule adds its outputs to VELUNE_CONTENT_OUTPUTS, which the
+# velune_content target builds; each output is rebuilt only when one of its
+# sources (or the tool that makes it) changes.
+
+find_package(Python3 COMPONENTS Interpreter REQUIRED)
+find_program(VELUNE_RSVG_CONVERT rsvg-convert REQUIRED)
+
+set(VELUNE_DATA_DIR "${PROJECT_BINARY_DIR}/data")
+set(VELUNE_CONTENT_WORK_DIR "${PROJECT_BINARY_DIR}/content")
+set_property(GLOBAL PROPERTY VELUNE_CONTENT_OUTPUTS "")
+
+function(velune_content_output path)
+  set_property(GLOBAL APPEND PROPERTY VELUNE_CONTENT_OUTPUTS "${path}")
+endfunction()
+
+# A file copied as it is: velune_copy_content(SOURCE data/relative/path)
+function(velune_copy_content source name)
+  set(out "${VELUNE_DATA_DIR}/${name}")
+  add_custom_command(OUTPUT "${out}"
+    COMMAND ${CMAKE_COMMAND} -E copy "${source}" "${out}"
+    DEPENDS "${source}"
+    COMMENT "Copying ${name}" VERBATIM)
+  velune_content_output("${out}")
+endfunction()
+
+# One SVG rendered at its own size: velune_render_svg(SVG PNG)
+function(velune_render_svg svg png)
+  get_filename_component(dir "${png}" DIRECTORY)
+  add_custom_command(OUTPUT "${png}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${dir}"
+    COMMAND "${VELUNE_RSVG_CONVERT}" --format=png --output "${png}" "${svg}"
+    DEPENDS "${svg}" VERBATIM)
+endfunction()
+
+# A synthesised sound: velune_synth_sound(RECIPE data/relative/name.wav).
+# The synthesiser reports the files a recipe includes in a depfile, so the
+# sound is remade when any of them changes.
+function(velune_synth_sound recipe name)
+  set(out "${VELUNE_DATA_DIR}/${name}")
+  get_filename_component(dir "${out}" DIRECTORY)
+  string(MAKE_C_IDENTIFIER "${name}" depname)
+  set(depfile "${VELUNE_CONTENT_WORK_DIR}/deps/${depname}.d")
+  add_custom_command(OUTPUT "${out}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${dir}" "${VELUNE_CONTENT_WORK_DIR}/deps"
+    COMMAND sound-synth "${recipe}" "${out}" "${depfile}"
+    DEPENDS "${recipe}" sound-synth
+    DEPFILE "${depfile}"
+    COMMENT "Synthesising ${name}" VERBATIM)
+  velune_content_output("${out}")
+endfunction()
+
+# Every recipe of a folder, to data/<folder>/<name>.wav.
+function(velune_synth_folder folder)
+  file(GLOB recipes CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.recipe")
+  foreach(recipe ${recipes})
+    get_filename_component(stem "${recipe}" NAME_WE)
+    velune_synth_sound("${recipe}" "${folder}/${stem}.wav")
+  endforeach()
+endfunction()
+
+# An atlas packed from PNG frames:
+# velune_pack_atlas(data/relative/sprites.plist FRAMES png...)
+# The texture is the .png beside the .plist.
+function(velune_pack_atlas name)
+  cmake_parse_arguments(arg "" "" "FRAMES" ${ARGN})
+  set(plist "${VELUNE_DATA_DIR}/${name}")
+  string(REGEX REPLACE "\\.plist$" ".png" texture "${plist}")
+  get_filename_component(dir "${plist}" DIRECTORY)
+  add_custom_command(OUTPUT "${plist}" "${texture}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${dir}"
+    COMMAND atlas-packer "${plist}" ${arg_FRAMES}
+    DEPENDS ${arg_FRAMES} atlas-packer
+    COMMENT "Packing ${name}" VERBATIM)
+  velune_content_output("${plist}")
+  velune_content_output("${texture}")
+endfunction()

@@ -1,0 +1,159 @@
+#include "engine/core/Director.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneRenderer.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+constexpr Size kDefaultDesignSize{1280.0f, 720.0f};
+
+} // namespace
+
+Director* Director::getInstance() {
+    // Never destroyed: nodes that outlive main still reach it from their
+    // destructors. Its scene and everything else stay reachable to the end.
+    static Director* const instance = new Director();
+    return instance;
+}
+
+Director::Director() : designSize_(kDefaultDesignSize), frameSize_(kDefaultDesignSize) {}
+
+// [SECTION] Scenes
+
+void Director::runWithScene(const RefPtr<Scene>& scene) {
+    if (runningScene_ || nextScene_) {
+        logWarning("Director::runWithScene: a scene already runs; replacing it");
+    }
+    replaceScene(scene);
+}
+
+void Director::replaceScene(const RefPtr<Scene>& scene) {
+    if (!scene) {
+        logError("Director::replaceScene: no scene given");
+        return;
+    }
+    nextScene_ = scene;
+}
+
+void Director::switchToNextScene() {
+    RefPtr<Scene> next = std::move(nextScene_);
+    nextScene_.reset();
+    endRunningScene();
+    runningScene_ = std::move(next);
+    runningScene_->onEnter();
+    runningScene_->onEnterTransitionDidFinish();
+}
+
+void Director::endRunningScene() {
+    if (!runningScene_) return;
+    const RefPtr<Scene> old = std::move(runningScene_);
+    runningScene_.reset();
+    if (old->isRunning()) old->onExit();
+    old->cleanup();
+}
+
+// [SECTION] Frames
+
+void Director::tick(float dt) {
+    if (ended_) return;
+    if (endRequested_) {
+        nextScene_.reset();
+        endRunningScene();
+        ended_ = true;
+        return;
+    }
+    if (nextScene_) switchToNextScene();
+    if (!paused_) {
+        const float step = std::max(dt, 0.0f);
+        actionManager_.update(step);
+        scheduler_.update(step);
+    }
+    if (renderer_ && runningScene_) {
+        const RefPtr<Scene> scene = runningScene_;
+        renderer_->drawScene(*scene);
+    }
+    ++totalFrames_;
+}
+
+void Director::setAnimationInterval(double seconds) {
+    if (!(seconds > 0.0)) {
+        logError("Director::setAnimationInterval: the interval must be positive");
+        return;
+    }
+    animationInterval_ = seconds;
+}
+
+// [SECTION] Screen
+
+void Director::setDesignResolutionSize(float width, float height) {
+    if (!(width > 0.0f && height > 0.0f)) {
+        logError("Director::setDesignResolutionSize: the size must be positive");
+        return;
+    }
+    designSize_ = {width, height};
+}
+
+void Director::setFrameSize(float width, float height) {
+    if (!(width > 0.0f && height > 0.0f)) {
+        logError("Director::setFrameSize: the size must be positive");
+        return;
+    }
+    frameSize_ = {width, height};
+}
+
+float Director::getViewScale() const {
+    return std::min(frameSize_.width / designSize_.width, frameSize_.height / designSize_.height);
+}
+
+Rect Director::getViewportRect() const {
+    const float scale = getViewScale();
+    const Size shown{designSize_.width * scale, designSize_.height * scale};
+    return {(frameSize_.width - shown.width) / 2.0f, (frameSize_.height - shown.height) / 2.0f, shown.width,
+            shown.height};
+}
+
+Vec2 Director::convertToGL(Vec2 windowPoint) const {
+    const Rect viewport = getViewportRect();
+    const float scale = getViewScale();
+    const float fromBottom = frameSize_.height - windowPoint.y;
+    return {(windowPoint.x - viewport.origin.x) / scale, (fromBottom - viewport.origin.y) / scale};
+}
+
+Vec2 Director::convertToUI(Vec2 designPoint) const {
+    const Rect viewport = getViewportRect();
+    const float scale = getViewScale();
+    const float fromBottom = designPoint.y * scale + viewport.origin.y;
+    return {designPoint.x * scale + viewport.origin.x, frameSize_.height - fromBottom};
+}
+
+// [SECTION] Language
+
+std::string Director::getCurrentLanguageCode() const {
+    if (!languageOverride_.empty()) return languageOverride_;
+    return languageCodeFromLocale(localeFromEnvironment());
+}
+
+void Director::reset() {
+    nextScene_.reset();
+    endRunningScene();
+    touchInput_.cancelAll();
+    actionManager_.removeAllActions();
+    scheduler_.unscheduleAll();
+    eventDispatcher_.removeAllEventListeners();
+    renderer_.reset();
+    paused_ = false;
+    endRequested_ = false;
+    ended_ = false;
+    totalFrames_ = 0;
+    animationInterval_ = kDefaultAnimationInterval;
+    designSize_ = kDefaultDesignSize;
+    frameSize_ = kDefaultDesignSize;
+    languageOverride_.clear();
+}
+
+} // namespace engine

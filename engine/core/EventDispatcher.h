@@ -1,0 +1,65 @@
+#pragma once
+// Delivers touches and custom events to listeners, in priority order:
+// negative fixed priorities (lowest first), then scene-graph listeners (the
+// node drawn on top first), then positive fixed priorities (lowest first);
+// equal priorities in the order the listeners were added.
+//
+// Listeners may be added and removed at any time, also from inside a
+// handler: one added during a dispatch first hears the next event; one
+// removed during a dispatch is not called again, not even by the event
+// being delivered. The dispatcher keeps its listeners alive while they are
+// registered.
+
+#include "engine/core/EventListener.h"
+#include "engine/core/RefPtr.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Event;
+class EventCustom;
+class EventListenerCustom;
+class EventTouch;
+class Node;
+
+class EventDispatcher {
+public:
+    EventDispatcher() = default;
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+    // Each returns false (and logs) for a missing or already registered
+    // listener, a missing node, or a fixed priority of 0 (kept for nodes).
+    bool addEventListenerWithSceneGraphPriority(const RefPtr<EventListener>& listener, Node* node);
+    bool addEventListenerWithFixedPriority(const RefPtr<EventListener>& listener, int fixedPriority);
+    // A custom listener at fixed priority 1.
+    EventListenerCustom* addCustomEventListener(const std::string& eventName,
+                                                std::function<void(EventCustom*)> callback);
+
+    // Harmless for a listener that is no longer registered.
+    void removeEventListener(EventListener* listener);
+    void removeEventListenersForTarget(const Node* node);
+    void removeCustomEventListeners(const std::string& eventName);
+    void removeAllEventListeners();
+
+    void dispatchEvent(Event& event);
+    void dispatchCustomEvent(const std::string& eventName, void* userData = nullptr);
+
+private:
+    bool add(const RefPtr<EventListener>& listener, Node* node, int fixedPriority);
+    void unregister(EventListener& listener);
+    // Registered listeners that the event concerns, in the order they hear it.
+    std::vector<RefPtr<EventListener>> listenersFor(const Event& event) const;
+    void dispatchTouchEvent(EventTouch& event);
+    void dispatchToCustomListeners(EventCustom& event);
+    void sweep();
+
+    std::vector<RefPtr<EventListener>> listeners_;
+    std::vector<RefPtr<EventListener>> pendingAdditions_;
+    int dispatchDepth_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// The value words of layout files: numbers, pairs, colours, booleans.
+// Each returns false on a malformed word and leaves `out` alone.
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+
+#include <string_view>
+
+namespace engine {
+
+bool parseLayoutNumber(std::string_view text, float& out);
+bool parseLayoutInt(std::string_view text, int& out);
+// "x,y".
+bool parseLayoutPair(std::string_view text, Vec2& out);
+// "s" (both axes) or "sx,sy".
+bool parseLayoutScale(std::string_view text, Vec2& out);
+// "#rrggbb" (alpha 255) or "#rrggbbaa".
+bool parseLayoutColor(std::string_view text, Color4B& out);
+bool parseLayoutBool(std::string_view text, bool& out);
+
+} // namespace engine

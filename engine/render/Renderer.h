@@ -1,0 +1,98 @@
+#pragma once
+// The one place that talks to SDL's 2D renderer. Everything is drawn as
+// triangles in design coordinates (origin bottom-left, y up); consecutive
+// triangles of the same texture go out in one call.
+//
+// A renderer draws either into a window or, headless, into a memory surface
+// through SDL's software renderer; either way the frame can be read back and
+// written as a PNG (screenshots, sharing).
+
+#include "engine/core/AffineTransform.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Color.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL_render.h>
+
+namespace engine {
+
+class Texture;
+
+struct DrawVertex {
+    float x = 0, y = 0;  // design coordinates, y up
+    Color4B color;
+    float u = 0, v = 0;  // texture coordinates 0..1, top-left origin
+};
+
+class Renderer {
+public:
+    static std::unique_ptr<Renderer> createHeadless(int pixelWidth, int pixelHeight);
+    static std::unique_ptr<Renderer> createForWindow(SDL_Window* window);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The renderer scenes are drawn with; the last one created, until it goes.
+    static Renderer* current();
+    // Puts an earlier renderer back (null for none).
+    static void makeCurrent(Renderer* renderer);
+
+    int pixelWidth() const { return pixelWidth_; }
+    int pixelHeight() const { return pixelHeight_; }
+    // Design resolution shown whole and centred ("show all"). Defaults to the
+    // pixel size.
+    void setDesignSize(float width, float height);
+    float designWidth() const { return designWidth_; }
+    float designHeight() const { return designHeight_; }
+    // Follows a window that changed size.
+    void refreshOutputSize();
+
+    void beginFrame(Color4B clearColor = {0, 0, 0, 255});
+    // Triangles of one texture (null = plain colour). Indices name vertices
+    // of this call.
+    void drawTriangles(Texture* texture, const DrawVertex* vertices, int vertexCount, const int* indices,
+                       int indexCount);
+    // Two triangles: vertices in order bottom-left, bottom-right, top-right, top-left.
+    void drawQuad(Texture* texture, const DrawVertex (&corners)[4]);
+    // A plain rectangle (0,0)-(size) of a node, placed by its world transform.
+    void fillRect(const AffineTransform& world, Size size, Color4B colour);
+    void flush();
+
+    // Draws only inside the rectangle (design coordinates) until popClip;
+    // nested clips intersect.
+    void pushClip(const Rect& designRect);
+    void popClip();
+    // Flushes and, for a window, shows the frame.
+    void endFrame();
+
+    // The pixels of the frame drawn so far (RGBA); the caller frees it.
+    SDL_Surface* readPixels();
+    bool saveFramePNG(const std::string& path);
+
+    // SDL calls made for the last frame; shows whether batching works.
+    int drawCallsLastFrame() const { return drawCallsLastFrame_; }
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
+
+private:
+    Renderer(SDL_Renderer* renderer, SDL_Surface* target);
+    void updateViewScale();
+    void applyClip();
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* target_ = nullptr;  // headless only
+    int pixelWidth_ = 0, pixelHeight_ = 0;
+    float designWidth_ = 0, designHeight_ = 0;
+    float scale_ = 1, offsetX_ = 0, offsetY_ = 0;
+
+    Texture* batchTexture_ = nullptr;
+    std::vector<SDL_Vertex> batchVertices_;
+    std::vector<int> batchIndices_;
+    std::vector<SDL_Rect> clips_;
+    int drawCalls_ = 0;
+    int drawCallsLastFrame_ = 0;
+};
+
+} // namespace engine

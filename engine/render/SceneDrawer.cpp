@@ -1,0 +1,73 @@
+#include "engine/render/SceneDrawer.h"
+
+#include "engine/core/Node.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+void drawNode(Node& node, Renderer& renderer, const DrawState& parent, bool parentCascadesOpacity,
+              bool parentCascadesColor) {
+    if (!node.isVisible()) return;
+    DrawState state;
+    state.world = node.nodeToParentTransform().then(parent.world);
+    state.opacity = parentCascadesOpacity ? multiplyChannel(node.getOpacity(), parent.opacity) : node.getOpacity();
+    state.color = parentCascadesColor ? multiplyColor(node.getColor(), parent.color) : node.getColor();
+
+    auto* drawable = dynamic_cast<Drawable*>(&node);
+    const bool clip = drawable != nullptr && drawable->clipsChildren();
+    if (clip) renderer.pushClip(state.world.apply(drawable->clipRect()));
+
+    const auto& children = node.getChildren();
+    auto firstNonNegative = std::find_if(children.begin(), children.end(),
+                                         [](const RefPtr<Node>& c) { return c->getLocalZOrder() >= 0; });
+    const bool cascadeOpacity = node.isCascadeOpacityEnabled();
+    const bool cascadeColor = node.isCascadeColorEnabled();
+    for (auto it = children.begin(); it != firstNonNegative; ++it) {
+        drawNode(**it, renderer, state, cascadeOpacity, cascadeColor);
+    }
+    if (drawable != nullptr) drawable->draw(renderer, state);
+    for (auto it = firstNonNegative; it != children.end(); ++it) {
+        drawNode(**it, renderer, state, cascadeOpacity, cascadeColor);
+    }
+    if (clip) renderer.popClip();
+}
+
+} // namespace
+
+void SceneDrawer::drawTree(Node& root, Renderer& renderer) {
+    DrawState top;
+    AffineTransform parentWorld;
+    if (Node* parent = root.getParent()) parentWorld = parent->nodeToWorldTransform();
+    top.world = parentWorld;
+    drawNode(root, renderer, top, false, false);
+}
+
+void SceneDrawer::drawFrame(Node& scene) {
+    Renderer* renderer = Renderer::current();
+    if (renderer == nullptr) return;
+    renderer->beginFrame();
+    drawTree(scene, *renderer);
+    renderer->endFrame();
+}
+
+bool SceneDrawer::renderToPNG(Node& scene, int pixelWidth, int pixelHeight, float designWidth, float designHeight,
+                                const std::string& path) {
+    Renderer* previous = Renderer::current();
+    auto renderer = Renderer::createHeadless(pixelWidth, pixelHeight);
+    if (!renderer) return false;
+    renderer->setDesignSize(designWidth, designHeight);
+    renderer->beginFrame();
+    drawTree(scene, *renderer);
+    renderer->endFrame();
+    const bool ok = renderer->saveFramePNG(path);
+    renderer.reset();
+    Renderer::makeCurrent(previous);
+    return ok;
+}
+
+} // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// Draws a node tree: children of negative z first, then the node itself, then
+// the other children, each in its own transform; invisible nodes and
+// everything below them are skipped.
+
+#include "engine/core/Color.h"
+
+#include <string>
+
+namespace engine {
+
+class Node;
+class Renderer;
+
+class SceneDrawer {
+public:
+    // Draws the tree into the frame being built.
+    static void drawTree(Node& root, Renderer& renderer);
+    // One whole frame on the current renderer: clear, draw, show. Does
+    // nothing without a renderer.
+    static void drawFrame(Node& scene);
+    // The scene drawn on its own headless renderer of the given size and
+    // written to a PNG (screenshots, sharing, the layout previewer).
+    static bool renderToPNG(Node& scene, int pixelWidth, int pixelHeight, float designWidth, float designHeight,
+                            const std::string& path);
+};
+
+} // namespace engine

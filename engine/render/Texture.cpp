@@ -1,0 +1,78 @@
+#include "engine/render/Texture.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+
+namespace {
+// Every live texture, so a renderer going away can take its copies along.
+// Never destroyed: the texture and frame caches are static too and release
+// their textures at exit, after a static list here would already be gone.
+std::vector<Texture*>& liveTextures() {
+    static auto* textures = new std::vector<Texture*>();
+    return *textures;
+}
+} // namespace
+
+std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, std::string name) {
+    if (surface == nullptr) return nullptr;
+    SDL_Surface* rgba = surface;
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+        if (rgba == nullptr) {
+            logError("texture " + name + ": cannot convert pixels: " + SDL_GetError());
+            return nullptr;
+        }
+    }
+    return std::shared_ptr<Texture>(new Texture(rgba, std::move(name)));
+}
+
+Texture::Texture(SDL_Surface* surface, std::string name)
+    : surface_(surface), width_(surface->w), height_(surface->h), name_(std::move(name)) {
+    liveTextures().push_back(this);
+}
+
+Texture::~Texture() {
+    releaseCopy();
+    SDL_FreeSurface(surface_);
+    auto& all = liveTextures();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
+    if (copyOwner_ != renderer) {
+        releaseCopy();
+        copyFailed_ = false;
+    }
+    if (copy_ == nullptr && !copyFailed_) {
+        copy_ = SDL_CreateTextureFromSurface(renderer, surface_);
+        copyOwner_ = renderer;
+        if (copy_ == nullptr) {
+            copyFailed_ = true;
+            logError("texture " + name_ + ": cannot upload: " + SDL_GetError());
+        } else {
+            SDL_SetTextureBlendMode(copy_, SDL_BLENDMODE_BLEND);
+        }
+    }
+    return copy_;
+}
+
+void Texture::releaseCopy() {
+    if (copy_ != nullptr) SDL_DestroyTexture(copy_);
+    copy_ = nullptr;
+    copyOwner_ = nullptr;
+}
+
+void Texture::releaseAllFor(SDL_Renderer* renderer) {
+    for (Texture* t : liveTextures()) {
+        if (t->copyOwner_ == renderer) t->releaseCopy();
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// A picture in memory. The pixels live in an SDL surface, so sizes are known
+// and pictures can be read with no renderer at all; the GPU (or software)
+// copy is made on first draw, for whichever renderer draws it.
+
+#include <memory>
+#include <string>
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace engine {
+
+class Texture {
+public:
+    // Takes ownership of the surface (converted to 32-bit RGBA). Empty when
+    // the surface is null.
+    static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, std::string name);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::string& name() const { return name_; }
+    SDL_Surface* surface() const { return surface_; }
+
+    // The renderer's copy, made on first use; null (logged once) on failure.
+    SDL_Texture* sdlTexture(SDL_Renderer* renderer);
+
+    // Drops every copy made for a renderer that is about to go away.
+    static void releaseAllFor(SDL_Renderer* renderer);
+
+private:
+    Texture(SDL_Surface* surface, std::string name);
+    void releaseCopy();
+
+    SDL_Surface* surface_ = nullptr;
+    SDL_Texture* copy_ = nullptr;
+    SDL_Renderer* copyOwner_ = nullptr;
+    bool copyFailed_ = false;
+    int width_ = 0;
+    int height_ = 0;
+    std::string name_;
+};
+
+} // namespace engine

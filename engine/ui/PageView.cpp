@@ -1,0 +1,65 @@
+#include "engine/ui/PageView.h"
+
+#include <algorithm>
+
+namespace engine {
+
+RefPtr<PageView> PageView::create() { return makeRef<PageView>(); }
+
+PageView::PageView() { setDirection(ScrollDirection::Horizontal); }
+
+void PageView::addPage(const RefPtr<Widget>& page) { insertPage(page, items_.size()); }
+
+void PageView::insertPage(const RefPtr<Widget>& page, std::size_t index) {
+    insertScrolledItem(page, index);
+    layoutPages();
+}
+
+void PageView::removePageAtIndex(std::size_t index) {
+    removeScrolledItem(index);
+    if (current_ >= items_.size() && current_ > 0) current_ = items_.size() - 1;
+    layoutPages();
+}
+
+void PageView::removeAllPages() {
+    removeAllScrolledItems();
+    current_ = 0;
+    layoutPages();
+}
+
+void PageView::layoutPages() {
+    const Size view = getContentSize();
+    setInnerContainerSize({view.width * static_cast<float>(std::max<std::size_t>(items_.size(), 1)), view.height});
+    setScrollOffset(pageOffset(current_));
+}
+
+// Page i lies i widths to the right of the first; the offset slides them all.
+void PageView::positionContent() {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        Widget* page = items_[i];
+        const Rect box = page->getBoundingBox();
+        page->setPosition(page->getPosition() - box.origin + Vec2{pageOffset(i) - getScrollOffset(), 0});
+    }
+}
+
+void PageView::scrollToPage(std::size_t index) {
+    if (items_.empty()) return;
+    target_ = std::min(index, items_.size() - 1);
+    scrollToOffset(pageOffset(target_), kTurnSeconds);
+}
+
+void PageView::onDragReleased() {
+    const float moved = getScrollOffset() - pageOffset(current_);
+    const float threshold = threshold_ * getContentSize().width;
+    std::size_t next = current_;
+    if (moved > threshold && current_ + 1 < items_.size()) ++next;
+    if (moved < -threshold && current_ > 0) --next;
+    scrollToPage(next);
+}
+
+void PageView::onAutoScrollFinished() {
+    current_ = target_;
+    if (callback_) callback_(this, EventType::Turning);
+}
+
+} // namespace engine

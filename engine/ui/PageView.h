@@ -1,0 +1,58 @@
+#pragma once
+// Horizontal pages, one view width each. A drag further than the scroll
+// threshold turns to the next or previous page, a shorter one springs back;
+// whenever the pages come to rest after a drag or a scroll request the
+// listener hears Turning (also when the page stayed the same).
+
+#include "engine/ui/ScrollView.h"
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class PageView : public ScrollView {
+public:
+    enum class EventType { Turning };
+    using EventCallback = std::function<void(PageView* sender, EventType type)>;
+
+    static constexpr float kTurnSeconds = 0.3f;
+
+    static RefPtr<PageView> create();
+
+    PageView();
+
+    void addPage(const RefPtr<Widget>& page);
+    void insertPage(const RefPtr<Widget>& page, std::size_t index);
+    void removePageAtIndex(std::size_t index);
+    void removeAllPages();
+    const std::vector<Widget*>& getPages() const { return items_; }
+
+    std::size_t getCurrentPageIndex() const { return current_; }
+    // Glides to the page (clamped to the pages there are).
+    void scrollToPage(std::size_t index);
+    // A drag must pass this fraction of the view's width to turn a page
+    // (default 0.5; the diary and how-to use 0.125).
+    void setCustomScrollThreshold(float fractionOfWidth) { threshold_ = fractionOfWidth; }
+    float getCustomScrollThreshold() const { return threshold_; }
+
+    void addEventListener(EventCallback callback) { callback_ = std::move(callback); }
+
+
+protected:
+    void onDragReleased() override;
+    void onAutoScrollFinished() override;
+
+private:
+    void layoutPages();
+    void positionContent() override;
+    void onViewResized() override { layoutPages(); }
+    float pageOffset(std::size_t index) const { return static_cast<float>(index) * getContentSize().width; }
+
+    std::size_t current_ = 0;
+    std::size_t target_ = 0;
+    float threshold_ = 0.5f;
+    EventCallback callback_;
+};
+
+} // namespace engine

@@ -1,0 +1,167 @@
+#include "engine/ui/ScrollView.h"
+
+#include "engine/core/Touch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+constexpr float kSpringBackSeconds = 0.2f;
+// Past an end, the content follows the finger at this rate.
+constexpr float kOverPullRate = 0.5f;
+} // namespace
+
+ScrollView::ScrollView() {
+    setTouchEnabled(true);
+    setClippingEnabled(true);
+}
+
+void ScrollView::insertScrolledItem(const RefPtr<Widget>& item, std::size_t index) {
+    if (!item) return;
+    if (item->getParent() != nullptr) item->removeFromParentAndCleanup(false);
+    addChild(item);
+    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(std::min(index, items_.size())), item.get());
+}
+
+void ScrollView::removeScrolledItem(std::size_t index) {
+    if (index >= items_.size()) return;
+    Widget* item = items_[index];
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
+    item->removeFromParent();
+}
+
+void ScrollView::removeAllScrolledItems() {
+    for (Widget* item : items_) item->removeFromParent();
+    items_.clear();
+}
+
+void ScrollView::setDirection(ScrollDirection direction) {
+    direction_ = direction;
+    setScrollOffset(0);
+}
+
+void ScrollView::setContentSize(Size size) {
+    Panel::setContentSize(size);
+    onViewResized();
+}
+
+void ScrollView::onViewResized() {
+    setInnerContainerSize(innerSize_);
+    positionContent();
+}
+
+void ScrollView::setInnerContainerSize(Size size) {
+    const Size view = getContentSize();
+    innerSize_ = {std::max(size.width, view.width), std::max(size.height, view.height)};
+    offset_ = clampOffset(offset_);
+}
+
+float ScrollView::getMaxScrollOffset() const {
+    return std::max(0.0f, axisLength(innerSize_) - axisLength(getContentSize()));
+}
+
+float ScrollView::getScrollOffset() const { return offset_; }
+
+void ScrollView::setScrollOffset(float offset) {
+    offset_ = bounce_ && dragging_ ? offset : clampOffset(offset);
+    positionContent();
+}
+
+float ScrollView::clampOffset(float offset) const { return std::clamp(offset, 0.0f, getMaxScrollOffset()); }
+
+void ScrollView::scrollToOffset(float offset, float seconds) {
+    autoFrom_ = getScrollOffset();
+    autoTo_ = clampOffset(offset);
+    autoTime_ = std::max(seconds, 0.0f);
+    autoElapsed_ = 0;
+    autoScrolling_ = true;
+    if (autoTime_ == 0) update(0);
+}
+
+void ScrollView::onEnter() {
+    Panel::onEnter();
+    scheduleUpdate();
+}
+
+void ScrollView::update(float dt) {
+    if (!autoScrolling_) return;
+    autoElapsed_ += dt;
+    const float t = autoTime_ > 0 ? std::min(1.0f, autoElapsed_ / autoTime_) : 1.0f;
+    const float eased = 1 - (1 - t) * (1 - t);  // ease out
+    setScrollOffset(autoFrom_ + (autoTo_ - autoFrom_) * eased);
+    if (t >= 1) {
+        autoScrolling_ = false;
+        onAutoScrollFinished();
+    }
+}
+
+void ScrollView::beginDrag(Vec2 location) {
+    tracking_ = true;
+    dragging_ = false;
+    dragStart_ = dragLast_ = location;
+}
+
+void ScrollView::dragTo(Vec2 location) {
+    if (!tracking_) return;
+    const Vec2 moved = location - dragStart_;
+    if (!dragging_ && std::fabs(direction_ == ScrollDirection::Vertical ? moved.y : moved.x) < kDragStartDistance) {
+        return;
+    }
+    if (!dragging_) {
+        dragging_ = true;
+        autoScrolling_ = false;
+    }
+    const Vec2 step = location - dragLast_;
+    dragLast_ = location;
+    // Dragging up shows what is further down: the offset grows.
+    float delta = direction_ == ScrollDirection::Vertical ? step.y : -step.x;
+    const float offset = getScrollOffset();
+    if (offset < 0 || offset > getMaxScrollOffset()) delta *= kOverPullRate;
+    setScrollOffset(offset + delta);
+}
+
+void ScrollView::endDrag() {
+    const bool wasDragging = dragging_;
+    tracking_ = false;
+    dragging_ = false;
+    if (wasDragging) onDragReleased();
+}
+
+void ScrollView::onDragReleased() {
+    const float offset = getScrollOffset();
+    if (offset != clampOffset(offset)) scrollToOffset(offset, kSpringBackSeconds);
+}
+
+void ScrollView::interceptTouch(TouchEventType type, Widget*, Touch* touch) {
+    switch (type) {
+    case TouchEventType::Began: beginDrag(touch->getLocation()); break;
+    case TouchEventType::Moved: dragTo(touch->getLocation()); break;
+    case TouchEventType::Ended:
+    case TouchEventType::Canceled: endDrag(); break;
+    }
+}
+
+bool ScrollView::handleTouchBegan(Touch* touch) {
+    if (!Panel::handleTouchBegan(touch)) return false;
+    beginDrag(touch->getLocation());
+    return true;
+}
+
+void ScrollView::handleTouchMoved(Touch* touch) {
+    dragTo(touch->getLocation());
+    Panel::handleTouchMoved(touch);
+}
+
+void ScrollView::handleTouchEnded(Touch* touch) {
+    endDrag();
+    Panel::handleTouchEnded(touch);
+}
+
+void ScrollView::handleTouchCancelled(Touch* touch) {
+    endDrag();
+    Panel::handleTouchCancelled(touch);
+}
+
+} // namespace engine

@@ -1,0 +1,44 @@
+#include "util/StringUtils.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace util {
+
+std::vector<std::string> split(const std::string& text, char delimiter) {
+    std::vector<std::string> items;
+    std::istringstream stream(text);
+    std::string item;
+    while (std::getline(stream, item, delimiter)) items.push_back(item);
+    return items;
+}
+
+std::string replaceAll(const std::string& text, const std::string& pattern, const std::string& replacement) {
+    std::string result = text;
+    if (pattern.empty()) return result;
+    for (auto at = result.find(pattern); at != std::string::npos;
+         at = result.find(pattern, at + replacement.size())) {
+        result.replace(at, pattern.size(), replacement);
+    }
+    return result;
+}
+
+std::vector<std::string> toStringList(const std::string& text) {
+    std::string normalised = text;
+    std::erase(normalised, '\t');
+    std::erase(normalised, ' ');
+    std::replace(normalised.begin(), normalised.end(), '\n', ',');
+    return split(normalised, ',');
+}
+
+std::string toCommaValueStr(const std::string& decimal) {
+    const auto minus = decimal.find('-');
+    std::string body = minus == std::string::npos ? decimal : decimal.substr(minus + 1);
+    // Right to left, so that an inserted comma never moves a later position.
+    for (auto n = static_cast<long>(body.size()) - 3; n >= 1; n -= 3) {
+        body.insert(static_cast<std::size_t>(n), 1, ',');
+    }
+    return minus == std::string::npos ? body : "-" + body;
+}
+
+} // namespace util

@@ -1,0 +1,15 @@
+# Runs TOOL with ARG1..ARG5 and passes when it fails with an error message
+# matching EXPECT: bad input must be refused, clearly.
+set(args "")
+foreach(i 1 2 3 4 5)
+  if(DEFINED ARG${i})
+    list(APPEND args "${ARG${i}}")
+  endif()
+endforeach()
+execute_process(COMMAND "${TOOL}" ${args} RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+if(rc EQUAL 0)
+  message(FATAL_ERROR "${TOOL} accepted bad input")
+endif()
+if(NOT err MATCHES "${EXPECT}")
+  message(FATAL_ERROR "expected an error matching '${EXPECT}', got: ${err}")
+endif()

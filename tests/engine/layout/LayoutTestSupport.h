@@ -1,0 +1,69 @@
+#pragma once
+// The fixture layouts, with the pictures, atlas and font they use made in a
+// temporary folder, on a running scene of a fresh director.
+
+#include "engine/core/Director.h"
+#include "engine/core/FileIO.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Scene.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+
+#include "support/TempDir.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace layouttest {
+
+inline bool writePng(const std::string& path, int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 90, 160, 220, 255));
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+class LayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Director::getInstance()->reset();
+        engine::Director::getInstance()->setDesignResolutionSize(720, 1280);
+        engine::makeDirectories(dir.file("img"));
+        engine::makeDirectories(dir.file("font/mplus"));
+        std::filesystem::create_symlink("/usr/share/fonts/opentype/mplus/Mplus1-Regular.otf",
+                                        dir.file("font/mplus/mplus-1m-regular.ttf"));
+        ASSERT_TRUE(writePng(dir.file("img/bg.png"), 72, 128));
+        ASSERT_TRUE(writePng(dir.file("img/arm.png"), 20, 30));
+        ASSERT_TRUE(writePng(dir.file("img/button.png"), 120, 60));
+        ASSERT_TRUE(writePng(dir.file("img/button_off.png"), 120, 60));
+        ASSERT_TRUE(writePng(dir.file("img/sheet.png"), 64, 64));
+        ASSERT_TRUE(engine::writeFileAtomically(dir.file("img/sprites.plist"), R"(<?xml version="1.0"?>
+<plist version="1.0"><dict><key>frames</key><dict>
+<key>kedama05_2.png</key><dict><key>frame</key><string>{{0,0},{32,32}}</string>
+<key>offset</key><string>{0,0}</string><key>rotated</key><false/><key>sourceSize</key><string>{32,32}</string></dict>
+</dict><key>metadata</key><dict><key>textureFileName</key><string>sheet.png</string></dict></dict></plist>)"));
+        engine::FileUtils::instance().setSearchPaths({VELUNE_LAYOUT_FIXTURES, dir.path().string() + "/"});
+        scene = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(scene);
+        engine::Director::getInstance()->tick(0);
+    }
+    void TearDown() override {
+        engine::Director::getInstance()->reset();
+        engine::LayoutReader::purgeCache();
+        engine::SpriteFrameCache::instance().removeAll();
+        engine::TextureCache::instance().removeAll();
+    }
+    void writeLayout(const std::string& name, const std::string& text) {
+        ASSERT_TRUE(engine::writeFileAtomically(dir.file(name), text));
+    }
+
+    testsupport::TempDir dir;
+    engine::RefPtr<engine::Scene> scene;
+};
+
+} // namespace layouttest

@@ -1,0 +1,146 @@
+#include "engine/core/FileIO.h"
+#include "engine/core/FileUtils.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+
+#include "RenderTestSupport.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using rendertest::Pixel;
+
+class AtlasTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::FileUtils::instance().setSearchPaths({dir.path().string() + "/"});
+        engine::makeDirectories(dir.file("atlas"));
+        ASSERT_TRUE(rendertest::writeSolidPng(dir.file("atlas/sheet.png"), 64, 32, {0, 255, 0, 255}));
+    }
+    void TearDown() override {
+        engine::SpriteFrameCache::instance().removeAll();
+        engine::TextureCache::instance().removeAll();
+    }
+
+    void writeAtlas(const std::string& frames) {
+        const std::string plist = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+<key>frames</key><dict>)" + frames + R"(</dict>
+<key>metadata</key><dict><key>format</key><integer>2</integer>
+<key>textureFileName</key><string>sheet.png</string></dict>
+</dict></plist>)";
+        ASSERT_TRUE(engine::writeFileAtomically(dir.file("atlas/sprites.plist"), plist));
+    }
+
+    testsupport::TempDir dir;
+};
+
+std::string frameEntry(const std::string& name, const std::string& rect, bool rotated = false) {
+    return "<key>" + name + "</key><dict><key>frame</key><string>" + rect +
+           "</string><key>offset</key><string>{1,-2}</string><key>rotated</key><" +
+           (rotated ? "true" : "false") + "/><key>sourceSize</key><string>{20,24}</string></dict>";
+}
+
+TEST_F(AtlasTest, FramesAreReadWithTheirTextureRelativeToTheAtlas) {
+    writeAtlas(frameEntry("kedama05_2.png", "{{2,4},{16,20}}") + frameEntry("kedama_rare_1.png", "{{30,0},{10,12}}", true));
+    auto& cache = engine::SpriteFrameCache::instance();
+    ASSERT_TRUE(cache.addSpriteFramesWithFile("atlas/sprites.plist"));
+    const engine::SpriteFrame* frame = cache.getSpriteFrameByName("kedama05_2.png");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->texture->width(), 64);
+    EXPECT_EQ(frame->x, 2);
+    EXPECT_EQ(frame->y, 4);
+    EXPECT_EQ(frame->width, 16);
+    EXPECT_EQ(frame->height, 20);
+    EXPECT_FLOAT_EQ(frame->offsetX, 1);
+    EXPECT_FLOAT_EQ(frame->offsetY, -2);
+    EXPECT_FLOAT_EQ(frame->sourceWidth, 20);
+    EXPECT_FLOAT_EQ(frame->sourceHeight, 24);
+    EXPECT_FALSE(frame->rotated);
+    const engine::SpriteFrame* rare = cache.getSpriteFrameByName("kedama_rare_1.png");
+    ASSERT_NE(rare, nullptr);
+    EXPECT_TRUE(rare->rotated);
+    EXPECT_EQ(cache.getSpriteFrameByName("kedama00_0.png"), nullptr);
+}
+
+TEST_F(AtlasTest, BadAtlasesAreRefusedWithTheFileAndFrameNamed) {
+    struct Case {
+        const char* what;
+        std::string frames;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"malformed rect", frameEntry("a.png", "{{2,4},{16}}"), "frame a.png"},
+        {"outside texture", frameEntry("b.png", "{{60,0},{16,16}}"), "frame b.png: lies outside"},
+        {"rotated outside", frameEntry("c.png", "{{0,0},{40,16}}", true), "frame c.png: lies outside"},
+    };
+    for (const Case& c : cases) {
+        writeAtlas(c.frames);
+        engine::SpriteFrameCache::instance().removeAll();
+        testsupport::LogCapture log;
+        EXPECT_FALSE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile("atlas/sprites.plist")) << c.what;
+        EXPECT_TRUE(log.contains("atlas/sprites.plist")) << c.what;
+        EXPECT_TRUE(log.contains(c.logged)) << c.what;
+    }
+    testsupport::LogCapture log;
+    EXPECT_FALSE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile("atlas/none.plist"));
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST_F(AtlasTest, MissingImageIsLoggedOnceAndGivesNothing) {
+    testsupport::LogCapture log;
+    EXPECT_EQ(engine::TextureCache::instance().addImage("image/none.png"), nullptr);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.contains("image/none.png"));
+    auto a = engine::TextureCache::instance().addImage("atlas/sheet.png");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a, engine::TextureCache::instance().addImage("atlas/sheet.png"));
+    EXPECT_EQ(a->height(), 32);
+}
+
+// Quads go to the frame in design coordinates (y up) with show-all scaling.
+TEST(RendererTest, HeadlessQuadsLandWhereTheDesignSpaceSays) {
+    auto renderer = engine::Renderer::createHeadless(80, 160);
+    ASSERT_NE(renderer, nullptr);
+    renderer->setDesignSize(40, 40);  // scale 2, letterbox of 40 pixels top and bottom
+    renderer->beginFrame({0, 0, 0, 255});
+    const engine::Color4B red{255, 0, 0, 255};
+    const engine::DrawVertex quad[4] = {{0, 0, red}, {20, 0, red}, {20, 10, red}, {0, 10, red}};
+    renderer->drawQuad(nullptr, quad);
+    renderer->endFrame();
+    SDL_Surface* frame = renderer->readPixels();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(rendertest::near(rendertest::pixelAt(frame, 10, 115), {255, 0, 0, 255}));
+    EXPECT_TRUE(rendertest::near(rendertest::pixelAt(frame, 50, 115), {0, 0, 0, 255}));
+    EXPECT_TRUE(rendertest::near(rendertest::pixelAt(frame, 10, 95), {0, 0, 0, 255}));
+    SDL_FreeSurface(frame);
+}
+
+TEST(RendererTest, QuadsOfOneTextureGoOutInOneCall) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(rendertest::writeTwoColourPng(dir.file("a.png"), 4, 4, {255, 0, 0, 255}, {0, 0, 255, 255}));
+    auto renderer = engine::Renderer::createHeadless(32, 32);
+    auto texture = engine::Texture::fromSurface(IMG_Load(dir.file("a.png").c_str()), "a.png");
+    ASSERT_NE(texture, nullptr);
+    renderer->beginFrame();
+    const engine::Color4B white;
+    for (int i = 0; i < 4; ++i) {
+        const float x = static_cast<float>(i * 8);
+        const engine::DrawVertex quad[4] = {
+            {x, 0, white, 0, 1}, {x + 8, 0, white, 1, 1}, {x + 8, 8, white, 1, 0}, {x, 8, white, 0, 0}};
+        renderer->drawQuad(texture.get(), quad);
+    }
+    renderer->endFrame();
+    EXPECT_EQ(renderer->drawCallsLastFrame(), 1);
+    SDL_Surface* frame = renderer->readPixels();
+    EXPECT_TRUE(rendertest::near(rendertest::pixelAt(frame, 1, 28), {255, 0, 0, 255}, 8));
+    EXPECT_TRUE(rendertest::near(rendertest::pixelAt(frame, 7, 28), {0, 0, 255, 255}, 8));
+    SDL_FreeSurface(frame);
+}
+
+} // namespace

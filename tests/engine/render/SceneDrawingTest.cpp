@@ -1,0 +1,179 @@
+#include "engine/core/FileUtils.h"
+#include "engine/render/DrawNode.h"
+#include "engine/render/Label.h"
+#include "engine/render/LayerColor.h"
+#include "engine/render/SceneDrawer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+
+#include "RenderTestSupport.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Color4B;
+using rendertest::Pixel;
+
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+constexpr Pixel kGrey{40, 40, 40, 255};
+constexpr Pixel kGreen{0, 255, 0, 255};
+
+class SceneDrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::FileUtils::instance().setSearchPaths({dir.path().string() + "/"});
+        ASSERT_TRUE(rendertest::writeTwoColourPng(dir.file("halves.png"), 20, 10, kRed, kBlue));
+        ASSERT_TRUE(rendertest::writeSolidPng(dir.file("green.png"), 10, 10, kGreen));
+        renderer = engine::Renderer::createHeadless(100, 100);
+        ASSERT_NE(renderer, nullptr);
+    }
+    void TearDown() override { engine::TextureCache::instance().removeAll(); }
+
+    // Draws the tree and reads the frame; pixel rows are counted from the top.
+    Pixel probe(engine::Node& root, int x, int yUp) {
+        renderer->beginFrame({0, 0, 0, 255});
+        engine::SceneDrawer::drawTree(root, *renderer);
+        renderer->endFrame();
+        SDL_Surface* frame = renderer->readPixels();
+        const Pixel p = rendertest::pixelAt(frame, x, 99 - yUp);
+        SDL_FreeSurface(frame);
+        return p;
+    }
+
+    testsupport::TempDir dir;
+    std::unique_ptr<engine::Renderer> renderer;
+};
+
+TEST_F(SceneDrawingTest, SmallSceneMatchesAtProbePoints) {
+    auto root = engine::Node::create();
+    root->addChild(engine::LayerColor::create({40, 40, 40, 255}, 100, 100));
+
+    auto plain = engine::Sprite::create("halves.png");  // centred on (20, 80): red left, blue right
+    ASSERT_TRUE(plain);
+    plain->setPosition(20, 80);
+    root->addChild(plain);
+
+    auto flipped = engine::Sprite::create("halves.png");
+    flipped->setPosition(60, 80);
+    flipped->setFlippedX(true);
+    root->addChild(flipped);
+
+    auto scaled = engine::Sprite::create("green.png");  // 10x10 scaled to 30x30, anchor bottom-left
+    scaled->setAnchorPoint({0, 0});
+    scaled->setPosition(5, 5);
+    scaled->setScale(3);
+    root->addChild(scaled);
+
+    // A parent at half opacity that cascades it: the child shows half green over grey.
+    auto faded = engine::Node::create();
+    faded->setCascadeOpacityEnabled(true);
+    faded->setOpacity(128);
+    auto fadedChild = engine::Sprite::create("green.png");
+    fadedChild->setPosition(60, 20);
+    faded->addChild(fadedChild);
+    root->addChild(faded);
+
+    // Z-order: the red dot is added last but lies below the sprite.
+    auto top = engine::Sprite::create("green.png");
+    top->setPosition(85, 50);
+    root->addChild(top, 2);
+    auto dot = engine::DrawNode::create();
+    dot->drawDot({85, 50}, 4, {255, 0, 0, 255});
+    dot->drawSolidPoly({{40, 40}, {50, 40}, {50, 50}, {45, 45}, {40, 50}}, {0, 0, 255, 255});
+    dot->drawSegment({5, 95}, {95, 95}, 2, {255, 255, 255, 255});
+    root->addChild(dot, 1);
+
+    auto hidden = engine::LayerColor::create({255, 255, 255, 255}, 100, 100);
+    hidden->setVisible(false);
+    root->addChild(hidden, 10);
+
+    EXPECT_TRUE(rendertest::near(probe(*root, 15, 80), kRed));
+    EXPECT_TRUE(rendertest::near(probe(*root, 25, 80), kBlue));
+    EXPECT_TRUE(rendertest::near(probe(*root, 55, 80), kBlue));   // flipped: blue on the left
+    EXPECT_TRUE(rendertest::near(probe(*root, 65, 80), kRed));
+    EXPECT_TRUE(rendertest::near(probe(*root, 33, 33), kGreen));   // inside the scaled sprite
+    EXPECT_TRUE(rendertest::near(probe(*root, 37, 37), kGrey));    // just outside it
+    EXPECT_TRUE(rendertest::near(probe(*root, 60, 20), {20, 148, 20, 255}, 4));
+    EXPECT_TRUE(rendertest::near(probe(*root, 85, 50), kGreen));   // z 2 over z 1
+    EXPECT_TRUE(rendertest::near(probe(*root, 42, 42), kBlue));    // polygon
+    EXPECT_TRUE(rendertest::near(probe(*root, 45, 48), kGrey));    // its notch
+    EXPECT_TRUE(rendertest::near(probe(*root, 50, 95), {255, 255, 255, 255}));  // segment
+    EXPECT_TRUE(rendertest::near(probe(*root, 50, 90), kGrey));
+}
+
+TEST_F(SceneDrawingTest, RotationTurnsClockwiseAboutTheAnchor) {
+    auto root = engine::Node::create();
+    auto sprite = engine::Sprite::create("halves.png");
+    sprite->setPosition(50, 50);
+    sprite->setRotation(90);  // red half now above, blue below
+    root->addChild(sprite);
+    EXPECT_TRUE(rendertest::near(probe(*root, 50, 55), kRed));
+    EXPECT_TRUE(rendertest::near(probe(*root, 50, 45), kBlue));
+    EXPECT_TRUE(rendertest::near(probe(*root, 58, 50), {0, 0, 0, 255}));
+}
+
+// An atlas frame stored turned 90 degrees clockwise comes out upright: the
+// texture's right (blue) half is the picture's top.
+TEST_F(SceneDrawingTest, RotatedAtlasFramesAreTurnedBack) {
+    engine::SpriteFrame frame = engine::SpriteFrame::wholeTexture(engine::TextureCache::instance().addImage("halves.png"));
+    frame.rotated = true;
+    frame.width = 10;
+    frame.height = 20;
+    frame.sourceWidth = 10;
+    frame.sourceHeight = 20;
+    auto root = engine::Node::create();
+    auto sprite = engine::Sprite::createWithSpriteFrame(frame);
+    EXPECT_EQ(sprite->getContentSize(), (engine::Size{10, 20}));
+    sprite->setPosition(50, 50);
+    root->addChild(sprite);
+    EXPECT_TRUE(rendertest::near(probe(*root, 50, 55), kBlue));
+    EXPECT_TRUE(rendertest::near(probe(*root, 50, 45), kRed));
+    EXPECT_TRUE(rendertest::near(probe(*root, 57, 50), {0, 0, 0, 255}));
+}
+
+TEST_F(SceneDrawingTest, LabelsTakeTheirTextSizeAndDrawTheirColour) {
+    auto label = engine::Label::create("HH", rendertest::kMplusFont, 40);
+    label->setTextColor({255, 255, 0, 255});
+    EXPECT_GT(label->getContentSize().width, 30);
+    EXPECT_GT(label->getContentSize().height, 30);
+    label->setAnchorPoint({0, 0});
+    int yellow = 0;
+    renderer->beginFrame({0, 0, 0, 255});
+    engine::SceneDrawer::drawTree(*label, *renderer);
+    renderer->endFrame();
+    SDL_Surface* frame = renderer->readPixels();
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) yellow += rendertest::near(rendertest::pixelAt(frame, x, y), {255, 255, 0, 255}, 10);
+    }
+    SDL_FreeSurface(frame);
+    EXPECT_GT(yellow, 100);
+
+    label->setDimensions(200, 0);
+    EXPECT_FLOAT_EQ(label->getContentSize().width, 200);
+    label->setString("");
+    EXPECT_GT(label->getContentSize().height, 0);  // an empty text keeps a line's height
+}
+
+TEST_F(SceneDrawingTest, SpritesOfOneTextureAreOneDrawCall) {
+    auto root = engine::Node::create();
+    for (int i = 0; i < 20; ++i) {
+        auto s = engine::Sprite::create("green.png");
+        s->setPosition(static_cast<float>(i * 5), 50);
+        root->addChild(s);
+    }
+    probe(*root, 0, 0);
+    EXPECT_EQ(renderer->drawCallsLastFrame(), 1);
+}
+
+TEST_F(SceneDrawingTest, PolygonsOfAnyWindingAreFilled) {
+    const std::vector<engine::Vec2> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    EXPECT_EQ(engine::triangulatePolygon(square).size(), 6u);
+    const std::vector<engine::Vec2> clockwise(square.rbegin(), square.rend());
+    EXPECT_EQ(engine::triangulatePolygon(clockwise).size(), 6u);
+    EXPECT_TRUE(engine::triangulatePolygon({{0, 0}, {1, 1}, {2, 2}}).empty());
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#include "engine/render/FontCache.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/render/Utf8.h"
+
+#include "RenderTestSupport.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using engine::FontCache;
+using engine::TextRenderer;
+using engine::TextStyle;
+
+TextStyle mplusStyle(int size = 24) {
+    TextStyle style;
+    style.fontName = rendertest::kMplusFont;
+    style.fontSize = size;
+    return style;
+}
+
+int opaquePixels(SDL_Surface* s) {
+    int count = 0;
+    for (int y = 0; y < s->h; ++y) {
+        for (int x = 0; x < s->w; ++x) count += rendertest::pixelAt(s, x, y).a > 128 ? 1 : 0;
+    }
+    return count;
+}
+
+TEST(TextRendererTest, JapaneseAndChineseHaveEveryGlyphInTheFontChain) {
+    ASSERT_TRUE(std::filesystem::exists(rendertest::kMplusFont));
+    ASSERT_FALSE(FontCache::defaultFallbackFonts().empty()) << "the Debian CJK font is missing";
+    const engine::FontChain chain = FontCache::instance().chain(rendertest::kMplusFont, 24);
+    ASSERT_EQ(chain.fonts().size(), 2u);
+    const char* const texts[] = {
+        "けだまを集めよう！ねこ、毛玉、模様替え",  // Japanese
+        "收集毛球吧！这只猫咪睡着了，请换个房间",  // Simplified Chinese
+    };
+    for (const char* text : texts) {
+        for (char32_t c : engine::decodeUtf8(text)) {
+            EXPECT_TRUE(chain.provides(c)) << "no font has U+" << std::hex << static_cast<unsigned>(c);
+        }
+        SDL_Surface* s = TextRenderer::render(mplusStyle(), text);
+        ASSERT_NE(s, nullptr);
+        EXPECT_GT(opaquePixels(s), 200) << text;
+        SDL_FreeSurface(s);
+    }
+}
+
+TEST(TextRendererTest, GlyphsTheGameFontLacksComeFromTheFallback) {
+    const engine::FontChain chain = FontCache::instance().chain(rendertest::kMplusFont, 24);
+    ASSERT_EQ(chain.fonts().size(), 2u);
+    // U+8FD9 (Simplified "this") is not in the Japanese M+ set.
+    EXPECT_EQ(chain.fontFor(U'\u8FD9'), chain.fonts()[1]);
+    EXPECT_EQ(chain.fontFor(U'A'), chain.fonts()[0]);
+}
+
+TEST(TextRendererTest, WrapsAtTheWidthAndReportsTheSizeTaken) {
+    const TextStyle style = mplusStyle();
+    const auto oneLine = TextRenderer::measure(style, "one two three four five six");
+    EXPECT_EQ(oneLine.lineCount, 1);
+    const auto wrapped = TextRenderer::measure(style, "one two three four five six", 120);
+    EXPECT_GT(wrapped.lineCount, 1);
+    EXPECT_LE(wrapped.width, 120);
+    EXPECT_EQ(wrapped.height, oneLine.height * wrapped.lineCount);
+    // Wrapping again at the reported width gives the same lines.
+    const auto again = TextRenderer::measure(style, "one two three four five six", static_cast<float>(wrapped.width));
+    EXPECT_EQ(again.lineCount, wrapped.lineCount);
+    // CJK text breaks between characters.
+    EXPECT_GT(TextRenderer::measure(style, "ねこがけだまをあつめています", 100).lineCount, 1);
+    // Explicit line breaks and blank lines are kept.
+    EXPECT_EQ(TextRenderer::measure(style, "a\n\nb").lineCount, 3);
+}
+
+TEST(TextRendererTest, LetterSpacingWidensAndNarrowsTheText) {
+    TextStyle style = mplusStyle();
+    const int plain = TextRenderer::measure(style, "1,234,567").width;
+    style.letterSpacing = 4;
+    EXPECT_EQ(TextRenderer::measure(style, "1,234,567").width, plain + 8 * 4);
+    style.letterSpacing = -8;
+    EXPECT_LT(TextRenderer::measure(style, "1,234,567").width, plain);
+}
+
+TEST(TextRendererTest, OutlineDrawsItsColourAroundTheText) {
+    TextStyle style = mplusStyle(32);
+    style.color = {255, 255, 255, 255};
+    style.outlineSize = 3;
+    style.outlineColor = {255, 0, 0, 255};
+    SDL_Surface* s = TextRenderer::render(style, "I");
+    ASSERT_NE(s, nullptr);
+    const auto plain = TextRenderer::measure(mplusStyle(32), "I");
+    EXPECT_EQ(s->w, plain.width + 6);
+    bool sawOutline = false;
+    bool sawFill = false;
+    for (int y = 0; y < s->h; ++y) {
+        for (int x = 0; x < s->w; ++x) {
+            const auto p = rendertest::pixelAt(s, x, y);
+            if (p.a < 250) continue;
+            sawOutline |= p.r > 200 && p.g < 40;
+            sawFill |= p.r > 240 && p.g > 240 && p.b > 240;
+        }
+    }
+    EXPECT_TRUE(sawOutline);
+    EXPECT_TRUE(sawFill);
+    SDL_FreeSurface(s);
+}
+
+TEST(TextRendererTest, MalformedUtf8BecomesReplacementCharacters) {
+    EXPECT_EQ(engine::decodeUtf8("a\xE3\x81"), std::u32string(U"a\uFFFD\uFFFD"));
+    EXPECT_EQ(engine::decodeUtf8("\xE7\x8C\xAB"), std::u32string(U"\u732B"));
+}
+
+} // namespace

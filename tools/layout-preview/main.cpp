@@ -1,0 +1,142 @@
+// velune-layout-preview: shows a layout file as the game would, with no
+// window. Loads the layout (and its timeline when asked to play one), runs
+// the frames of the given time and writes the result to a PNG.
+
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/render/SceneDrawer.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kUsage =
+    "usage: velune-layout-preview LAYOUT -o OUT.png [options]\n"
+    "\n"
+    "Loads a layout file (a .csb name below the data folder, e.g. cs/common/cat05.csb),\n"
+    "optionally plays one of its animations, and writes what it shows to a PNG.\n"
+    "\n"
+    "  -o, --output FILE     the PNG to write (required)\n"
+    "  -d, --data DIR        a data folder to look names up in (repeatable; default: data)\n"
+    "  -a, --animation NAME  play this animation of the layout's timeline\n"
+    "  -t, --time SECONDS    how long to play it before the picture (default 0)\n"
+    "  -l, --loop            play the animation looping\n"
+    "      --size WxH        pixels of the picture (default 720x1280)\n"
+    "      --design WxH      design resolution (default 720x1280)\n"
+    "  -h, --help            this text\n"
+    "\n"
+    "Errors in the layout are printed with file, line and node; the exit status is 1.\n";
+
+struct Options {
+    std::string layout;
+    std::string output;
+    std::vector<std::string> dataDirs;
+    std::string animation;
+    double seconds = 0;
+    bool loop = false;
+    int width = 720, height = 1280;
+    float designWidth = 720, designHeight = 1280;
+};
+
+bool parseSize(const std::string& text, float& w, float& h) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    char* end = nullptr;
+    w = std::strtof(text.c_str(), &end);
+    if (end != text.c_str() + x) return false;
+    h = std::strtof(text.c_str() + x + 1, &end);
+    return *end == '\0' && w > 0 && h > 0;
+}
+
+// 0: run; 1: bad arguments; 2: help printed.
+int parseArguments(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "-h" || arg == "--help") {
+            std::fputs(kUsage, stdout);
+            return 2;
+        } else if (arg == "-o" || arg == "--output") {
+            if (!value(options.output)) return 1;
+        } else if (arg == "-d" || arg == "--data") {
+            if (!value(v)) return 1;
+            options.dataDirs.push_back(v.back() == '/' ? v : v + "/");
+        } else if (arg == "-a" || arg == "--animation") {
+            if (!value(options.animation)) return 1;
+        } else if (arg == "-t" || arg == "--time") {
+            char* end = nullptr;
+            if (!value(v)) return 1;
+            options.seconds = std::strtod(v.c_str(), &end);
+            if (*end != '\0' || options.seconds < 0) return 1;
+        } else if (arg == "-l" || arg == "--loop") {
+            options.loop = true;
+        } else if (arg == "--size") {
+            float w = 0, h = 0;
+            if (!value(v) || !parseSize(v, w, h)) return 1;
+            options.width = static_cast<int>(w);
+            options.height = static_cast<int>(h);
+        } else if (arg == "--design") {
+            if (!value(v) || !parseSize(v, options.designWidth, options.designHeight)) return 1;
+        } else if (!arg.empty() && arg[0] != '-' && options.layout.empty()) {
+            options.layout = arg;
+        } else {
+            return 1;
+        }
+    }
+    return options.layout.empty() || options.output.empty() ? 1 : 0;
+}
+
+int preview(const Options& options) {
+    engine::FileUtils::instance().setSearchPaths(options.dataDirs.empty() ? std::vector<std::string>{"data/"}
+                                                                          : options.dataDirs);
+    engine::Director& director = *engine::Director::getInstance();
+    director.setDesignResolutionSize(options.designWidth, options.designHeight);
+    auto scene = engine::Scene::create();
+    director.runWithScene(scene);
+    director.tick(0);
+
+    auto root = engine::LayoutReader::createNode(options.layout);
+    if (!root) return 1;
+    scene->addChild(root);
+    if (!options.animation.empty()) {
+        auto timeline = engine::LayoutReader::createTimeline(options.layout);
+        if (!timeline) return 1;
+        root->runAction(timeline);
+        if (!timeline->play(options.animation, options.loop)) return 1;
+        const float frame = 1.0f / 60;
+        for (double t = 0; t + 1e-9 < options.seconds; t += frame) {
+            director.tick(static_cast<float>(std::min<double>(frame, options.seconds - t)));
+        }
+        std::printf("%s: animation \"%s\" at frame %d of %d..%d\n", options.layout.c_str(), options.animation.c_str(),
+                    timeline->getCurrentFrame(), timeline->getStartFrame(), timeline->getEndFrame());
+    }
+    const bool ok = engine::SceneDrawer::renderToPNG(*scene, options.width, options.height, options.designWidth,
+                                                     options.designHeight, options.output);
+    director.reset();
+    if (ok) std::printf("wrote %s (%dx%d)\n", options.output.c_str(), options.width, options.height);
+    return ok ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    const int parsed = parseArguments(argc, argv, options);
+    if (parsed == 2) return 0;
+    if (parsed == 1) {
+        std::fputs(kUsage, stderr);
+        return 1;
+    }
+    return preview(options);
+}

@@ -1,0 +1,158 @@
+#include "SaveInspector.h"
+
+#include "JsonWriter.h"
+#include "SaveDataJson.h"
+
+#include "app/Common.h"
+
+#include "engine/core/FileIO.h"
+#include "engine/core/Log.h"
+#include "engine/core/SettingsStore.h"
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: velune-save-inspector [--raw DIR] STORE\n"
+    "\n"
+    "Prints the saved game held in the settings store file STORE as JSON:\n"
+    "both save buffers (\"VASD\" and \"VASDV2\"), whether each one is valid, and\n"
+    "every field of it. Amounts are shown as the decimal text they are saved as.\n"
+    "STORE is never changed.\n"
+    "\n"
+    "Options:\n"
+    "  --raw DIR   also write each buffer's bytes to DIR/VASD.bin and DIR/VASDV2.bin\n"
+    "  -h, --help  show this text\n";
+
+struct Options {
+    std::string storePath;
+    std::string rawDir;
+    bool help = false;
+};
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::ostream& err) {
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "-h" || arg == "--help") {
+            options.help = true;
+        } else if (arg == "--raw") {
+            if (++i == args.size()) {
+                err << "velune-save-inspector: --raw needs a directory\n";
+                return std::nullopt;
+            }
+            options.rawDir = args[i];
+        } else if (arg.starts_with("-")) {
+            err << "velune-save-inspector: unknown option " << arg << "\n";
+            return std::nullopt;
+        } else if (!options.storePath.empty()) {
+            err << "velune-save-inspector: only one store file can be inspected at a time\n";
+            return std::nullopt;
+        } else {
+            options.storePath = arg;
+        }
+    }
+    if (!options.help && options.storePath.empty()) {
+        err << "velune-save-inspector: no store file given (see --help)\n";
+        return std::nullopt;
+    }
+    return options;
+}
+
+using StoredBuffers = std::vector<std::pair<std::string, std::optional<SaveBytes>>>;
+
+// Reads the two buffers from a private copy of the store: the store moves
+// a file it cannot read aside, and the player's file must stay where it is.
+std::optional<StoredBuffers> readStore(const std::string& path, std::ostream& err) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        err << "velune-save-inspector: no store file at " << path << "\n";
+        return std::nullopt;
+    }
+    const auto copyDir = std::filesystem::temp_directory_path(error) /
+                         ("velune-save-inspector-" + std::to_string(::getpid()));
+    const auto copy = copyDir / "store";
+    std::filesystem::create_directories(copyDir, error);
+    if (error || !std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing, error)) {
+        err << "velune-save-inspector: cannot read " << path << ": " << error.message() << "\n";
+        std::filesystem::remove_all(copyDir, error);
+        return std::nullopt;
+    }
+    auto& store = engine::SettingsStore::instance();
+    engine::setLogSink([](engine::LogLevel, std::string_view) {});  // our own message follows
+    const bool readable = store.open(copy.string());
+    engine::setLogSink(nullptr);
+    StoredBuffers buffers;
+    for (const std::string& key : {Common::getKeySaveData(), Common::getKeySaveDataV2()}) {
+        buffers.emplace_back(key, store.hasKey(key) ? std::optional(store.getData(key)) : std::nullopt);
+    }
+    store.reset();
+    std::filesystem::remove_all(copyDir, error);
+    if (!readable) {
+        err << "velune-save-inspector: " << path << " is not a readable settings store\n";
+        return std::nullopt;
+    }
+    return buffers;
+}
+
+void writeBuffer(JsonWriter& json, const std::string& key, const std::optional<SaveBytes>& bytes) {
+    const bool isV1 = key == Common::getKeySaveData();
+    const SaveBufferProblem problem = isV1 ? checkSaveBufferV1(bytes) : checkSaveBufferV2(bytes);
+    json.key(key);
+    json.beginObject();
+    json.string("state", describeSaveBufferProblem(problem));
+    if (bytes) json.integer("size", static_cast<std::int64_t>(bytes->size()));
+    // A buffer of another version still has a sound structure worth showing.
+    if (problem == SaveBufferProblem::kNone || problem == SaveBufferProblem::kWrongVersion) {
+        json.key("data");
+        if (isV1) {
+            writeSaveDataJson(json, *getSaveDataV1(*bytes));
+        } else {
+            writeSaveDataJson(json, *getSaveDataV2(*bytes));
+        }
+    }
+    json.endObject();
+}
+
+bool writeRawBytes(const std::string& dir, const StoredBuffers& buffers, std::ostream& err) {
+    if (!engine::makeDirectories(dir)) {
+        err << "velune-save-inspector: cannot create " << dir << "\n";
+        return false;
+    }
+    for (const auto& [key, bytes] : buffers) {
+        if (!bytes) continue;
+        const std::string path = (std::filesystem::path(dir) / (key + ".bin")).string();
+        const std::string_view data(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+        if (!engine::writeFileAtomically(path, data)) {
+            err << "velune-save-inspector: cannot write " << path << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int runSaveInspector(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const auto options = parseOptions(args, err);
+    if (!options) return kInspectorUsageError;
+    if (options->help) {
+        out << kUsage;
+        return kInspectorOk;
+    }
+    const auto buffers = readStore(options->storePath, err);
+    if (!buffers) return kInspectorStoreError;
+
+    JsonWriter json(out);
+    json.beginObject();
+    json.string("store", options->storePath);
+    for (const auto& [key, bytes] : *buffers) writeBuffer(json, key, bytes);
+    json.endObject();
+
+    if (!options->rawDir.empty() && !writeRawBytes(options->rawDir, *buffers, err)) return kInspectorStoreError;
+    return kInspectorOk;
+}
