@@ -49,10 +49,11 @@ public:
     InfInt& operator=(InfInt&& other) noexcept;
     ~InfInt() = default;
 
-    // Replaces the value by the decimal text (an optional '-', then digits).
-    // Other text is read nine characters at a time from the end with atoi, a
-    // lone '-' in front making the value negative; chunks such as "-1234567"
-    // then become negative limbs. Text with no value at all ("", "-") is zero.
+    // Replaces the value by the decimal text (an optional '-', then digits;
+    // leading zeros change nothing, and zero is never negative). Other text
+    // is read nine characters at a time from the end with atoi, a lone '-' in
+    // front making the value negative; chunks such as "-1234567" then become
+    // negative limbs. Text with no value at all ("", "-") is zero.
     void fromString(std::string_view text);
     // Decimal text, as written by operator<<.
     std::string toString() const;
