@@ -17,7 +17,7 @@ inline std::uint32_t trimmedSize(const Limb* v, std::uint32_t n) {
 }
 
 // -1, 0, 1 as |a| is below, equal to or above |b| (both trimmed).
-inline int compare(const Limb* a, std::uint32_t na, const Limb* b, std::uint32_t nb) {
+[[gnu::always_inline]] inline int compare(const Limb* a, std::uint32_t na, const Limb* b, std::uint32_t nb) {
     if (na != nb) return na < nb ? -1 : 1;
     for (std::uint32_t i = na; i-- > 0;) {
         if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
@@ -26,7 +26,7 @@ inline int compare(const Limb* a, std::uint32_t na, const Limb* b, std::uint32_t
 }
 
 // r = a + b with na >= nb; r has room for na + 1 limbs and may be a.
-inline std::uint32_t add(const Limb* a, std::uint32_t na, const Limb* b, std::uint32_t nb, Limb* r) {
+[[gnu::always_inline]] inline std::uint32_t add(const Limb* a, std::uint32_t na, const Limb* b, std::uint32_t nb, Limb* r) {
     Limb carry = 0;
     std::uint32_t i = 0;
     for (; i < nb; ++i) {
@@ -44,7 +44,7 @@ inline std::uint32_t add(const Limb* a, std::uint32_t na, const Limb* b, std::ui
 }
 
 // r = a - b with |a| >= |b|; r has room for na limbs and may be a.
-inline std::uint32_t subtract(const Limb* a, std::uint32_t na, const Limb* b, std::uint32_t nb, Limb* r) {
+[[gnu::always_inline]] inline std::uint32_t subtract(const Limb* a, std::uint32_t na, const Limb* b, std::uint32_t nb, Limb* r) {
     Limb borrow = 0;
     std::uint32_t i = 0;
     for (; i < nb; ++i) {
