@@ -3,7 +3,6 @@
 #include "model/InfIntLimbs.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <iostream>
 
 namespace limbs = infint_limbs;
@@ -152,6 +151,10 @@ InfInt InfInt::divideLong(const InfInt& a, const InfInt& b) {
     if (b == zero) return divisionByZero();
     if (a.mIrregular || b.mIrregular) return divideIrregular(a, b);
     if (limbs::compare(a.limbs(), a.mSize, b.limbs(), b.mSize) < 0) return InfInt();
+    return divideMagnitudes(a, b);
+}
+
+InfInt InfInt::divideMagnitudes(const InfInt& a, const InfInt& b) {
     InfInt result{Unwritten{}};
     result.reserveLimbs(a.mSize - b.mSize + 1);
     if (b.mSize == 1) {

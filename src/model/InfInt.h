@@ -123,6 +123,8 @@ private:
     static InfInt multiplyLong(const InfInt& a, const InfInt& b);
     static InfInt divideShort(const InfInt& a, std::uint64_t divisor, bool positive);
     static InfInt divideLong(const InfInt& a, const InfInt& b);
+    // |a| >= |b| > 0, both regular.
+    static InfInt divideMagnitudes(const InfInt& a, const InfInt& b);
     static InfInt divisionByZero();
     static InfInt multiplyIrregular(const InfInt& a, int n);
     static InfInt multiplyIrregular(const InfInt& a, const InfInt& b);
