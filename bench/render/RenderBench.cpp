@@ -8,7 +8,7 @@
 // Layout: the time to read, check and build a layout the size of the
 // largest the game has (the room: backgrounds, windows, 36 goods spots, cat
 // and effects, plus a cat timeline), against building it again from the
-// cached file.
+// cached file; and the largest layout of the built content itself.
 
 #include "engine/core/Director.h"
 #include "engine/core/FileIO.h"
@@ -25,6 +25,7 @@
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -177,6 +178,39 @@ void loadLayout(benchmark::State& state, bool cached) {
 void BM_LoadLargestLayout(benchmark::State& state) { loadLayout(state, false); }
 void BM_BuildLargestLayoutFromCache(benchmark::State& state) { loadLayout(state, true); }
 
+// The largest layout file of the built data folder (VELUNE_DATA_DIR, or the
+// build's own), read, checked and built with its timeline; pictures stay
+// loaded after the first pass.
+void BM_LoadLargestContentLayout(benchmark::State& state) {
+    const char* env = std::getenv("VELUNE_DATA_DIR");
+    const std::filesystem::path data = env != nullptr ? env : VELUNE_BUILD_DATA_DIR;
+    std::filesystem::path largest;
+    std::uintmax_t largestSize = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data / "cs", error)) {
+        if (entry.path().extension() == ".csb" && entry.file_size() > largestSize) {
+            largestSize = entry.file_size();
+            largest = entry.path();
+        }
+    }
+    if (largest.empty()) {
+        state.SkipWithError("no layouts in the data folder");
+        return;
+    }
+    const std::string name = std::filesystem::relative(largest, data).string();
+    engine::FileUtils::instance().setSearchPaths({data.string() + "/"});
+    engine::Director::getInstance()->setDesignResolutionSize(kWidth, kHeight);
+    for (auto _ : state) {
+        engine::LayoutReader::purgeCache();
+        auto node = engine::LayoutReader::createNode(name);
+        auto timeline = engine::LayoutReader::createTimeline(name);
+        benchmark::DoNotOptimize(node.get());
+        benchmark::DoNotOptimize(timeline.get());
+    }
+    state.SetLabel(name + ", " + std::to_string(largestSize / 1024) + " KiB");
+    state.counters["bytes"] = static_cast<double>(largestSize);
+}
+
 } // namespace
 
 BENCHMARK(BM_Frame256AtlasSprites)->Unit(benchmark::kMillisecond);
@@ -184,5 +218,6 @@ BENCHMARK(BM_Frame256SpritesTwoTextures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameBackgroundAndLabelOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadLargestLayout)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildLargestLayoutFromCache)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLargestContentLayout)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -6,7 +6,36 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace engine {
+
+namespace {
+
+// Takes the surface; the strips top to bottom.
+std::vector<std::shared_ptr<Texture>> cutIntoStrips(SDL_Surface* surface, int stripHeight) {
+    std::vector<std::shared_ptr<Texture>> strips;
+    if (surface->h <= stripHeight) {
+        strips.push_back(Texture::fromSurface(surface, "label"));
+        return strips;
+    }
+    for (int y = 0; y < surface->h; y += stripHeight) {
+        const int rows = std::min(stripHeight, surface->h - y);
+        SDL_Surface* strip = SDL_CreateRGBSurfaceWithFormat(0, surface->w, rows, 32, SDL_PIXELFORMAT_RGBA32);
+        if (strip == nullptr) break;
+        for (int r = 0; r < rows; ++r) {
+            std::memcpy(static_cast<Uint8*>(strip->pixels) + r * strip->pitch,
+                        static_cast<const Uint8*>(surface->pixels) + (y + r) * surface->pitch,
+                        static_cast<std::size_t>(surface->w) * 4);
+        }
+        strips.push_back(Texture::fromSurface(strip, "label"));
+    }
+    SDL_FreeSurface(surface);
+    return strips;
+}
+
+} // namespace
 
 RefPtr<Label> Label::create(const std::string& text, const std::string& fontName, int fontSize) {
     auto label = makeRef<Label>();
@@ -22,7 +51,7 @@ Label::Label() {
 }
 
 void Label::setString(const std::string& text) {
-    if (text == text_ && texture_) return;
+    if (text == text_ && rendered_) return;
     text_ = text;
     refresh();
 }
@@ -68,18 +97,19 @@ void Label::setDimensions(float width, float height) {
 // The text is drawn into its picture as soon as it changes, so its size is
 // known at once, with or without a window.
 void Label::refresh() {
-    texture_.reset();
+    strips_.clear();
     TextMetrics metrics;
     SDL_Surface* surface = TextRenderer::render(style_, text_, dimensions_.width, &metrics);
     if (surface != nullptr) {
         lineCount_ = metrics.lineCount;
         textSize_ = text_.empty() ? Size{0, static_cast<float>(metrics.height)}
                                   : Size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
-        texture_ = Texture::fromSurface(surface, "label");
+        strips_ = cutIntoStrips(surface, kStripHeight);
     } else {
         textSize_ = {};
         lineCount_ = 0;
     }
+    rendered_ = true;
     Size content = textSize_;
     if (dimensions_.width > 0) content.width = dimensions_.width;
     if (dimensions_.height > 0) content.height = dimensions_.height;
@@ -87,7 +117,7 @@ void Label::refresh() {
 }
 
 void Label::draw(Renderer& renderer, const DrawState& state) {
-    if (!texture_ || text_.empty() || state.opacity == 0) return;
+    if (strips_.empty() || text_.empty() || state.opacity == 0) return;
     const Size content = getContentSize();
     float x = 0;
     if (style_.align == TextAlign::Center) x = (content.width - textSize_.width) / 2;
@@ -95,7 +125,15 @@ void Label::draw(Renderer& renderer, const DrawState& state) {
     DrawState placed = state;
     const AffineTransform offset{1, 0, 0, 1, x, content.height - textSize_.height};
     placed.world = offset.then(state.world);
-    drawSpriteFrame(renderer, SpriteFrame::wholeTexture(texture_), textSize_, false, placed);
+    float top = textSize_.height;
+    for (const auto& strip : strips_) {
+        const Size size{static_cast<float>(strip->width()), static_cast<float>(strip->height())};
+        DrawState stripState = placed;
+        const AffineTransform down{1, 0, 0, 1, 0, top - size.height};
+        stripState.world = down.then(placed.world);
+        drawSpriteFrame(renderer, SpriteFrame::wholeTexture(strip), size, false, stripState);
+        top -= size.height;
+    }
 }
 
 } // namespace engine

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -56,7 +57,11 @@ private:
     Size dimensions_;
     Size textSize_;
     int lineCount_ = 0;
-    std::shared_ptr<Texture> texture_;
+    // The drawn text, cut into strips of at most kStripHeight rows: a long
+    // text (the credits) would pass what a GPU texture may hold.
+    static constexpr int kStripHeight = 2048;
+    std::vector<std::shared_ptr<Texture>> strips_;
+    bool rendered_ = false;
 };
 
 } // namespace engine

@@ -157,6 +157,33 @@ TEST_F(SceneDrawingTest, LabelsTakeTheirTextSizeAndDrawTheirColour) {
     EXPECT_GT(label->getContentSize().height, 0);  // an empty text keeps a line's height
 }
 
+// The credits text is taller than a texture may be; it is drawn in strips
+// that meet without a gap.
+TEST_F(SceneDrawingTest, VeryTallTextsAreDrawnInStrips) {
+    std::string lines;
+    for (int i = 0; i < 120; ++i) lines += "MMMMMMMMMMMMMMMMMMMM\n";
+    auto label = engine::Label::create(lines, rendertest::kMplusFont, 30);
+    ASSERT_GT(label->getContentSize().height, 2 * 2048);
+    label->setAnchorPoint({0, 0});
+    // Only a slice around the first strip boundary is in the frame.
+    auto root = engine::Node::create();
+    label->setPosition(0, -(label->getContentSize().height - 2048) + 50);
+    label->setColor({0, 255, 0});
+    root->addChild(label);
+    renderer->beginFrame({0, 0, 0, 255});
+    engine::SceneDrawer::drawTree(*root, *renderer);
+    renderer->endFrame();
+    SDL_Surface* frame = renderer->readPixels();
+    int greenRows = 0;
+    for (int y = 0; y < 100; ++y) {
+        bool green = false;
+        for (int x = 0; x < 100 && !green; ++x) green = rendertest::pixelAt(frame, x, y).g > 128;
+        greenRows += green ? 1 : 0;
+    }
+    SDL_FreeSurface(frame);
+    EXPECT_GT(greenRows, 40);  // text on both sides of the cut
+}
+
 TEST_F(SceneDrawingTest, SpritesOfOneTextureAreOneDrawCall) {
     auto root = engine::Node::create();
     for (int i = 0; i < 20; ++i) {
