@@ -1,0 +1,23 @@
+#include "engine/core/Application.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+Application* current = nullptr;
+
+} // namespace
+
+Application::Application() {
+    if (current) logWarning("a second application object replaces the first");
+    current = this;
+}
+
+Application::~Application() {
+    if (current == this) current = nullptr;
+}
+
+Application* Application::getInstance() { return current; }
+
+} // namespace engine

@@ -1,0 +1,68 @@
+#include "host/HeadlessHost.h"
+
+#include "host/GameDataDump.h"
+#include "host/HostSetup.h"
+#include "host/ScriptRunner.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+
+#include <fstream>
+#include <iostream>
+
+namespace host {
+
+HeadlessHost::HeadlessHost(HostSession& session, FrameDrawer& drawer, std::unique_ptr<engine::Renderer> renderer,
+                           std::string launchDir)
+    : session_(session), drawer_(drawer), renderer_(std::move(renderer)), launchDir_(std::move(launchDir)) {}
+
+void HeadlessHost::touchDown(float x, float y) { session_.touchBegan(0, {x, y}); }
+void HeadlessHost::touchMove(float x, float y) { session_.touchMoved(0, {x, y}); }
+void HeadlessHost::touchUp(float x, float y) { session_.touchEnded(0, {x, y}); }
+
+void HeadlessHost::runFrame() {
+    constexpr double kFrame = 1.0 / kHeadlessFramesPerSecond;
+    engine::Clock::advance(kFrame);
+    session_.frame(static_cast<float>(kFrame));
+}
+
+void HeadlessHost::enterBackground() { session_.enterBackground(); }
+void HeadlessHost::enterForeground() { session_.enterForeground(); }
+
+void HeadlessHost::passTime(double seconds) {
+    engine::Clock::advance(seconds);
+    // What a sleeping window loop does when it wakes: due reminders show.
+    session_.services().update(0.0f);
+}
+
+bool HeadlessHost::screenshot(const std::string& file) {
+    if (!renderer_) {
+        engine::logError("screenshot: no renderer could be made for headless frames");
+        return false;
+    }
+    return drawer_.saveScreenshot(*renderer_, absoluteFrom(launchDir_, file));
+}
+
+bool HeadlessHost::dump(const std::string& file) { return dumpGameData(absoluteFrom(launchDir_, file)); }
+
+int runHeadless(HostSession& session, FrameDrawer& drawer, const std::string& scriptPath,
+                const std::string& launchDir) {
+    HeadlessHost target(session, drawer,
+                        engine::Renderer::createHeadless(HeadlessHost::kFrameWidth, HeadlessHost::kFrameHeight),
+                        launchDir);
+    ScriptResult result;
+    if (scriptPath.empty()) {
+        result = runScript(std::cin, "standard input", target);
+    } else {
+        std::ifstream script(scriptPath);
+        if (!script) {
+            std::cerr << "velune: cannot read the script " << scriptPath << "\n";
+            return 2;
+        }
+        result = runScript(script, scriptPath, target);
+    }
+    if (result.exitCode != 0) std::cerr << "velune: " << result.error << "\n";
+    return result.exitCode;
+}
+
+} // namespace host

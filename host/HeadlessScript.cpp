@@ -1,0 +1,117 @@
+#include "host/HeadlessScript.h"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+namespace host {
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+enum class Arguments { None, Point, Line, Count, Seconds, File };
+
+struct Syntax {
+    Kind kind;
+    Arguments arguments;
+    const char* usage;
+};
+
+const std::map<std::string, Syntax>& commands() {
+    static const std::map<std::string, Syntax> table = {
+        {"down", {Kind::Down, Arguments::Point, "down X Y"}},
+        {"move", {Kind::Move, Arguments::Point, "move X Y"}},
+        {"up", {Kind::Up, Arguments::Point, "up X Y"}},
+        {"tap", {Kind::Tap, Arguments::Point, "tap X Y"}},
+        {"drag", {Kind::Drag, Arguments::Line, "drag X1 Y1 X2 Y2 STEPS"}},
+        {"frames", {Kind::Frames, Arguments::Count, "frames N"}},
+        {"advance", {Kind::Advance, Arguments::Seconds, "advance S"}},
+        {"background", {Kind::Background, Arguments::None, "background"}},
+        {"foreground", {Kind::Foreground, Arguments::None, "foreground"}},
+        {"away", {Kind::Away, Arguments::Seconds, "away S"}},
+        {"screenshot", {Kind::Screenshot, Arguments::File, "screenshot FILE"}},
+        {"dump", {Kind::Dump, Arguments::File, "dump FILE"}},
+        {"quit", {Kind::Quit, Arguments::None, "quit"}},
+    };
+    return table;
+}
+
+// Limits that keep a typing error from running for hours.
+constexpr double kMaxCount = 1'000'000;
+constexpr double kMaxSeconds = 10.0 * 365 * 24 * 3600;
+constexpr double kMaxCoordinate = 100'000;
+
+std::optional<double> toNumber(const std::string& token) {
+    double value = 0;
+    const char* end = token.data() + token.size();
+    const auto [ptr, ec] = std::from_chars(token.data(), end, value);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::size_t expectedCount(Arguments arguments) {
+    switch (arguments) {
+    case Arguments::None: return 0;
+    case Arguments::Point: return 2;
+    case Arguments::Line: return 5;
+    case Arguments::Count: case Arguments::Seconds: case Arguments::File: return 1;
+    }
+    return 0;
+}
+
+// Why `value`, the `index`-th argument, is not acceptable; empty when it is.
+std::string checkNumber(Arguments arguments, std::size_t index, double value) {
+    const bool isCount = arguments == Arguments::Count || (arguments == Arguments::Line && index == 4);
+    if (isCount) {
+        if (value != std::floor(value) || value < 0 || value > kMaxCount) {
+            return "must be a whole number from 0 to 1000000";
+        }
+    } else if (arguments == Arguments::Seconds) {
+        if (value < 0 || value > kMaxSeconds) return "must be seconds from 0 to ten years";
+    } else if (std::fabs(value) > kMaxCoordinate) {
+        return "is not a coordinate";
+    }
+    return {};
+}
+
+ParsedLine fail(std::string message) { return {std::nullopt, std::move(message)}; }
+
+} // namespace
+
+ParsedLine parseScriptLine(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> tokens;
+    for (std::string token; in >> token;) {
+        if (token.starts_with('#')) break;
+        tokens.push_back(token);
+    }
+    if (tokens.empty()) return {};
+
+    const auto found = commands().find(tokens[0]);
+    if (found == commands().end()) return fail("unknown command \"" + tokens[0] + "\"");
+    const Syntax& syntax = found->second;
+    const std::size_t given = tokens.size() - 1;
+    if (given != expectedCount(syntax.arguments)) {
+        return fail(tokens[0] + " takes " + std::to_string(expectedCount(syntax.arguments)) +
+                    " argument(s), got " + std::to_string(given) + " (usage: " + syntax.usage + ")");
+    }
+
+    ScriptCommand command;
+    command.kind = syntax.kind;
+    if (syntax.arguments == Arguments::File) {
+        command.file = tokens[1];
+        return {command, ""};
+    }
+    for (std::size_t i = 1; i < tokens.size(); ++i) {
+        const auto value = toNumber(tokens[i]);
+        if (!value) return fail("\"" + tokens[i] + "\" is not a number (usage: " + syntax.usage + ")");
+        if (auto why = checkNumber(syntax.arguments, i - 1, *value); !why.empty()) {
+            return fail("\"" + tokens[i] + "\" " + why + " (usage: " + syntax.usage + ")");
+        }
+        command.numbers.push_back(*value);
+    }
+    return {command, ""};
+}
+
+} // namespace host

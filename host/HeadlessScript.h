@@ -1,0 +1,27 @@
+#pragma once
+// The script language of headless runs: one command a line, '#' starts a
+// comment. Parsing checks every argument, so a script stops at its first
+// bad line with the line number and a clear message.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct ScriptCommand {
+    enum class Kind { Down, Move, Up, Tap, Drag, Frames, Advance, Background, Foreground, Away, Screenshot, Dump, Quit };
+
+    Kind kind = Kind::Quit;
+    std::vector<double> numbers; // coordinates, counts or seconds, as the command takes them
+    std::string file;            // screenshot and dump
+};
+
+struct ParsedLine {
+    std::optional<ScriptCommand> command; // empty for blank and comment lines, and on an error
+    std::string error;                    // set on an error
+};
+
+ParsedLine parseScriptLine(const std::string& line);
+
+} // namespace host

@@ -1,0 +1,31 @@
+#pragma once
+// What a headless script drives: the game with finger 0, a frame loop on the
+// manual clock, the lifecycle and the two outputs.
+
+#include <string>
+
+namespace host {
+
+class HeadlessTarget {
+public:
+    virtual ~HeadlessTarget() = default;
+
+    // Design coordinates.
+    virtual void touchDown(float x, float y) = 0;
+    virtual void touchMove(float x, float y) = 0;
+    virtual void touchUp(float x, float y) = 0;
+
+    // One frame: the clock moves on by a sixtieth of a second, then the game
+    // runs it.
+    virtual void runFrame() = 0;
+    virtual void enterBackground() = 0;
+    virtual void enterForeground() = 0;
+    // Time passes on the clock without frames (the game is away).
+    virtual void passTime(double seconds) = 0;
+
+    // Each false after one log line saying why.
+    virtual bool screenshot(const std::string& file) = 0;
+    virtual bool dump(const std::string& file) = 0;
+};
+
+} // namespace host

@@ -1,0 +1,21 @@
+#include "host/HostEventLog.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace host {
+
+void HostEventLog::write(std::string_view line) const {
+    engine::logInfo("host: " + std::string(line));
+    if (path_.empty()) return;
+    std::ofstream out(path_, std::ios::app);
+    char time[32];
+    std::snprintf(time, sizeof time, "%.3f", engine::Clock::now());
+    out << time << ' ' << line << '\n';
+    if (!out) engine::logWarning("cannot append to " + path_);
+}
+
+} // namespace host

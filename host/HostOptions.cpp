@@ -1,0 +1,146 @@
+#include "host/HostOptions.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace host {
+namespace {
+
+template <typename Number>
+bool parseNumber(const std::string& text, Number& out) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool parseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    return parseNumber(text.substr(0, x), width) && parseNumber(text.substr(x + 1), height) && width >= 64 &&
+           height >= 64 && width <= 16384 && height <= 16384;
+}
+
+using ValueSetter = std::function<bool(HostOptions&, const std::string&)>;
+
+// Options that take a value, with the setter that checks it.
+const std::map<std::string, ValueSetter>& valueOptions() {
+    static const std::map<std::string, ValueSetter> options = {
+        {"--script", [](HostOptions& o, const std::string& v) { o.scriptPath = v; return !v.empty(); }},
+        {"--writable-dir", [](HostOptions& o, const std::string& v) { o.writableDir = v; return !v.empty(); }},
+        {"--data-dir", [](HostOptions& o, const std::string& v) { o.dataDir = v; return !v.empty(); }},
+        {"--language",
+         [](HostOptions& o, const std::string& v) {
+             o.language = v;
+             return v == "ja" || v == "en" || v == "zh-Hans";
+         }},
+        {"--seed",
+         [](HostOptions& o, const std::string& v) {
+             std::uint32_t seed = 0;
+             if (!parseNumber(v, seed)) return false;
+             o.seed = seed;
+             return true;
+         }},
+        {"--window-size",
+         [](HostOptions& o, const std::string& v) { return parseSize(v, o.windowWidth, o.windowHeight); }},
+    };
+    return options;
+}
+
+} // namespace
+
+ParsedOptions parseHostOptions(const std::vector<std::string>& arguments) {
+    HostOptions options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string name = arguments[i];
+        std::optional<std::string> value;
+        if (const auto eq = name.find('='); name.starts_with("--") && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name.resize(eq);
+        }
+        if (name == "--help" || name == "-h") {
+            options.showHelp = true;
+            continue;
+        }
+        if (name == "--version") {
+            options.showVersion = true;
+            continue;
+        }
+        if (name == "--headless") {
+            options.headless = true;
+            continue;
+        }
+        const auto option = valueOptions().find(name);
+        if (option == valueOptions().end()) {
+            return {std::nullopt, "unknown option \"" + arguments[i] + "\" (try --help)"};
+        }
+        if (!value) {
+            if (i + 1 >= arguments.size()) return {std::nullopt, "option " + name + " needs a value (try --help)"};
+            value = arguments[++i];
+        }
+        if (!option->second(options, *value)) {
+            return {std::nullopt, "bad value \"" + *value + "\" for " + name + " (try --help)"};
+        }
+    }
+    if (!options.scriptPath.empty() && !options.headless) {
+        return {std::nullopt, "--script needs --headless (try --help)"};
+    }
+    return {options, ""};
+}
+
+std::string hostUsage() {
+    return R"(Usage: velune [OPTION]...
+Velune, a quiet idle game about cats in a room.
+
+Window:
+  (no option)              open the game window: portrait, 450x800, resizable;
+                           the mouse acts as a finger; minimising pauses the
+                           game, closing it saves and quits
+  --window-size WxH        start with a window of W by H pixels (default 450x800)
+
+Headless (no window, for scripts and tests):
+  --headless               run without a window on a manual clock at 60 frames
+                           a second, driven by a script
+  --script FILE            read the script from FILE (default: standard input)
+
+Repeatable runs:
+  --writable-dir DIR       keep the save, settings and logs in DIR (default
+                           $XDG_DATA_HOME/velune, else ~/.local/share/velune;
+                           the variable VELUNE_WRITABLE_DIR does the same)
+  --language LANG          play in ja, en or zh-Hans instead of the desktop's
+                           language (taken from LANGUAGE, LC_ALL, LC_MESSAGES
+                           or LANG)
+  --seed N                 seed the random generator with N (0 to 4294967295)
+  --data-dir DIR           read the game's content from DIR (default
+                           $VELUNE_DATA_DIR, else data/ beside the executable)
+
+  -h, --help               show this help and exit
+  --version                show the version and exit
+
+Headless script: one command a line, '#' starts a comment; coordinates are in
+design units (720x1280, origin at the bottom left); each command runs after the
+ones before it:
+  down X Y                 put finger 0 down at (X, Y)
+  move X Y                 move finger 0 to (X, Y)
+  up X Y                   lift finger 0 at (X, Y)
+  tap X Y                  down, one frame, up
+  drag X1 Y1 X2 Y2 STEPS   down at the start, STEPS moves one frame apart to
+                           the end, up there
+  frames N                 run N frames (N/60 s of game time)
+  advance S                run S seconds of game time, frame by frame
+  background               send the game to the background (it saves)
+  foreground               bring it back
+  away S                   background, S seconds pass on the clock, foreground
+  screenshot FILE          write the current frame to FILE as PNG
+  dump FILE                write the game data to FILE as JSON
+  quit                     stop here (the end of the script does the same)
+A line that cannot be run stops the script with its line number and exit
+status 2.
+
+Files in the writable directory: the settings store with the save, the
+analytics log analytics.jsonl (one JSON object a line), host.log (ads,
+sharing and reminders), and screenshot.png of the last share.
+)";
+}
+
+} // namespace host

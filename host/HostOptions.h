@@ -1,0 +1,34 @@
+#pragma once
+// The command line of the `velune` executable.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct HostOptions {
+    bool showHelp = false;
+    bool showVersion = false;
+    bool headless = false;
+    std::string scriptPath;   // headless: empty reads standard input
+    std::string writableDir;  // empty: the default ($XDG_DATA_HOME/velune)
+    std::string dataDir;      // empty: $VELUNE_DATA_DIR, else data/ beside the executable
+    std::string language;     // empty: the desktop's language; else ja, en or zh-Hans
+    std::optional<std::uint32_t> seed;
+    int windowWidth = 450;
+    int windowHeight = 800;
+};
+
+struct ParsedOptions {
+    std::optional<HostOptions> options; // empty on an error
+    std::string error;                  // one line, for standard error
+};
+
+ParsedOptions parseHostOptions(const std::vector<std::string>& arguments);
+
+// The text of `velune --help`.
+std::string hostUsage();
+
+} // namespace host

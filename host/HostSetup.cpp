@@ -1,0 +1,99 @@
+#include "host/HostSetup.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/FileIO.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Random.h"
+#include "engine/core/SettingsStore.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string withSlash(std::string path) {
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path;
+}
+
+// data/ beside the executable's folder (build/<preset>/data), else beside the executable.
+std::string defaultDataDir() {
+    std::error_code error;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    if (error) return "data";
+    for (const fs::path& candidate : {exe.parent_path().parent_path() / "data", exe.parent_path() / "data"}) {
+        if (fs::is_directory(candidate, error)) return candidate.string();
+    }
+    return (exe.parent_path().parent_path() / "data").string();
+}
+
+// "ja", "en", "zh-Hans" as the engine's language codes.
+std::string languageCode(const std::string& language) { return language == "zh-Hans" ? "zh" : language; }
+
+} // namespace
+
+std::string absoluteFrom(const std::string& base, const std::string& path) {
+    if (path.empty() || path.front() == '/') return path;
+    return (fs::path(base) / path).lexically_normal().string();
+}
+
+bool resolveHostPaths(const HostOptions& options, HostPaths& paths) {
+    std::error_code error;
+    paths.launchDir = fs::current_path(error).string();
+
+    std::string writable = options.writableDir.empty() ? environment("VELUNE_WRITABLE_DIR") : options.writableDir;
+    if (writable.empty()) writable = engine::FileUtils::defaultWritablePath();
+    paths.writableDir = withSlash(absoluteFrom(paths.launchDir, writable));
+
+    std::string data = options.dataDir.empty() ? environment("VELUNE_DATA_DIR") : options.dataDir;
+    if (data.empty()) data = defaultDataDir();
+    paths.dataDir = fs::path(absoluteFrom(paths.launchDir, data)).lexically_normal().string();
+    while (paths.dataDir.size() > 1 && paths.dataDir.back() == '/') paths.dataDir.pop_back();
+
+    if (fs::path(paths.dataDir).filename() != "data") {
+        std::cerr << "velune: the content folder must be called data (the game looks its files up as data/...), "
+                  << "got " << paths.dataDir << "\n";
+        return false;
+    }
+    if (!fs::is_directory(paths.dataDir, error)) {
+        std::cerr << "velune: no content folder at " << paths.dataDir
+                  << " (build the game first, or point --data-dir at the built data folder)\n";
+        return false;
+    }
+    return true;
+}
+
+bool applyHostSetup(const HostOptions& options, const HostPaths& paths) {
+    if (!engine::makeDirectories(paths.writableDir)) {
+        std::cerr << "velune: cannot create the writable directory " << paths.writableDir << "\n";
+        return false;
+    }
+    engine::FileUtils::instance().setWritablePath(paths.writableDir);
+    engine::SettingsStore::instance().open(paths.writableDir + "settings.store");
+
+    std::error_code error;
+    fs::current_path(fs::path(paths.dataDir).parent_path(), error);
+    if (error) {
+        std::cerr << "velune: cannot enter " << fs::path(paths.dataDir).parent_path() << ": " << error.message()
+                  << "\n";
+        return false;
+    }
+    engine::FileUtils::instance().setSearchPaths({"data"});
+
+    if (!options.language.empty()) {
+        engine::Director::getInstance()->setLanguageOverride(languageCode(options.language));
+    }
+    if (options.seed) engine::seedRandom(*options.seed);
+    return true;
+}
+
+} // namespace host

@@ -1,0 +1,29 @@
+#pragma once
+// What every run of the host sets up before the game launches, from the
+// command line and the environment: the writable directory and the settings
+// store in it, the content folder, the language and the random seed.
+
+#include "host/HostOptions.h"
+
+#include <string>
+
+namespace host {
+
+struct HostPaths {
+    std::string launchDir;   // the working directory the host was started in
+    std::string writableDir; // ends in '/'
+    std::string dataDir;     // the content folder, named "data"
+};
+
+// Resolves the directories; false (with a message on standard error) when
+// the content folder is unusable.
+bool resolveHostPaths(const HostOptions& options, HostPaths& paths);
+
+// Applies everything: writable directory, settings store, working directory
+// (the game looks its content up as "data/..."), language and seed.
+bool applyHostSetup(const HostOptions& options, const HostPaths& paths);
+
+// `path` made absolute against `base` (kept when already absolute).
+std::string absoluteFrom(const std::string& base, const std::string& path);
+
+} // namespace host

@@ -1,0 +1,129 @@
+#include "host/WindowEventRouter.h"
+
+#include "engine/core/Director.h"
+
+#include <SDL_touch.h>
+
+namespace host {
+
+bool WindowEventRouter::takeResized() {
+    const bool resized = resized_;
+    resized_ = false;
+    return resized;
+}
+
+engine::Vec2 WindowEventRouter::designPoint(float pixelX, float pixelY) const {
+    return engine::Director::getInstance()->convertToGL({pixelX, pixelY});
+}
+
+void WindowEventRouter::handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        session_.enterBackground();
+        quitRequested_ = true;
+        break;
+    case SDL_WINDOWEVENT: handleWindow(event.window); break;
+    case SDL_MOUSEBUTTONDOWN: mouseDown(event.button); break;
+    case SDL_MOUSEMOTION:
+        if (mouseDown_ && event.motion.which != SDL_TOUCH_MOUSEID) {
+            session_.touchMoved(0, designPoint(event.motion.x * pixelsPerPoint_, event.motion.y * pixelsPerPoint_));
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (mouseDown_ && event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+            mouseDown_ = false;
+            session_.touchEnded(0, designPoint(event.button.x * pixelsPerPoint_, event.button.y * pixelsPerPoint_));
+        }
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: finger(event.tfinger); break;
+    default: break;
+    }
+}
+
+void WindowEventRouter::handleWindow(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        session_.enterBackground();
+        quitRequested_ = true;
+        break;
+    // Not HIDDEN: SDL hides and shows the window once while it sets up the
+    // renderer, and a real minimise reports MINIMIZED too.
+    case SDL_WINDOWEVENT_MINIMIZED:
+        minimised_ = true;
+        mouseDown_ = false;
+        fingers_.clear();
+        session_.enterBackground();
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        minimised_ = false;
+        session_.enterForeground();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        // A finger or button held while focus goes would never come up.
+        mouseDown_ = false;
+        fingers_.clear();
+        session_.cancelTouches();
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: resized_ = true; break;
+    default: break;
+    }
+}
+
+void WindowEventRouter::mouseDown(const SDL_MouseButtonEvent& event) {
+    if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID || mouseDown_) return;
+    const float x = event.x * pixelsPerPoint_, y = event.y * pixelsPerPoint_;
+    AdPlaceholders& ads = session_.services().ads();
+    if (ads.isInterstitialShowing()) {
+        ads.closeInterstitial();
+        return;
+    }
+    if (const auto banner = ads.bannerRect(pixelWidth_, pixelHeight_);
+        banner && banner->contains(static_cast<int>(x), static_cast<int>(y))) {
+        ads.clickBanner();
+        return;
+    }
+    mouseDown_ = true;
+    session_.touchBegan(0, designPoint(x, y));
+}
+
+int WindowEventRouter::fingerNumber(SDL_FingerID id) {
+    const auto found = fingers_.find(id);
+    if (found != fingers_.end()) return found->second;
+    // The lowest number no finger down now holds (the mouse is 0).
+    const auto taken = [this](int n) {
+        for (const auto& [finger, used] : fingers_) {
+            if (used == n) return true;
+        }
+        return false;
+    };
+    int number = 1;
+    while (taken(number)) ++number;
+    fingers_[id] = number;
+    return number;
+}
+
+void WindowEventRouter::finger(const SDL_TouchFingerEvent& event) {
+    const auto point = designPoint(event.x * static_cast<float>(pixelWidth_), event.y * static_cast<float>(pixelHeight_));
+    if (event.type == SDL_FINGERDOWN) {
+        if (session_.services().ads().isInterstitialShowing()) {
+            session_.services().ads().closeInterstitial();
+            return;
+        }
+        session_.touchBegan(fingerNumber(event.fingerId), point);
+        return;
+    }
+    const auto found = fingers_.find(event.fingerId);
+    if (found == fingers_.end()) return;
+    if (event.type == SDL_FINGERMOTION) {
+        session_.touchMoved(found->second, point);
+    } else {
+        session_.touchEnded(found->second, point);
+        fingers_.erase(found);
+    }
+}
+
+} // namespace host

@@ -1,0 +1,52 @@
+#pragma once
+// Turns the window's SDL events into the game's: the mouse is finger 0 and
+// real fingers are 1, 2, ...; minimising and restoring are background and
+// foreground; closing is background, then the end of the loop. Clicks on the
+// ad placeholders go to them instead of the game.
+
+#include "host/HostSession.h"
+
+#include <SDL_events.h>
+
+#include <map>
+
+namespace host {
+
+class WindowEventRouter {
+public:
+    explicit WindowEventRouter(HostSession& session) : session_(session) {}
+
+    // Window points to drawing pixels (differ on high-density screens).
+    void setPixelsPerPoint(float ratio) { pixelsPerPoint_ = ratio; }
+    // The drawing size in pixels, for finger positions (given 0..1).
+    void setPixelSize(int width, int height) {
+        pixelWidth_ = width;
+        pixelHeight_ = height;
+    }
+
+    void handle(const SDL_Event& event);
+
+    bool quitRequested() const { return quitRequested_; }
+    bool isMinimised() const { return minimised_; }
+    // The window changed size; the caller resizes what draws.
+    bool takeResized();
+
+private:
+    void handleWindow(const SDL_WindowEvent& event);
+    void mouseDown(const SDL_MouseButtonEvent& event);
+    void finger(const SDL_TouchFingerEvent& event);
+    engine::Vec2 designPoint(float pixelX, float pixelY) const;
+    int fingerNumber(SDL_FingerID id);
+
+    HostSession& session_;
+    float pixelsPerPoint_ = 1.0f;
+    int pixelWidth_ = 1;
+    int pixelHeight_ = 1;
+    bool mouseDown_ = false;
+    bool quitRequested_ = false;
+    bool minimised_ = false;
+    bool resized_ = false;
+    std::map<SDL_FingerID, int> fingers_;
+};
+
+} // namespace host

@@ -1,0 +1,172 @@
+#include "host/WindowHost.h"
+
+#include "host/WindowEventRouter.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <memory>
+#include <string>
+
+namespace host {
+namespace {
+
+constexpr double kFrameInterval = 1.0 / 60.0;
+// A frame after a long stall (a debugger, a suspended laptop) counts as this.
+constexpr double kLongestFrame = 0.25;
+
+struct SdlVideo {
+    bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    ~SdlVideo() {
+        if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+};
+
+// Without a display SDL falls back to drivers that show nothing; a window
+// there would run unseen, so unless asked for by name they count as none.
+bool hasDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    return wanted && name == wanted;
+}
+
+struct WindowDeleter {
+    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+};
+
+void explainNoDisplay() {
+    std::cerr << "velune: no display to open the game window on (" << SDL_GetError() << ").\n"
+              << "To play without a window, run it headless with a script, for example:\n"
+              << "  echo 'advance 2' | velune --headless\n"
+              << "  velune --headless --script my-script.txt\n"
+              << "See velune --help for the script commands.\n";
+}
+
+double seconds() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
+
+// Milliseconds to sleep until the next reminder is due; -1 sleeps until an event.
+int sleepMilliseconds(HostSession& session) {
+    const auto due = session.services().reminders().secondsUntilNextDue();
+    if (!due) return -1;
+    return static_cast<int>(std::clamp(std::ceil(*due * 1000.0), 0.0, 3'600'000.0));
+}
+
+class WindowLoop {
+public:
+    WindowLoop(HostSession& session, FrameDrawer& drawer, SDL_Window* window, engine::Renderer& renderer)
+        : session_(session), drawer_(drawer), window_(window), renderer_(renderer), router_(session) {}
+
+    void updateSizes() {
+        renderer_.refreshOutputSize();
+        int pointsW = 0, pointsH = 0;
+        SDL_GetWindowSize(window_, &pointsW, &pointsH);
+        router_.setPixelSize(renderer_.pixelWidth(), renderer_.pixelHeight());
+        router_.setPixelsPerPoint(pointsW > 0 ? static_cast<float>(renderer_.pixelWidth()) / pointsW : 1.0f);
+        engine::Director::getInstance()->setFrameSize(static_cast<float>(renderer_.pixelWidth()),
+                                                      static_cast<float>(renderer_.pixelHeight()));
+    }
+
+    void run() {
+        double last = seconds();
+        while (!router_.quitRequested()) {
+            if (isIdle()) {
+                sleepUntilSomethingHappens();
+                last = seconds();
+                continue;
+            }
+            pollEvents();
+            if (router_.quitRequested() || isIdle()) continue;
+            const double frameStart = seconds();
+            const double dt = std::min(frameStart - last, kLongestFrame);
+            last = frameStart;
+            session_.frame(static_cast<float>(dt));
+            drawer_.drawFrame(renderer_, true);
+            // Vsync paces most displays; this caps faster ones (and no vsync) at 60.
+            const double spare = kFrameInterval - (seconds() - frameStart);
+            if (spare > 0.001) SDL_Delay(static_cast<Uint32>(spare * 1000.0));
+        }
+    }
+
+private:
+    bool isIdle() const { return router_.isMinimised() || session_.isInBackground() || !session_.isAnimating(); }
+
+    void handle(const SDL_Event& event) {
+        router_.handle(event);
+        if (router_.takeResized()) {
+            updateSizes();
+            if (auto* app = engine::Application::getInstance()) {
+                app->applicationScreenSizeChanged(renderer_.pixelWidth(), renderer_.pixelHeight());
+            }
+        }
+    }
+
+    void pollEvents() {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) handle(event);
+    }
+
+    void sleepUntilSomethingHappens() {
+        SDL_Event event;
+        const int timeout = sleepMilliseconds(session_);
+        const bool woke = timeout < 0 ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, timeout) != 0;
+        if (woke) handle(event);
+        pollEvents();
+        // Reminders and work from other threads, with no game frame.
+        session_.services().update(0.0f);
+        session_.mainThreadQueue().runPending();
+    }
+
+    HostSession& session_;
+    FrameDrawer& drawer_;
+    SDL_Window* window_;
+    engine::Renderer& renderer_;
+    WindowEventRouter router_;
+};
+
+} // namespace
+
+int runWindowed(HostSession& session, FrameDrawer& drawer, const HostOptions& options) {
+    SdlVideo video;
+    if (!video.ok || !hasDisplay()) {
+        if (video.ok) SDL_SetError("only the %s video driver is available", SDL_GetCurrentVideoDriver());
+        explainNoDisplay();
+        return 1;
+    }
+    std::unique_ptr<SDL_Window, WindowDeleter> window(
+        SDL_CreateWindow("Velune", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
+                         options.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window) {
+        explainNoDisplay();
+        return 1;
+    }
+    auto renderer = engine::Renderer::createForWindow(window.get());
+    if (!renderer) return 1;
+    engine::AudioEngine::instance().openDevice(); // keeps the silent backend without a sound card
+
+    const Uint32 wakeEvent = SDL_RegisterEvents(1);
+    session.mainThreadQueue().setWakeUp([wakeEvent] {
+        SDL_Event event{};
+        event.type = wakeEvent;
+        SDL_PushEvent(&event);
+    });
+
+    WindowLoop loop(session, drawer, window.get(), *renderer);
+    loop.updateSizes();
+    if (!session.launch()) return 1;
+    loop.run();
+    session.mainThreadQueue().setWakeUp(nullptr);
+    engine::logInfo("the window closed; the game was saved on the way to the background");
+    return 0;
+}
+
+} // namespace host

@@ -1,0 +1,72 @@
+// velune: the desktop host of the game. See `velune --help`.
+
+#include "host/DesktopServices.h"
+#include "host/FrameDrawer.h"
+#include "host/HeadlessHost.h"
+#include "host/HostOptions.h"
+#include "host/HostSession.h"
+#include "host/HostSetup.h"
+#include "host/ProcessLauncher.h"
+#include "host/WindowHost.h"
+
+#include "app/NativeEntryPoints.h"
+#include "platform/SNSLauncherAndroid.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/render/Renderer.h"
+
+#include <iostream>
+#include <memory>
+
+namespace {
+
+// Shares capture the frame on whichever renderer draws this run.
+void installScreenCapture(host::FrameDrawer& drawer) {
+    SNSLauncherAndroid::setScreenCapture([&drawer](const std::string& path, SNSLauncherAndroid::CaptureDone done) {
+        engine::Renderer* renderer = engine::Renderer::current();
+        const bool ok = renderer && drawer.saveScreenshot(*renderer, path);
+        done(ok, path);
+    });
+}
+
+int run(const host::HostOptions& options) {
+    host::HostPaths paths;
+    if (!host::resolveHostPaths(options, paths) || !host::applyHostSetup(options, paths)) return 1;
+
+    host::DesktopServices services({paths.writableDir, !options.headless, host::ProcessLauncher::start,
+                                    host::showDesktopNotification});
+    services.registerHostMethods();
+
+    nativeOnLibraryLoad();
+    engine::Application& application = nativeCreateApplication();
+    host::FrameDrawer drawer(services.ads());
+    installScreenCapture(drawer);
+    host::HostSession session(application, services);
+
+    if (!options.headless) return host::runWindowed(session, drawer, options);
+    engine::Clock::useManual(engine::Clock::now());
+    engine::Director::getInstance()->setFrameSize(host::HeadlessHost::kFrameWidth, host::HeadlessHost::kFrameHeight);
+    if (!session.launch()) return 1;
+    return host::runHeadless(session, drawer, host::absoluteFrom(paths.launchDir, options.scriptPath),
+                             paths.launchDir);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed = host::parseHostOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options) {
+        std::cerr << "velune: " << parsed.error << "\n";
+        return 2;
+    }
+    if (parsed.options->showHelp) {
+        std::cout << host::hostUsage();
+        return 0;
+    }
+    if (parsed.options->showVersion) {
+        std::cout << "velune " << host::projectVersion() << "\n";
+        return 0;
+    }
+    return run(*parsed.options);
+}

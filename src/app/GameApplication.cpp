@@ -1,0 +1,126 @@
+#include "app/GameApplication.h"
+
+#include "app/AppStart.h"
+#include "app/Common.h"
+#include "app/LogoLayer.h"
+#include "app/TextDictionary.h"
+#include "model/GameData.h"
+#include "model/Persistence.h"
+#include "platform/ADGConnection.h"
+#include "platform/GoogleAnalyticsTracker.h"
+#include "platform/LocalNotification.h"
+#include "platform/SNSLauncher.h"
+#include "util/AudioManager.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SettingsStore.h"
+
+#include <cstdio>
+
+namespace {
+
+engine::Director& director() { return *engine::Director::getInstance(); }
+
+// "%4.fx%4.f": each side rounded and right-aligned in four characters.
+std::string sizeLabel(float width, float height) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%4.fx%4.f", width, height);
+    return text;
+}
+
+// Every key exists in the store afterwards, with its value or its default.
+void touchSettingsKeys() {
+    auto& store = engine::SettingsStore::instance();
+    for (const auto& key : {Common::getKeySaveData(), Common::getKeySaveDataV2()}) {
+        store.setData(key, store.getData(key, {}));
+    }
+    for (const auto& key : {Common::getKeyResetSaveCount(), Common::getKeyAppPreviousTime(),
+                            Common::getKeyAppStartCount(), Common::getKeyAppRestartDays(),
+                            Common::getKeyInterstitialLoadCount()}) {
+        store.setInteger(key, store.getInteger(key, 0));
+    }
+    store.setBool(Common::getKeyIsDisableReviewDialog(), store.getBool(Common::getKeyIsDisableReviewDialog(), false));
+    store.setInteger(Common::getKeyReviewDialogWaitCount(), store.getInteger(Common::getKeyReviewDialogWaitCount(), 0));
+    store.setInteger(Common::getKeyDebugLanguageType(), store.getInteger(Common::getKeyDebugLanguageType(), -1));
+}
+
+void scheduleNotStartedReminder() {
+    char key[64];
+    std::snprintf(key, sizeof key, "notificatinonNotStarted%02d", engine::randomInt(1, 5));
+    LocalNotification::schedule(GameApplication::kNotStartedReminderId, GameApplication::kNotStartedReminderDelay,
+                                getDictionaryText(key), 2);
+}
+
+} // namespace
+
+void GameApplication::initContextAttributes() { contextAttributes_ = ContextAttributes{}; }
+
+bool GameApplication::applicationDidFinishLaunching() {
+    // The view is the host's window; a host without one (tests) gets a
+    // portrait view of the design size.
+    if (director().getFrameSize().width <= 0 || director().getFrameSize().height <= 0) {
+        engine::logInfo(std::string("GameApplication: no view yet, creating ") + kViewName);
+        director().setFrameSize(720, 1280);
+    }
+    const auto frame = director().getFrameSize();
+    const bool landscape = frame.width > frame.height;
+
+    engine::FileUtils::instance().setSearchPaths({"data"});
+    director().setDesignResolutionSize(landscape ? 1280.0f : 720.0f, landscape ? 720.0f : 1280.0f);
+    director().setAnimationInterval(kFrameInterval);
+
+    ADGConnection::setup(true);
+    GoogleAnalyticsTracker::setup(GoogleAnalyticsData{VELUNE_ANALYTICS_TRACKING_ID});
+
+    touchSettingsKeys();
+    recordAppStart();
+
+    const auto visible = director().getVisibleSize();
+    Common::analyticsSendEvent("Resolution", "VisibleSize", sizeLabel(visible.width, visible.height), 1);
+    Common::analyticsSendEvent("Resolution", "FrameSize", sizeLabel(frame.width, frame.height), 1);
+
+    initGameData();
+
+    const auto& settings = getGameData().settingData;
+    util::AudioManager::getInstance().setBGMVolume(settings.isBGM ? Common::getBGMVolume() : 0.0f);
+    util::AudioManager::getInstance().setSEVolume(settings.isSE ? Common::getSEVolume() : 0.0f);
+
+    director().runWithScene(LogoLayer::createScene());
+    return true;
+}
+
+void GameApplication::applicationDidEnterBackground() {
+    // The game scene stores its clocks and hairballs first, so they are saved below.
+    director().getEventDispatcher().dispatchCustomEvent(Common::getEnterBackgroundEventName());
+
+    GameData& data = getGameData();
+    Common::analyticsSendEvent("GameCount", "TapCount", std::to_string(data.foregroundTapCount), 1);
+    data.lastBackgroundTime = engine::Clock::now();
+    data.foregroundTapCount = 0;
+    saveGameData();
+
+    if (data.settingData.isNotification) scheduleNotStartedReminder();
+
+    stopAnimation();
+    director().pause();
+    ADGConnection::onEnterBackground();
+    SNSLauncher::onEnterBackground();
+    util::AudioManager::getInstance().pauseAll();
+}
+
+void GameApplication::applicationWillEnterForeground() {
+    util::AudioManager::getInstance().resumeAll();
+    SNSLauncher::onEnterForeground();
+    ADGConnection::onEnterForeground();
+    LocalNotification::cancelAll();
+    recordAppStart();
+    director().resume();
+    startAnimation();
+    director().getEventDispatcher().dispatchCustomEvent(Common::getEnterForegroundEventName());
+}
+
+void GameApplication::applicationScreenSizeChanged(int /*width*/, int /*height*/) {}

@@ -1,0 +1,47 @@
+#include "app/LogoImplLayer.h"
+
+#include "app/Common.h"
+#include "util/VisibleRect.h"
+#include "app/GameSceneFactory.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/EventListenerTouchOneByOne.h"
+#include "engine/render/Sprite.h"
+
+#include <algorithm>
+
+engine::RefPtr<LogoImplLayer> LogoImplLayer::create() { return engine::createWithInit<LogoImplLayer>(); }
+
+std::string LogoImplLayer::getTitleImagePath() { return "image_ext/ui/logo/" + Common::getLanguageStr() + "/title.png"; }
+
+bool LogoImplLayer::init() {
+    if (!Layer::init()) return false;
+
+    // A missing title (logged by the sprite) leaves the logo blank rather
+    // than stopping the launch.
+    if (auto title = engine::Sprite::create(getTitleImagePath())) {
+        title->setPosition(VisibleRect::center());
+        addChild(title);
+    }
+    remainingTime_ = 1.0f;
+
+    auto listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [this](engine::Touch*, engine::Event*) {
+        remainingTime_ = 0.0f;
+        return true;
+    };
+    engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+
+    scheduleUpdate();
+    return true;
+}
+
+void LogoImplLayer::onEnter() {
+    Layer::onEnter();
+    Common::analyticsSendScreen("Logo");
+}
+
+void LogoImplLayer::update(float dt) {
+    remainingTime_ = std::max(0.0f, remainingTime_ - dt);
+    if (remainingTime_ == 0.0f) engine::Director::getInstance()->replaceScene(createGameScene());
+}

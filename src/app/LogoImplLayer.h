@@ -1,0 +1,23 @@
+#pragma once
+// The title image for one second of frame time, or until the first touch;
+// then the game scene replaces the logo scene, with no transition.
+
+#include "engine/core/Layer.h"
+
+#include <string>
+
+class LogoImplLayer : public engine::Layer {
+public:
+    static engine::RefPtr<LogoImplLayer> create();
+
+    bool init() override;
+    void onEnter() override;
+    void update(float dt) override;
+
+    float getRemainingTime() const { return remainingTime_; }
+    // "image_ext/ui/logo/<lang>/title.png" for the current language.
+    static std::string getTitleImagePath();
+
+private:
+    float remainingTime_ = 1.0f;
+};

@@ -1,0 +1,20 @@
+#include "util/ButtonAnimation.h"
+
+#include "app/Common.h"
+
+#include "engine/ui/Button.h"
+
+namespace util {
+
+void setRecursiveButtonAnimation(engine::Node* node) {
+    if (!node) return;
+    for (const auto& child : node->getChildren()) {
+        if (auto* button = dynamic_cast<engine::Button*>(child.get())) {
+            button->setPressedActionEnabled(true);
+            button->setZoomScale(Common::getButtonZoomScale());
+        }
+        if (child->getChildrenCount() > 0) setRecursiveButtonAnimation(child.get());
+    }
+}
+
+} // namespace util

@@ -1,0 +1,21 @@
+#include "util/ModalLayer.h"
+
+#include "engine/core/Director.h"
+
+namespace util {
+
+bool ModalLayer::init() {
+    if (!Layer::init()) return false;
+    touchListener_ = engine::EventListenerTouchOneByOne::create();
+    touchListener_->setSwallowTouches(true);
+    touchListener_->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(touchListener_, this);
+    return true;
+}
+
+void ModalLayer::onExit() {
+    Layer::onExit();
+    engine::Director::getInstance()->getEventDispatcher().removeEventListener(touchListener_.get());
+}
+
+} // namespace util

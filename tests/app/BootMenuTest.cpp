@@ -1,0 +1,54 @@
+#include "app/BackBootMenuLayer.h"
+#include "app/BootMenuLayer.h"
+#include "app/LogoImplLayer.h"
+
+#include "AppFixture.h"
+
+#include "util/ListViewLayer.h"
+
+#include "engine/core/Scene.h"
+
+namespace {
+
+class BootMenuTest : public apptest::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        director().setDesignResolutionSize(720, 1280);
+        director().setFrameSize(720, 1280);
+    }
+    static engine::Director& director() { return *engine::Director::getInstance(); }
+    template <class T>
+    static T* childOf(engine::Scene* scene, std::size_t index) {
+        return scene && index < scene->getChildrenCount() ? dynamic_cast<T*>(scene->getChildren()[index].get())
+                                                          : nullptr;
+    }
+};
+
+TEST_F(BootMenuTest, TheMenuShowsTheBuildAndListsBothScenes) {
+    EXPECT_EQ(BootMenuLayer::getBuildInformation(), "velune-engine 0.1.0\nmaster:eeb95d8\nrelease");
+    auto scene = BootMenuLayer::createScene();
+    EXPECT_NE(childOf<BootMenuLayer>(scene.get(), 0), nullptr);
+    auto* list = childOf<util::ListViewLayer>(scene.get(), 1);
+    ASSERT_NE(list, nullptr) << "the list lies above the menu";
+}
+
+TEST_F(BootMenuTest, TheCaptionLeadsBackToTheBootMenu) {
+    auto scene = engine::Scene::create();
+    auto back = BackBootMenuLayer::create();
+    ASSERT_TRUE(back);
+    scene->addChild(back);
+    director().runWithScene(scene);
+    director().tick(0);
+
+    director().getTouchInput().touchesBegan({{0, {10, 10}}}); // far from the caption
+    director().getTouchInput().touchesEnded({{0, {10, 10}}});
+    director().tick(0);
+    EXPECT_EQ(director().getRunningScene(), scene.get());
+
+    director().getTouchInput().touchesBegan({{1, {715, 1275}}}); // the top-right corner
+    director().tick(0);
+    EXPECT_NE(childOf<BootMenuLayer>(director().getRunningScene(), 0), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+#include "host/DesktopServices.h"
+
+#include "platform/ADGConnection.h"
+#include "platform/HostActivity.h"
+#include "platform/LocalNotification.h"
+#include "platform/SNSLauncher.h"
+#include "support/AdHandlers.h"
+#include "support/TempDir.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/FileIO.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using host::DesktopServices;
+
+class DesktopServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Clock::useManual(1'000'000.0); }
+    void TearDown() override {
+        ADGConnection::finishADG();
+        engine::HostBridge::instance().clear();
+        testsupport::forgetAdHandlers();
+        engine::Clock::useWall();
+    }
+
+    std::unique_ptr<DesktopServices> make(bool interactive) {
+        DesktopServices::Settings settings;
+        settings.writableDir = dir.path().string() + "/";
+        settings.interactive = interactive;
+        settings.opener = [this](const std::vector<std::string>& argv) {
+            opened.push_back(argv);
+            return true;
+        };
+        settings.notifier = [this](const host::Reminder& r) { shown.push_back(r.message); };
+        auto services = std::make_unique<DesktopServices>(std::move(settings));
+        services->registerHostMethods();
+        return services;
+    }
+
+    std::string file(const char* name) const { return engine::readTextFile(dir.file(name)).value_or(""); }
+
+    testsupport::TempDir dir;
+    std::vector<std::vector<std::string>> opened;
+    std::vector<std::string> shown;
+};
+
+TEST_F(DesktopServicesTest, AnswersTheDeviceQuestions) {
+    auto services = make(true);
+    auto& bridge = engine::HostBridge::instance();
+    const auto activity = getHostActivity();
+    ASSERT_TRUE(activity);
+    EXPECT_EQ(bridge.callOn(activity, "isPhone", "()Z"), engine::HostValue(true));
+    EXPECT_EQ(engine::hostStringToUtf8(*bridge.callOn(activity, "getVersionName", "()Ljava/lang/String;")),
+              host::projectVersion());
+    services.reset();
+    EXPECT_FALSE(getHostActivity()) << "the methods leave with the services";
+}
+
+TEST_F(DesktopServicesTest, AnalyticsBecomeOneJsonLineEach) {
+    auto services = make(true);
+    callHostActivity("sendScreen", "(Ljava/lang/String;)V", {std::string("Logo")});
+    callHostActivity("sendEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
+                     {std::string("Resolution"), std::string("VisibleSize"), std::string(" 720x1280"), 1});
+    EXPECT_EQ(file("analytics.jsonl"),
+              "{\"time\":1000000.000,\"type\":\"screen\",\"name\":\"Logo\"}\n"
+              "{\"time\":1000000.000,\"type\":\"event\",\"category\":\"Resolution\",\"action\":\"VisibleSize\","
+              "\"label\":\" 720x1280\",\"value\":1}\n");
+}
+
+TEST_F(DesktopServicesTest, RemindersFallDueOnTheClockWhileTheProcessLives) {
+    auto services = make(true);
+    LocalNotification::schedule(0, 259200, "Your cats miss you", 2);
+    LocalNotification::schedule(1, 540, "The room is full", 1);
+    EXPECT_EQ(services->reminders().secondsUntilNextDue(), 540.0);
+
+    engine::Clock::advance(600);
+    services->update(0.0);
+    EXPECT_EQ(shown, std::vector<std::string>{"The room is full"});
+    LocalNotification::cancelAll();
+    engine::Clock::advance(259200);
+    services->update(0.0);
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(services->reminders().secondsUntilNextDue());
+
+    const std::string log = file("host.log");
+    for (const char* line : {"reminder 0 scheduled in 259200 s: Your cats miss you", "reminder 1 shown",
+                             "all 1 reminder(s) cancelled"}) {
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    }
+}
+
+TEST_F(DesktopServicesTest, SharingOpensTheWebPageWithoutAShell) {
+    auto services = make(true);
+    SNSLauncher::launchTwitter("1,000 hairballs; $(reboot)", "https://example.org", "/tmp/shot.png", nullptr);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], (std::vector<std::string>{
+                             "xdg-open", "https://twitter.com/intent/tweet?text=1%2C000%20hairballs%3B%20%24%28reboot"
+                                         "%29&url=https%3A%2F%2Fexample.org"}));
+    EXPECT_NE(file("host.log").find("/tmp/shot.png"), std::string::npos);
+    SNSLauncher::onEnterForeground();
+}
+
+TEST_F(DesktopServicesTest, HeadlessRunsOpenNothingAndShowNothing) {
+    auto services = make(false);
+    SNSLauncher::launchFacebook("text", "url", "", nullptr);
+    LocalNotification::schedule(0, 1, "x", 2);
+    engine::Clock::advance(2);
+    services->update(0.0);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(shown.empty());
+    EXPECT_NE(file("host.log").find("reminder 0 shown: x"), std::string::npos);
+    SNSLauncher::onEnterForeground();
+}
+
+TEST_F(DesktopServicesTest, TheBannerPlaceholderSendsTheOpenUrlMessage) {
+    auto services = make(true);
+    std::vector<std::string> messages;
+    ADGConnection::setup(true);
+    ADGConnection::initADG("10001", "SP", 1, 0,
+                           [&messages](const std::string& m, const std::string&) { messages.push_back(m); });
+    const auto rect = services->ads().bannerRect(450, 800);
+    ASSERT_TRUE(rect);
+    EXPECT_EQ(rect->w, 400); // 320 of 360 units
+    EXPECT_EQ(rect->x, 25);
+    EXPECT_EQ(rect->y, 0);
+
+    services->ads().clickBanner();
+    EXPECT_EQ(messages, std::vector<std::string>{"ADGOpenUrl"});
+
+    ADGConnection::finishADG();
+    EXPECT_FALSE(services->ads().bannerRect(450, 800));
+    services->ads().clickBanner();
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(DesktopServicesTest, TheInterstitialPlaceholderClosesByItselfInHeadlessRuns) {
+    auto services = make(false);
+    std::vector<std::string> messages;
+    ADGConnection::initADGInterstitial("10003", 0, 4, 4,
+                                       [&messages](const std::string& m, const std::string&) { messages.push_back(m); });
+    EXPECT_TRUE(services->ads().isInterstitialShowing());
+    services->update(0.5);
+    EXPECT_TRUE(messages.empty());
+    services->update(0.5);
+    EXPECT_EQ(messages, std::vector<std::string>{"ADGInterstitialClose"});
+    EXPECT_FALSE(services->ads().isInterstitialShowing());
+    ADGConnection::finishADGInterstitial();
+}
+
+} // namespace

@@ -1,0 +1,69 @@
+#include "host/HostOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using host::parseHostOptions;
+
+TEST(HostOptionsTest, DefaultsToThePortraitWindow) {
+    const auto parsed = parseHostOptions({});
+    ASSERT_TRUE(parsed.options);
+    EXPECT_FALSE(parsed.options->headless);
+    EXPECT_EQ(parsed.options->windowWidth, 450);
+    EXPECT_EQ(parsed.options->windowHeight, 800);
+    EXPECT_FALSE(parsed.options->seed);
+}
+
+TEST(HostOptionsTest, ReadsEveryOptionInBothSpellings) {
+    const auto parsed = parseHostOptions({"--headless", "--script", "run.txt", "--writable-dir=/tmp/w",
+                                          "--data-dir", "d", "--language", "zh-Hans", "--seed=4294967295",
+                                          "--window-size", "600x900"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const auto& o = *parsed.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.scriptPath, "run.txt");
+    EXPECT_EQ(o.writableDir, "/tmp/w");
+    EXPECT_EQ(o.dataDir, "d");
+    EXPECT_EQ(o.language, "zh-Hans");
+    EXPECT_EQ(o.seed, 4294967295u);
+    EXPECT_EQ(o.windowWidth, 600);
+    EXPECT_EQ(o.windowHeight, 900);
+}
+
+TEST(HostOptionsTest, RejectsBadCommandLinesWithAReason) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{"--fullscreen"}, "unknown option \"--fullscreen\""},
+        {{"--seed"}, "needs a value"},
+        {{"--seed", "-1"}, "bad value \"-1\" for --seed"},
+        {{"--seed", "4294967296"}, "bad value"},
+        {{"--seed", "12abc"}, "bad value"},
+        {{"--language", "fr"}, "bad value \"fr\" for --language"},
+        {{"--window-size", "450"}, "bad value"},
+        {{"--window-size", "10x10"}, "bad value"},
+        {{"--writable-dir="}, "bad value"},
+        {{"--script", "a.txt"}, "--script needs --headless"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = parseHostOptions(c.arguments);
+        EXPECT_FALSE(parsed.options) << c.arguments[0];
+        EXPECT_NE(parsed.error.find(c.reason), std::string::npos) << parsed.error;
+    }
+}
+
+TEST(HostOptionsTest, HelpExplainsEveryOptionAndCommand) {
+    const std::string usage = host::hostUsage();
+    for (const char* word : {"--headless", "--script", "--writable-dir", "--data-dir", "--language", "--seed",
+                             "--window-size", "--help", "--version", "down X Y", "move X Y", "up X Y", "tap X Y",
+                             "drag X1 Y1 X2 Y2 STEPS", "frames N", "advance S", "background", "foreground",
+                             "away S", "screenshot FILE", "dump FILE", "quit", "VELUNE_WRITABLE_DIR"}) {
+        EXPECT_NE(usage.find(word), std::string::npos) << word;
+    }
+    EXPECT_TRUE(parseHostOptions({"-h"}).options->showHelp);
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+#include "host/HeadlessHost.h"
+
+#include "HostFixture.h"
+
+#include "platform/LocalNotification.h"
+#include "platform/MainThreadHandoff.h"
+#include "platform/SNSLauncher.h"
+
+#include "engine/core/Clock.h"
+
+namespace {
+
+class HostSessionTest : public hosttest::HostFixture {};
+
+TEST_F(HostSessionTest, LifecycleChangesReachTheApplicationOncePerChange) {
+    ASSERT_TRUE(session->launch());
+    session->enterForeground(); // already in front
+    session->enterBackground();
+    session->enterBackground();
+    session->enterForeground();
+    EXPECT_EQ(application.calls, (std::vector<std::string>{"launch", "background", "foreground"}));
+}
+
+TEST_F(HostSessionTest, FramesStopWhileTheApplicationDoesNotAnimate) {
+    session->frame(0.1f);
+    session->enterBackground();
+    session->frame(0.1f);
+    session->frame(0.1f);
+    session->enterForeground();
+    session->frame(0.1f);
+    EXPECT_EQ(engine::Director::getInstance()->getTotalFrames(), 2u);
+}
+
+TEST_F(HostSessionTest, WorkFromOtherThreadsRunsInTheNextFrame) {
+    int ran = 0;
+    MainThreadHandoff::post([&ran] { ++ran; });
+    EXPECT_EQ(ran, 0);
+    session->enterBackground();
+    session->frame(0.0f);
+    EXPECT_EQ(ran, 1) << "also while in the background";
+}
+
+TEST_F(HostSessionTest, HeadlessFramesMoveTheManualClock) {
+    host::FrameDrawer drawer(services->ads());
+    host::HeadlessHost headless(*session, drawer, nullptr, dir.path().string());
+    const double start = engine::Clock::now();
+    for (int i = 0; i < 60; ++i) headless.runFrame();
+    EXPECT_NEAR(engine::Clock::now() - start, 1.0, 1e-9);
+
+    // Away: a reminder due meanwhile is shown without any frame.
+    LocalNotification::schedule(0, 100, "come back", 2);
+    headless.enterBackground();
+    headless.passTime(101);
+    EXPECT_TRUE(services->reminders().scheduled().empty());
+    headless.enterForeground();
+    EXPECT_FALSE(headless.screenshot("x.png")) << "no renderer: the command fails instead of crashing";
+}
+
+} // namespace

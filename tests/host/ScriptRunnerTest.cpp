@@ -1,0 +1,133 @@
+#include "host/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using host::parseScriptLine;
+using host::runScript;
+
+// Records what a script does, one word an event; frames are counted.
+class RecordingTarget : public host::HeadlessTarget {
+public:
+    void touchDown(float x, float y) override { add("down", x, y); }
+    void touchMove(float x, float y) override { add("move", x, y); }
+    void touchUp(float x, float y) override { add("up", x, y); }
+    void runFrame() override {
+        if (!events.empty() && events.back().starts_with("frame")) {
+            events.back() = "frame*" + std::to_string(++frameRun);
+        } else {
+            frameRun = 1;
+            events.push_back("frame*1");
+        }
+    }
+    void enterBackground() override { events.push_back("background"); }
+    void enterForeground() override { events.push_back("foreground"); }
+    void passTime(double seconds) override { events.push_back("pass " + std::to_string(int(seconds))); }
+    bool screenshot(const std::string& file) override { return write("screenshot " + file); }
+    bool dump(const std::string& file) override { return write("dump " + file); }
+
+    std::vector<std::string> events;
+    bool writesSucceed = true;
+
+private:
+    void add(const char* what, float x, float y) {
+        events.push_back(std::string(what) + " " + std::to_string(int(x)) + "," + std::to_string(int(y)));
+    }
+    bool write(std::string what) {
+        events.push_back(std::move(what));
+        return writesSucceed;
+    }
+    int frameRun = 0;
+};
+
+host::ScriptResult run(const std::string& script, RecordingTarget& target) {
+    std::istringstream in(script);
+    return runScript(in, "test.script", target);
+}
+
+TEST(ScriptRunnerTest, CommandsExpandIntoTouchesFramesAndLifecycle) {
+    RecordingTarget target;
+    const auto result = run("# a whole run\n"
+                            "\n"
+                            "tap 100 200   # on the cat\n"
+                            "drag 0 0 30 60 3\n"
+                            "frames 2\n"
+                            "advance 0.5\n"
+                            "away 95\n"
+                            "down 1 2\nmove 3 4\nup 5 6\n"
+                            "background\nforeground\n"
+                            "screenshot shot.png\n"
+                            "dump state.json\n",
+                            target);
+    EXPECT_EQ(result.exitCode, 0) << result.error;
+    EXPECT_EQ(result.linesRun, 12);
+    EXPECT_EQ(target.events,
+              (std::vector<std::string>{"down 100,200", "frame*1", "up 100,200",
+                                        "down 0,0", "frame*1", "move 10,20", "frame*1", "move 20,40", "frame*1",
+                                        "move 30,60", "frame*1", "up 30,60",
+                                        "frame*32", // frames 2 + advance 0.5 (30 frames)
+                                        "background", "pass 95", "foreground",
+                                        "down 1,2", "move 3,4", "up 5,6", "background", "foreground",
+                                        "screenshot shot.png", "dump state.json"}));
+}
+
+TEST(ScriptRunnerTest, QuitEndsTheScript) {
+    RecordingTarget target;
+    const auto result = run("background\nquit\nforeground\nnonsense\n", target);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(target.events, std::vector<std::string>{"background"});
+}
+
+TEST(ScriptRunnerTest, ABadLineStopsWithItsNumberAndReason) {
+    struct Case {
+        const char* line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"jump 1 2", "unknown command \"jump\""},
+        {"tap 1", "tap takes 2 argument(s), got 1 (usage: tap X Y)"},
+        {"tap 1 2 3", "got 3"},
+        {"tap one 2", "\"one\" is not a number"},
+        {"tap 1 nan", "\"nan\" is not a number"},
+        {"tap 1e9 2", "is not a coordinate"},
+        {"frames -1", "must be a whole number"},
+        {"frames 2.5", "must be a whole number"},
+        {"drag 0 0 1 1 0.5", "must be a whole number"},
+        {"advance -3", "must be seconds"},
+        {"away 1e12", "must be seconds"},
+        {"screenshot", "screenshot takes 1 argument(s), got 0"},
+        {"dump a b", "got 2"},
+        {"quit now", "quit takes 0"},
+        {"TAP 1 2", "unknown command \"TAP\""},
+    };
+    for (const Case& c : cases) {
+        RecordingTarget target;
+        const auto result = run(std::string("frames 1\n# fine so far\n") + c.line + "\nbackground\n", target);
+        EXPECT_EQ(result.exitCode, 2) << c.line;
+        EXPECT_EQ(result.error.rfind("test.script:3: ", 0), 0u) << result.error;
+        EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
+        EXPECT_EQ(target.events, std::vector<std::string>{"frame*1"}) << "nothing after the bad line runs";
+    }
+}
+
+TEST(ScriptRunnerTest, AnOutputThatCannotBeWrittenStopsTheScript) {
+    RecordingTarget target;
+    target.writesSucceed = false;
+    const auto result = run("screenshot /no/such/dir/x.png\nbackground\n", target);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.error.find("test.script:1: could not write \"/no/such/dir/x.png\""), std::string::npos);
+    EXPECT_EQ(target.events.size(), 1u);
+}
+
+TEST(ScriptRunnerTest, CommentsAndBlankLinesParseToNothing) {
+    for (const char* line : {"", "   ", "# tap 1 2", "\t# x", "#"}) {
+        const auto parsed = parseScriptLine(line);
+        EXPECT_FALSE(parsed.command) << line;
+        EXPECT_TRUE(parsed.error.empty()) << line;
+    }
+}
+
+} // namespace

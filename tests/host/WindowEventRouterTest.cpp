@@ -1,0 +1,146 @@
+#include "host/WindowEventRouter.h"
+
+#include "HostFixture.h"
+
+#include "platform/ADGConnection.h"
+
+#include <SDL_touch.h>
+
+namespace {
+
+class WindowEventRouterTest : public hosttest::HostFixture {
+protected:
+    void SetUp() override {
+        HostFixture::SetUp();
+        router = std::make_unique<host::WindowEventRouter>(*session);
+        router->setPixelSize(450, 800);
+    }
+
+    void window(Uint8 what) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        router->handle(event);
+    }
+    void mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.x = x;
+            event.motion.y = y;
+            event.motion.which = which;
+        } else {
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = x;
+            event.button.y = y;
+            event.button.which = which;
+        }
+        router->handle(event);
+    }
+    void finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event event{};
+        event.type = type;
+        event.tfinger.fingerId = id;
+        event.tfinger.x = x;
+        event.tfinger.y = y;
+        router->handle(event);
+    }
+
+    std::unique_ptr<host::WindowEventRouter> router;
+};
+
+TEST_F(WindowEventRouterTest, TheMouseIsFingerZeroInDesignCoordinates) {
+    mouse(SDL_MOUSEBUTTONDOWN, 225, 400);
+    mouse(SDL_MOUSEMOTION, 0, 800);
+    mouse(SDL_MOUSEBUTTONUP, 450, 0);
+    mouse(SDL_MOUSEMOTION, 10, 10); // no button held: nothing
+    EXPECT_EQ(touches, (std::vector<std::string>{"began 0 360,640", "moved 0 0,0", "ended 0 720,1280"}));
+}
+
+TEST_F(WindowEventRouterTest, HighDensityWindowsScalePointsToPixels) {
+    engine::Director::getInstance()->setFrameSize(900, 1600);
+    router->setPixelSize(900, 1600);
+    router->setPixelsPerPoint(2.0f);
+    mouse(SDL_MOUSEBUTTONDOWN, 225, 400);
+    EXPECT_EQ(touches, std::vector<std::string>{"began 0 360,640"});
+}
+
+TEST_F(WindowEventRouterTest, FingersGetTheirOwnNumbersAndMouseEchoesAreIgnored) {
+    finger(SDL_FINGERDOWN, 77, 0.5f, 0.5f);
+    mouse(SDL_MOUSEBUTTONDOWN, 225, 400, SDL_TOUCH_MOUSEID); // SDL's copy of the finger
+    finger(SDL_FINGERDOWN, 12, 0.0f, 1.0f);
+    finger(SDL_FINGERMOTION, 77, 1.0f, 0.0f);
+    finger(SDL_FINGERUP, 77, 1.0f, 0.0f);
+    finger(SDL_FINGERDOWN, 90, 0.5f, 0.5f); // takes the freed number
+    finger(SDL_FINGERUP, 5, 0.5f, 0.5f);    // never went down
+    EXPECT_EQ(touches, (std::vector<std::string>{"began 1 360,640", "began 2 0,0", "moved 1 720,1280",
+                                                 "ended 1 720,1280", "began 1 360,640"}));
+}
+
+TEST_F(WindowEventRouterTest, MinimisingAndRestoringAreBackgroundAndForegroundOnce) {
+    window(SDL_WINDOWEVENT_SHOWN); // the first showing is no return
+    window(SDL_WINDOWEVENT_HIDDEN); // SDL does this while it sets the renderer up
+    EXPECT_TRUE(application.calls.empty());
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    window(SDL_WINDOWEVENT_HIDDEN);
+    EXPECT_TRUE(router->isMinimised());
+    window(SDL_WINDOWEVENT_RESTORED);
+    window(SDL_WINDOWEVENT_SHOWN);
+    EXPECT_FALSE(router->isMinimised());
+    EXPECT_EQ(application.calls, (std::vector<std::string>{"background", "foreground"}));
+}
+
+TEST_F(WindowEventRouterTest, ClosingGoesToTheBackgroundFirstSoTheGameIsSaved) {
+    for (const bool byQuitEvent : {false, true}) {
+        SCOPED_TRACE(byQuitEvent);
+        application.calls.clear();
+        session->enterForeground();
+        application.calls.clear();
+        if (byQuitEvent) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            router->handle(quit);
+        } else {
+            window(SDL_WINDOWEVENT_CLOSE);
+        }
+        EXPECT_TRUE(router->quitRequested());
+        EXPECT_EQ(application.calls, std::vector<std::string>{"background"});
+    }
+}
+
+TEST_F(WindowEventRouterTest, LosingFocusCancelsAHeldTouch) {
+    mouse(SDL_MOUSEBUTTONDOWN, 225, 400);
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    mouse(SDL_MOUSEBUTTONUP, 225, 400);
+    EXPECT_EQ(touches, (std::vector<std::string>{"began 0 360,640", "cancelled 0 360,640"}));
+}
+
+TEST_F(WindowEventRouterTest, ClicksOnTheAdPlaceholdersGoToThem) {
+    std::vector<std::string> banner, interstitial;
+    ADGConnection::initADG("1", "SP", 1, 0, [&banner](const std::string& m, const std::string&) { banner.push_back(m); });
+    mouse(SDL_MOUSEBUTTONDOWN, 225, 10); // inside the banner at the top
+    mouse(SDL_MOUSEBUTTONUP, 225, 10);
+    session->frame(0.0f); // messages reach the game on the main loop's turn
+    EXPECT_EQ(banner, std::vector<std::string>{"ADGOpenUrl"});
+
+    ADGConnection::initADGInterstitial("3", 0, 4, 4, [&interstitial](const std::string& m, const std::string&) {
+        interstitial.push_back(m);
+    });
+    mouse(SDL_MOUSEBUTTONDOWN, 225, 400);
+    session->frame(0.0f);
+    EXPECT_EQ(interstitial, std::vector<std::string>{"ADGInterstitialClose"});
+    EXPECT_TRUE(touches.empty()) << "the game hears none of these clicks";
+
+    mouse(SDL_MOUSEBUTTONDOWN, 225, 400);
+    EXPECT_EQ(touches.size(), 1u);
+    ADGConnection::finishADG();
+    ADGConnection::finishADGInterstitial();
+}
+
+TEST_F(WindowEventRouterTest, ResizingIsReportedOnce) {
+    window(SDL_WINDOWEVENT_SIZE_CHANGED);
+    EXPECT_TRUE(router->takeResized());
+    EXPECT_FALSE(router->takeResized());
+}
+
+} // namespace
