@@ -75,3 +75,49 @@ function(velune_pack_atlas name)
   velune_content_output("${plist}")
   velune_content_output("${texture}")
 endfunction()
+
+# Content drawn by a script: velune_drawn_content(SCRIPT [DEPENDS file...])
+# `SCRIPT --list` prints the data names it makes, one a line; `SCRIPT DIR`
+# writes them below DIR, a picture "x/y.png" as its SVG "x/y.svg" and any
+# other file as it is. Pictures are rendered into the data folder, other
+# files copied. The list is taken when CMake configures, again whenever the
+# script changes.
+function(velune_drawn_content script)
+  cmake_parse_arguments(arg "" "" "DEPENDS" ${ARGN})
+  get_filename_component(stem "${script}" NAME_WE)
+  set(work "${VELUNE_CONTENT_WORK_DIR}/${stem}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${script}" ${arg_DEPENDS})
+  execute_process(COMMAND "${Python3_EXECUTABLE}" -B "${script}" --list
+    OUTPUT_VARIABLE listing RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "${script} --list failed")
+  endif()
+  string(REGEX REPLACE "\n$" "" listing "${listing}")
+  string(REPLACE "\n" ";" names "${listing}")
+  set(written "")
+  foreach(name ${names})
+    if(name MATCHES "\\.png$")
+      string(REGEX REPLACE "\\.png$" ".svg" svg "${work}/${name}")
+      list(APPEND written "${svg}")
+      velune_render_svg("${svg}" "${VELUNE_DATA_DIR}/${name}")
+      velune_content_output("${VELUNE_DATA_DIR}/${name}")
+    else()
+      list(APPEND written "${work}/${name}")
+      velune_copy_content("${work}/${name}" "${name}")
+    endif()
+  endforeach()
+  add_custom_command(OUTPUT ${written}
+    COMMAND Python3::Interpreter -B "${script}" "${work}"
+    DEPENDS "${script}" ${arg_DEPENDS}
+    COMMENT "Drawing ${stem}" VERBATIM)
+endfunction()
+
+# Every file below a source folder, copied to the same place in the data
+# folder: velune_copy_folder(cs)
+function(velune_copy_folder folder)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}"
+    "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*")
+  foreach(file ${files})
+    velune_copy_content("${CMAKE_CURRENT_SOURCE_DIR}/${file}" "${file}")
+  endforeach()
+endfunction()

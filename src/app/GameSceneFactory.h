@@ -1,6 +1,5 @@
 #pragma once
-// The scene the logo hands over to. The game scene proper takes this place
-// as soon as it exists; until then a scene that says the room is not built.
+// The scene the logo and the boot menu hand over to: the game scene.
 
 #include "engine/core/RefPtr.h"
 #include "engine/core/Scene.h"

@@ -1,0 +1,304 @@
+#include "room/MainRoomLayer.h"
+
+#include "app/Common.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/ui/Text.h"
+#include "model/Placement.h"
+#include "util/StringUtils.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+const char* const kHairballAtlas = "image_ext/kedama/sprites.plist";
+const char* const kAutoHairballTimerKey = "MainRoomLayer.autoHairball";
+const char* const kEffectAnimation = "animation";
+
+std::string formatted(const char* format, int a, int b = 0) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, a, b);
+    return text;
+}
+
+// A node the room cannot do without; null (one log line) when missing.
+engine::Node* requireNode(const engine::Node* parent, const std::string& path, const std::string& where) {
+    engine::Node* node = parent ? parent->find(path) : nullptr;
+    if (!node) engine::logError("MainRoomLayer: " + where + " has no node \"" + path + "\"");
+    return node;
+}
+
+struct BuiltLayout {
+    engine::RefPtr<engine::Node> node;
+    engine::RefPtr<engine::ActionTimeline> timeline;
+};
+
+// The layout's tree and its timeline, already running on the tree; the
+// reader has logged what is wrong when either is missing.
+BuiltLayout buildAnimated(const std::string& file) {
+    BuiltLayout built{engine::LayoutReader::createNode(file), engine::LayoutReader::createTimeline(file)};
+    if (built.node && built.timeline) built.node->runAction(built.timeline);
+    return built;
+}
+
+// Effects and the dream's nodes wait hidden until they are needed.
+engine::Node* addHidden(engine::Node& parent, const BuiltLayout& built, int zOrder) {
+    built.node->setVisible(false);
+    parent.addChild(built.node, zOrder);
+    return built.node.get();
+}
+
+}  // namespace
+
+// [SECTION] Building
+
+engine::RefPtr<MainRoomLayer> MainRoomLayer::create(GameRules* rules) {
+    return engine::createWithInit<MainRoomLayer>(rules);
+}
+
+MainRoomLayer::~MainRoomLayer() { hairballPool_.clear(); }
+
+bool MainRoomLayer::init(GameRules* rules) {
+    if (!GestureLayer::init()) return false;
+    rules_ = rules;
+    currentCatIndex_ = getGameData().currentCatIndex;
+    if (!buildRoom()) return false;
+    loadCat(currentCatIndex_);
+    if (!cats_[static_cast<std::size_t>(currentCatIndex_)].catRoot) return false;
+    hairballPool_.setCapacity(kHairballCapacity);
+    hairballPool_.reserve(kHairballCapacity);
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kHairballAtlas);
+    hairballPool_.setArea(hairballArea_);
+    loadHairballs();
+    requestDreamState(kDreamStateIdle);
+    updatePlacementObjects();
+    restartCatAnimation();
+    resumeHairballs();
+    setMultiTouchEnabled(false);
+    setPinchEnabled(false);
+    lastAutoHairballTime_ = engine::Clock::now();
+    schedule([this](float dt) { scheduleAutoHairball(dt); }, GameData::kAutoHairballInterval, engine::kRepeatForever,
+             GameData::kAutoHairballInterval, kAutoHairballTimerKey);
+    scheduleUpdate();
+    return true;
+}
+
+bool MainRoomLayer::buildRoom() {
+    const std::string file = Common::getLayoutDirCommon("main_room_layer.csb");
+    const engine::RefPtr<engine::Node> root = engine::LayoutReader::createNode(file);
+    if (!root) return false;
+    addChild(root);
+    roomRoot_ = root.get();
+    const engine::Node* area = requireNode(roomRoot_, "//hairball_area", file);
+    if (!area) return false;
+    hairballArea_ = area->getBoundingBox();
+    if (!buildPlacementNodes()) return false;
+    catsNode_ = requireNode(roomRoot_, "//cats", file);
+    if (!catsNode_) return false;
+    catsNode_->setLocalZOrder(calcZOrder(catsNode_->getPosition() + engine::Vec2(0.0f, 16.0f)));
+    return buildEffects() && buildDream() && buildCounterBoard();
+}
+
+bool MainRoomLayer::buildPlacementNodes() {
+    for (int place = 0; place < GameData::kPlacementPlaceNum; ++place) {
+        for (int object = 0; object < GameData::kGoodsNum; ++object) {
+            if (!isExistPlacementObject(place, object)) continue;
+            const int type = getPlacementObjectType(place, object);
+            std::string name;
+            if (place == getPlacementObjectRoomIndex()) {
+                name = formatted("//bg%02d", type);
+            } else if (place == getPlacementObjectWindowIndex()) {
+                name = formatted("//window%02d", type);
+            } else {
+                name = formatted("//goods%02d_%02d", type, getInstallationPlaceIndex(place));
+            }
+            engine::Node* node = requireNode(roomRoot_, name, "main_room_layer.csb");
+            if (!node) return false;
+            node->setVisible(false);
+            placementNodes_[static_cast<std::size_t>(place)][static_cast<std::size_t>(object)] = node;
+        }
+    }
+    return true;
+}
+
+bool MainRoomLayer::buildEffects() {
+    BuiltLayout cleaning = buildAnimated(Common::getLayoutDirCommon("effect_cleaning.csb"));
+    BuiltLayout boost = buildAnimated(Common::getLayoutDirCommon("effect_boost.csb"));
+    if (!cleaning.timeline || !boost.timeline) return false;
+    cleaningEffect_ = addHidden(*roomRoot_, cleaning, kZOrderCleaningEffect);
+    cleaningTimeline_ = cleaning.timeline;
+    cleaningTimeline_->setLastFrameCallFunc([this] { cleaningEffect_->setVisible(false); });
+    boostEffect_ = addHidden(*roomRoot_, boost, kZOrderBoostEffect);
+    boostTimeline_ = boost.timeline;
+    return true;
+}
+
+bool MainRoomLayer::buildDream() {
+    const std::string balloonFile = Common::getLayoutDirCommon("dream_balloon.csb");
+    BuiltLayout balloon = buildAnimated(balloonFile);
+    BuiltLayout omen = buildAnimated(Common::getLayoutDirCommon("dream_omen.csb"));
+    if (!balloon.timeline || !omen.timeline) return false;
+    dreamBalloon_ = addHidden(*roomRoot_, balloon, kZOrderDreamBalloon);
+    balloonTimeline_ = balloon.timeline;
+    balloonPictureFrame_ = requireNode(dreamBalloon_, "balloon_1", balloonFile);
+    balloonPicture_ = requireNode(balloonPictureFrame_, "image", balloonFile);
+    if (!balloonPicture_) return false;
+    dreamOmen_ = addHidden(*roomRoot_, omen, kZOrderDreamOmen);
+    omenTimeline_ = omen.timeline;
+    return true;
+}
+
+bool MainRoomLayer::buildCounterBoard() {
+    const std::string boardFile = Common::getLayoutDirLanguage("main_kedama_board_layer.csb");
+    engine::Node* boardNode = requireNode(roomRoot_, "board_node", "main_room_layer.csb");
+    const engine::RefPtr<engine::Node> board = engine::LayoutReader::createNode(boardFile);
+    if (!boardNode || !board) return false;
+    boardNode->addChild(board);
+    countText_ = dynamic_cast<engine::Text*>(board->getChildByName("text_count_num"));
+    if (!countText_) {
+        engine::logError("MainRoomLayer: " + boardFile + " has no text \"text_count_num\"");
+        return false;
+    }
+    if (Common::getLanguageType() == Common::kLanguageJapanese) countText_->setAdditionalKerning(-8.0f);
+    updateHairballCount();
+
+    const std::string iconFile = Common::getLayoutDirLanguage("main_kedama_board_icon_layer.csb");
+    const engine::RefPtr<engine::Node> icon = engine::LayoutReader::createNode(iconFile);
+    if (!icon) return false;
+    roomRoot_->addChild(icon, kZOrderBoardIcon);
+    countBasket_ = icon->getChildByName("count_basket");
+    if (!countBasket_) {
+        engine::logError("MainRoomLayer: " + iconFile + " has no node \"count_basket\"");
+        return false;
+    }
+    gatherTarget_ = countBasket_->getPosition();
+    return true;
+}
+
+// [SECTION] Cats
+
+void MainRoomLayer::loadCat(int catIndex) {
+    CatInfo& cat = cats_.at(static_cast<std::size_t>(catIndex));
+    if (cat.catRoot) return;
+    const int catNo = catArrayIndexToCatNo(catIndex);
+    const std::string file = Common::getLayoutDirCommon(formatted("cat%02d.csb", catNo));
+    BuiltLayout built = buildAnimated(file);
+    if (!built.timeline) return;
+    engine::Node* root = requireNode(built.node.get(), "cat_root", file);
+    engine::Node* dreamPoint = root ? requireNode(root, "dream_point", file) : nullptr;
+    engine::Node* omenPoint = root ? requireNode(root, "dream_omen_point", file) : nullptr;
+    engine::Node* tapArea = root ? requireNode(root, "tap_area", file) : nullptr;
+    if (!dreamPoint || !omenPoint || !tapArea) return;
+    catsNode_->addChild(built.node);
+    cat.catRoot = root;
+    cat.emotion = root->getChildByName("emotion");
+    cat.dreamPoint = dreamPoint;
+    cat.dreamOmenPoint = omenPoint;
+    cat.tapArea = tapArea;
+    cat.baseScale = root->getScale();
+    cat.animation.timeline = built.timeline;
+}
+
+void MainRoomLayer::changeCat() {
+    const int oldIndex = currentCatIndex_;
+    const int newIndex = getGameData().currentCatIndex;
+    if (oldIndex == newIndex) return;
+    CatInfo& old = cats_.at(static_cast<std::size_t>(oldIndex));
+    if (old.catRoot) old.catRoot->setVisible(false);
+    if (old.emotion) old.emotion->setVisible(false);
+    if (old.animation.timeline) old.animation.timeline->pause();
+    old.animation.isLoop = old.animation.isExitRequest = old.animation.isEmotion = false;
+    old.animation.loopCount = 0;
+    stopGrooming();
+    currentCatIndex_ = newIndex;
+    loadCat(newIndex);
+    CatInfo& shown = cats_.at(static_cast<std::size_t>(newIndex));
+    if (shown.catRoot) shown.catRoot->setVisible(true);
+    if (shown.animation.timeline) shown.animation.timeline->resume();
+    restartCatAnimation();
+    if (getDreamState() == kDreamStateWait) requestDreamState(kDreamStateLeave);
+    dreamOmen_->setVisible(false);
+}
+
+void MainRoomLayer::restartCatAnimation() {
+    // The choice of animations from the cat's animation file comes with the
+    // dream and animation work; until then the cat plays its idle loop.
+    CatAnimation& animation = cats_.at(static_cast<std::size_t>(currentCatIndex_)).animation;
+    if (!animation.timeline || !animation.timeline->hasAnimation("idol_joy")) return;
+    animation.name = "idol_joy";
+    animation.timeline->play(animation.name, true);
+}
+
+// [SECTION] Placement, counter, effects
+
+engine::Node* MainRoomLayer::getPlacementNode(int place, int object) const {
+    if (place < 0 || place >= GameData::kPlacementPlaceNum || object < 0 || object >= GameData::kGoodsNum) {
+        return nullptr;
+    }
+    return placementNodes_[static_cast<std::size_t>(place)][static_cast<std::size_t>(object)];
+}
+
+void MainRoomLayer::updatePlacementObjects() {
+    for (int place = 0; place < GameData::kPlacementPlaceNum; ++place) {
+        const int chosen = getPlacementObjectIndex(place);
+        for (int object = 0; object < GameData::kGoodsNum; ++object) {
+            engine::Node* node = placementNodes_[static_cast<std::size_t>(place)][static_cast<std::size_t>(object)];
+            if (node) node->setVisible(object == chosen);
+        }
+    }
+}
+
+void MainRoomLayer::updateHairballCount() {
+    countText_->setString(util::toCommaValueStr(getGameData().currentHoldProduction.toString()));
+}
+
+int MainRoomLayer::calcZOrder(engine::Vec2 point) const {
+    const float minY = hairballArea_.getMinY();
+    const float maxY = hairballArea_.getMaxY();
+    if (maxY <= minY) return 120;
+    return static_cast<int>((point.y - minY) / (maxY - minY) * -100.0f + 120.0f);
+}
+
+void MainRoomLayer::update(float dt) {
+    GestureLayer::update(dt);
+    updatePlacementObjects();
+    updateHairballCount();
+    updateBoostEffect();
+}
+
+void MainRoomLayer::updateBoostEffect() {
+    const bool boosting = getGameData().gameRulesData.isBoost;
+    if (boosting && !boostTimeline_->isPlaying()) {
+        boostEffect_->setVisible(true);
+        boostTimeline_->play(kEffectAnimation, true);
+    } else if (!boosting && boostTimeline_->isPlaying()) {
+        boostTimeline_->pause();
+        boostEffect_->setVisible(false);
+    }
+}
+
+void MainRoomLayer::startFloorEffectCleaning() {
+    cleaningEffect_->setVisible(true);
+    cleaningTimeline_->play(kEffectAnimation, false);
+}
+
+std::string MainRoomLayer::getDescription() const {
+    const double untilNext = std::clamp(static_cast<double>(GameData::kAutoHairballInterval) -
+                                            (engine::Clock::now() - lastAutoHairballTime_),
+                                        0.0, static_cast<double>(GameData::kAutoHairballInterval));
+    const CatInfo& cat = cats_.at(static_cast<std::size_t>(currentCatIndex_));
+    const engine::ActionTimeline* timeline = cat.animation.timeline.get();
+    char hairballs[64];
+    std::snprintf(hairballs, sizeof hairballs, "hairballs: %3d / %3d / %3d", hairballPool_.countLying(),
+                  hairballPool_.countActive(), static_cast<int>(hairballPool_.getHairballs().size()));
+    char automatic[64];
+    std::snprintf(automatic, sizeof automatic, "autoHairball: %2d, %.2f s", GameData::kAutoHairballNum, untilNext);
+    char animation[128];
+    std::snprintf(animation, sizeof animation, "catAnim: %4d/%4d %2d %s%s", timeline ? timeline->getCurrentFrame() : 0,
+                  timeline ? timeline->getEndFrame() : 0, cat.animation.loopCount, cat.animation.name.c_str(),
+                  cat.animation.isEmotion ? "(emotion)" : "");
+    return std::string(hairballs) + "\n" + automatic + "\n" + animation;
+}

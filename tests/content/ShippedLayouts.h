@@ -1,0 +1,51 @@
+#pragma once
+// The shipped layouts, read from the built data folder on a running scene of
+// a fresh director, with no window.
+
+#include "DataFolder.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Scene.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace contenttest {
+
+inline std::string catLayout(int catNo) {
+    char name[32];
+    std::snprintf(name, sizeof name, "cs/common/cat%02d.csb", catNo);
+    return name;
+}
+
+class ShippedLayouts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Director::getInstance()->reset();
+        engine::Director::getInstance()->setDesignResolutionSize(720, 1280);
+        engine::FileUtils::instance().setSearchPaths({dataPath("")});
+        scene = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(scene);
+        engine::Director::getInstance()->tick(0);
+    }
+    void TearDown() override {
+        engine::Director::getInstance()->reset();
+        engine::LayoutReader::purgeCache();
+        engine::SpriteFrameCache::instance().removeAll();
+        engine::TextureCache::instance().removeAll();
+    }
+
+    static void tick(float seconds) {
+        for (float t = 0; t < seconds; t += 1.0f / 60) engine::Director::getInstance()->tick(1.0f / 60);
+    }
+
+    engine::RefPtr<engine::Scene> scene;
+};
+
+} // namespace contenttest

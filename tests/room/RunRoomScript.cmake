@@ -1,0 +1,63 @@
+# Plays headless/room.script on the built game (with the test room's layouts
+# laid over the data folder when FIXTURES is given), then checks the saved game against the rules:
+# both sweeps gathered everything, so the balance, the total and the best are
+# the tap value times the tap hairballs plus, for an hour away (120 periods x
+# 5/9 = 66 hairballs), 66 times 8/10 of the automatic value.
+#   -DVELUNE=<exe> -DDATA=<data dir> -DSCRIPT=<file> -DWORK=<dir> [-DFIXTURES=<dir>]
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+set(data "${DATA}")
+if(DEFINED FIXTURES)
+  set(data "${WORK}/data")
+  file(COPY "${DATA}/" DESTINATION "${data}")
+  file(COPY "${FIXTURES}/cs" "${FIXTURES}/text" DESTINATION "${data}")
+endif()
+execute_process(
+  COMMAND "${VELUNE}" --headless --script "${SCRIPT}" --data-dir "${data}" --writable-dir save --seed 7
+          --language en
+  WORKING_DIRECTORY "${WORK}"
+  RESULT_VARIABLE status
+  ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "exit status ${status}:\n${errors}")
+endif()
+if(NOT EXISTS "${WORK}/room.png")
+  message(FATAL_ERROR "no screenshot:\n${errors}")
+endif()
+
+function(read_dump file prefix)
+  file(READ "${WORK}/${file}" json)
+  foreach(field tapCount tapProduction totalProduction bestHoldProduction tapPointPerOne autoPointPerOne)
+    string(JSON value GET "${json}" VASD data recordData ${field})
+    set(${prefix}_${field} ${value} PARENT_SCOPE)
+  endforeach()
+  foreach(field currentHoldProduction hairballNum)
+    string(JSON value GET "${json}" VASD data ${field})
+    set(${prefix}_${field} ${value} PARENT_SCOPE)
+  endforeach()
+  string(JSON value GET "${json}" VASD data gameRulesData tapHairballNum)
+  set(${prefix}_tapHairballNum ${value} PARENT_SCOPE)
+endfunction()
+
+function(expect what actual expected)
+  if(NOT "${actual}" STREQUAL "${expected}")
+    message(FATAL_ERROR "${what}: ${actual}, expected ${expected}")
+  endif()
+endfunction()
+
+read_dump(final.json final)
+expect("taps counted" "${final_tapCount}" 30)
+expect("hairballs left after the sweeps" "${final_hairballNum}" 0)
+# Every tap hairball carries the tap value: 30 taps take 60 to 120 from the stock.
+math(EXPR tapHairballs "${final_tapProduction} / ${final_tapPointPerOne}")
+math(EXPR tapPaid "${tapHairballs} * ${final_tapPointPerOne}")
+expect("tap production in whole tap hairballs" "${final_tapProduction}" ${tapPaid})
+if(tapHairballs LESS 60 OR tapHairballs GREATER 120)
+  message(FATAL_ERROR "30 taps made ${tapHairballs} hairballs")
+endif()
+math(EXPR balance "${tapPaid} + 66 * (${final_autoPointPerOne} * 8 / 10)")
+expect("balance" "${final_currentHoldProduction}" ${balance})
+expect("total production" "${final_totalProduction}" ${balance})
+expect("best balance" "${final_bestHoldProduction}" ${balance})
+expect("tap stock refilled while away" "${final_tapHairballNum}" 200)
+message(STATUS "30 taps made ${tapHairballs} hairballs; balance after an hour away ${balance}")
