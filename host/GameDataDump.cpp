@@ -1,38 +1,49 @@
 #include "host/GameDataDump.h"
 
 #include "JsonWriter.h"
-#include "SaveInspector.h"
+#include "SaveDataJson.h"
+
+#include "app/Common.h"
+#include "model/GameData.h"
+#include "model/SaveDataBuffer.h"
+#include "model/SaveDataWriter.h"
 
 #include "engine/core/FileIO.h"
-#include "engine/core/Log.h"
 #include "engine/core/SettingsStore.h"
 
-#include <filesystem>
 #include <sstream>
 
 namespace host {
+namespace {
+
+template <class Root>
+void writeBuffer(JsonWriter& json, const std::string& key, const SaveBytes& bytes, SaveBufferProblem problem,
+                 const Root* root) {
+    json.key(key);
+    json.beginObject();
+    json.string("state", describeSaveBufferProblem(problem));
+    json.integer("size", static_cast<std::int64_t>(bytes.size()));
+    if (problem == SaveBufferProblem::kNone) {
+        json.key("data");
+        writeSaveDataJson(json, *root);
+    }
+    json.endObject();
+}
+
+} // namespace
 
 bool dumpGameData(const std::string& file) {
-    const std::string& store = engine::SettingsStore::instance().filePath();
-    if (store.empty()) {
-        engine::logError("dump: the settings store is not open");
-        return false;
-    }
-    std::ostringstream json;
-    std::ostringstream errors;
-    std::error_code error;
-    if (!std::filesystem::exists(store, error)) {
-        // Nothing written yet: a store with no save in it.
-        JsonWriter writer(json);
-        writer.beginObject();
-        writer.string("store", store);
-        writer.endObject();
-        json << '\n';
-    } else if (runSaveInspector({store}, json, errors) != kInspectorOk) {
-        engine::logError("dump: " + errors.str());
-        return false;
-    }
-    return engine::writeFileAtomically(file, json.str()); // logs its own failure
+    const SaveBytes v1 = buildSaveDataV1(getGameData());
+    const SaveBytes v2 = buildSaveDataV2(getGameData());
+
+    std::ostringstream out;
+    JsonWriter json(out);
+    json.beginObject();
+    json.string("store", engine::SettingsStore::instance().filePath());
+    writeBuffer(json, Common::getKeySaveData(), v1, checkSaveBufferV1(v1), getSaveDataV1(v1));
+    writeBuffer(json, Common::getKeySaveDataV2(), v2, checkSaveBufferV2(v2), getSaveDataV2(v2));
+    json.endObject();
+    return engine::writeFileAtomically(file, out.str()); // logs its own failure
 }
 
 } // namespace host

@@ -132,7 +132,8 @@ ones before it:
   foreground               bring it back
   away S                   background, S seconds pass on the clock, foreground
   screenshot FILE          write the current frame to FILE as PNG
-  dump FILE                write the game data to FILE as JSON
+  dump FILE                write the game data to FILE as JSON (as
+                           velune-save-inspector shows a save)
   quit                     stop here (the end of the script does the same)
 A line that cannot be run stops the script with its line number and exit
 status 2.

@@ -3,7 +3,6 @@
 #include "model/InfIntLimbs.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <iostream>
 
 namespace limbs = infint_limbs;
@@ -19,11 +18,13 @@ void InfInt::growLimbs(std::uint32_t n) {
     auto grown = std::make_unique_for_overwrite<std::int32_t[]>(capacity);
     std::copy_n(limbs(), mSize, grown.get());
     mHeap = std::move(grown);
+    mLimbs = mHeap.get();
     mCapacity = capacity;
 }
 
 void InfInt::allocateLimbs(std::uint32_t n) {
     mHeap = std::make_unique_for_overwrite<std::int32_t[]>(n);
+    mLimbs = mHeap.get();
     mCapacity = n;
 }
 
@@ -99,12 +100,6 @@ void InfInt::correct(bool justCheckLeadingZeros, bool hasValidSign) {
 
 // [SECTION] Arithmetic
 
-InfInt InfInt::signedLimbValue() const {
-    InfInt value = *this;
-    value.correct(false, true);
-    return value;
-}
-
 InfInt& InfInt::operator-=(const InfInt& b) {
     if (mIrregular || b.mIrregular || this == &b) {
         *this = *this - b;
@@ -140,7 +135,7 @@ InfInt& InfInt::operator-=(const InfInt& b) {
 }
 
 InfInt InfInt::multiplyLong(const InfInt& a, const InfInt& b) {
-    InfInt result;
+    InfInt result{Unwritten{}};
     result.reserveLimbs(a.mSize + b.mSize);
     result.mSize = limbs::multiply(a.limbs(), a.mSize, b.limbs(), b.mSize, result.limbs());
     result.mPositive = a.mPositive == b.mPositive;
@@ -155,8 +150,12 @@ InfInt InfInt::divisionByZero() {
 InfInt InfInt::divideLong(const InfInt& a, const InfInt& b) {
     if (b == zero) return divisionByZero();
     if (a.mIrregular || b.mIrregular) return divideIrregular(a, b);
-    InfInt result;
-    if (limbs::compare(a.limbs(), a.mSize, b.limbs(), b.mSize) < 0) return result;
+    if (limbs::compare(a.limbs(), a.mSize, b.limbs(), b.mSize) < 0) return InfInt();
+    return divideMagnitudes(a, b);
+}
+
+InfInt InfInt::divideMagnitudes(const InfInt& a, const InfInt& b) {
+    InfInt result{Unwritten{}};
     result.reserveLimbs(a.mSize - b.mSize + 1);
     if (b.mSize == 1) {
         result.mSize = limbs::divideSmall(a.limbs(), a.mSize, static_cast<std::uint64_t>(b.limbs()[0]), result.limbs());

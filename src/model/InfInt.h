@@ -34,9 +34,9 @@ public:
     static const InfInt one;
     static const InfInt two;
 
-    constexpr InfInt() = default;
+    constexpr InfInt() : mInline{} {}
     // Implicit on purpose: amounts are written like numbers (`price * 2`, `x == 0`).
-    constexpr InfInt(int value) : mSize(0), mPositive(value >= 0) { // NOLINT(google-explicit-constructor)
+    constexpr InfInt(int value) : mSize(0), mPositive(value >= 0), mInline{} { // NOLINT(google-explicit-constructor)
         std::int64_t magnitude = value < 0 ? -std::int64_t{value} : std::int64_t{value};
         do {
             mInline[mSize++] = static_cast<std::int32_t>(magnitude % kBase);
@@ -49,10 +49,11 @@ public:
     InfInt& operator=(InfInt&& other) noexcept;
     ~InfInt() = default;
 
-    // Replaces the value by the decimal text (an optional '-', then digits).
-    // Other text is read nine characters at a time from the end with atoi, a
-    // lone '-' in front making the value negative; chunks such as "-1234567"
-    // then become negative limbs. Text with no value at all ("", "-") is zero.
+    // Replaces the value by the decimal text (an optional '-', then digits;
+    // leading zeros change nothing, and zero is never negative). Other text
+    // is read nine characters at a time from the end with atoi, a lone '-' in
+    // front making the value negative; chunks such as "-1234567" then become
+    // negative limbs. Text with no value at all ("", "-") is zero.
     void fromString(std::string_view text);
     // Decimal text, as written by operator<<.
     std::string toString() const;
@@ -89,8 +90,12 @@ public:
 private:
     static constexpr std::uint32_t kInlineLimbs = 8;
 
-    std::int32_t* limbs() { return mHeap ? mHeap.get() : mInline; }
-    const std::int32_t* limbs() const { return mHeap ? mHeap.get() : mInline; }
+    // A result about to be written: limbs not yet set.
+    struct Unwritten {};
+    explicit InfInt(Unwritten) noexcept {} // NOLINT(cppcoreguidelines-pro-type-member-init)
+
+    std::int32_t* limbs() { return mLimbs; }
+    const std::int32_t* limbs() const { return mLimbs; }
     std::int32_t topLimb() const { return limbs()[mSize - 1]; }
     bool isZero() const { return mSize == 1 && limbs()[0] == 0; }
     // Room for n limbs; keeps the current ones.
@@ -104,18 +109,22 @@ private:
     void resizeLimbs(std::uint32_t n);
     void pushLimb(std::int32_t limb);
     void copyLimbsFrom(const InfInt& other);
+    void copyInlineLimbs(const InfInt& other);
     void copyValueFrom(const InfInt& other);
     void becomeInlineZero();
+    void takeValueFrom(InfInt& other) noexcept;
     void removeLeadingZeros();
     void carryLimbs();
     void updateIrregular();
 
-    // The value the limbs give read as signed numbers, sign flag applied:
-    // what addition and subtraction see of an irregular value.
-    InfInt signedLimbValue() const;
     static InfInt addSigned(const InfInt& a, const InfInt& b, bool bPositive);
+    static InfInt addIrregular(const InfInt& a, const InfInt& b, bool subtract);
+    static InfInt multiplyShort(const InfInt& a, std::uint64_t factor, bool positive);
     static InfInt multiplyLong(const InfInt& a, const InfInt& b);
+    static InfInt divideShort(const InfInt& a, std::uint64_t divisor, bool positive);
     static InfInt divideLong(const InfInt& a, const InfInt& b);
+    // |a| >= |b| > 0, both regular.
+    static InfInt divideMagnitudes(const InfInt& a, const InfInt& b);
     static InfInt divisionByZero();
     static InfInt multiplyIrregular(const InfInt& a, int n);
     static InfInt multiplyIrregular(const InfInt& a, const InfInt& b);
@@ -125,31 +134,44 @@ private:
     std::size_t writeDecimal(char* out) const;
     std::size_t maxDecimalLength() const { return 2 + std::size_t{mSize} * 11; }
 
+    // The two flags are kept apart on purpose: a copy then reads each as the
+    // single byte it was written as, never both as one wider read.
     std::unique_ptr<std::int32_t[]> mHeap;
+    std::int32_t* mLimbs = mInline; // mInline or mHeap
     std::uint32_t mSize = 1;
-    std::uint32_t mCapacity = kInlineLimbs; // a heap buffer is always larger
-    // One byte for both flags: copied as a whole, read back as a whole.
-    bool mPositive : 1 = true;
     // Some limb is negative (only fromString of unusual text makes such values).
-    bool mIrregular : 1 = false;
-    std::int32_t mInline[kInlineLimbs] = {};
+    bool mIrregular = false;
+    std::uint32_t mCapacity = kInlineLimbs; // a heap buffer is always larger
+    bool mPositive = true;
+    std::int32_t mInline[kInlineLimbs]; // set by every constructor that reads them
 };
 
 // [SECTION] Storage
 
-inline void InfInt::copyLimbsFrom(const InfInt& other) {
-    std::int32_t* to = limbs();
-    const std::int32_t* from = other.limbs();
-    if (other.mSize > kInlineLimbs) {
-        std::memcpy(to, from, other.mSize * sizeof(std::int32_t));
-        return;
-    }
+inline void InfInt::copyInlineLimbs(const InfInt& other) {
     // One limb at a time, not as one block: the limbs were usually just
     // written one at a time, and a wider read would wait for those writes.
-    std::uint32_t i = 0;
-    do {
-        to[i] = from[i];
-    } while (++i < other.mSize && i < kInlineLimbs);
+    static_assert(kInlineLimbs == 8);
+    std::int32_t* to = limbs();
+    const std::int32_t* from = other.mInline;
+    switch (other.mSize) {
+    case 8: to[7] = from[7]; [[fallthrough]];
+    case 7: to[6] = from[6]; [[fallthrough]];
+    case 6: to[5] = from[5]; [[fallthrough]];
+    case 5: to[4] = from[4]; [[fallthrough]];
+    case 4: to[3] = from[3]; [[fallthrough]];
+    case 3: to[2] = from[2]; [[fallthrough]];
+    case 2: to[1] = from[1]; [[fallthrough]];
+    default: to[0] = from[0];
+    }
+}
+
+inline void InfInt::copyLimbsFrom(const InfInt& other) {
+    if (other.mHeap) {
+        std::memcpy(limbs(), other.mHeap.get(), other.mSize * sizeof(std::int32_t));
+    } else {
+        copyInlineLimbs(other);
+    }
 }
 
 inline void InfInt::copyValueFrom(const InfInt& other) {
@@ -160,6 +182,7 @@ inline void InfInt::copyValueFrom(const InfInt& other) {
 }
 
 inline void InfInt::becomeInlineZero() {
+    mLimbs = mInline;
     mCapacity = kInlineLimbs;
     mSize = 1;
     mInline[0] = 0;
@@ -172,17 +195,23 @@ inline InfInt::InfInt(const InfInt& other) {
     copyValueFrom(other);
 }
 
-inline InfInt::InfInt(InfInt&& other) noexcept {
-    if (other.mHeap) {
+inline void InfInt::takeValueFrom(InfInt& other) noexcept {
+    const bool tookHeap = other.mHeap != nullptr;
+    if (tookHeap) {
         mHeap = std::move(other.mHeap);
+        mLimbs = mHeap.get();
         mCapacity = other.mCapacity;
-        mSize = other.mSize;
-        mPositive = other.mPositive;
-        mIrregular = other.mIrregular;
-        other.becomeInlineZero();
     } else {
-        copyValueFrom(other);
+        copyInlineLimbs(other);
     }
+    mSize = other.mSize;
+    mPositive = other.mPositive;
+    mIrregular = other.mIrregular;
+    if (tookHeap) other.becomeInlineZero();
+}
+
+inline InfInt::InfInt(InfInt&& other) noexcept {
+    takeValueFrom(other);
 }
 
 inline InfInt& InfInt::operator=(const InfInt& other) {
@@ -194,17 +223,7 @@ inline InfInt& InfInt::operator=(const InfInt& other) {
 }
 
 inline InfInt& InfInt::operator=(InfInt&& other) noexcept {
-    if (this == &other) return *this;
-    if (other.mHeap) {
-        mHeap = std::move(other.mHeap);
-        mCapacity = other.mCapacity;
-        mSize = other.mSize;
-        mPositive = other.mPositive;
-        mIrregular = other.mIrregular;
-        other.becomeInlineZero();
-    } else {
-        copyValueFrom(other);
-    }
+    if (this != &other) takeValueFrom(other);
     return *this;
 }
 
@@ -212,7 +231,12 @@ inline InfInt& InfInt::operator=(InfInt&& other) noexcept {
 
 inline bool operator==(const InfInt& a, const InfInt& b) {
     if (a.mPositive != b.mPositive || a.mSize != b.mSize) return false;
-    return std::memcmp(a.limbs(), b.limbs(), a.mSize * sizeof(std::int32_t)) == 0;
+    const std::int32_t* x = a.limbs();
+    const std::int32_t* y = b.limbs();
+    for (std::uint32_t i = 0; i < a.mSize; ++i) {
+        if (x[i] != y[i]) return false;
+    }
+    return true;
 }
 
 inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
@@ -226,8 +250,21 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
 
 // [SECTION] Arithmetic
 
-inline InfInt InfInt::addSigned(const InfInt& a, const InfInt& b, bool bPositive) {
-    InfInt result;
+[[gnu::always_inline]] inline InfInt InfInt::addSigned(const InfInt& a, const InfInt& b, bool bPositive) {
+    InfInt result{Unwritten{}};
+    if (a.mSize == 1 && b.mSize == 1) {
+        // Single limbs: one signed sum.
+        const std::int32_t x = a.mPositive ? a.limbs()[0] : -a.limbs()[0];
+        const std::int32_t y = bPositive ? b.limbs()[0] : -b.limbs()[0];
+        const std::int32_t sum = x + y;
+        const std::int32_t magnitude = sum < 0 ? -sum : sum;
+        const bool carries = magnitude >= kBase;
+        result.mInline[0] = carries ? magnitude - kBase : magnitude;
+        result.mInline[1] = 1;
+        result.mSize = carries ? 2 : 1;
+        result.mPositive = sum >= 0;
+        return result;
+    }
     const InfInt* large = &a;
     const InfInt* small = &b;
     if (a.mPositive == bPositive) {
@@ -238,7 +275,14 @@ inline InfInt InfInt::addSigned(const InfInt& a, const InfInt& b, bool bPositive
         return result;
     }
     const int order = infint_limbs::compare(a.limbs(), a.mSize, b.limbs(), b.mSize);
-    if (order == 0) return result;
+    if (order == 0) {
+        // Written into result rather than returning a fresh zero, so that
+        // every path returns the one object built in the caller's place.
+        result.mInline[0] = 0;
+        result.mSize = 1;
+        result.mPositive = true;
+        return result;
+    }
     if (order < 0) std::swap(large, small);
     result.reserveLimbs(large->mSize);
     result.mSize = infint_limbs::subtract(large->limbs(), large->mSize, small->limbs(), small->mSize, result.limbs());
@@ -246,47 +290,59 @@ inline InfInt InfInt::addSigned(const InfInt& a, const InfInt& b, bool bPositive
     return result;
 }
 
-inline InfInt operator+(const InfInt& a, const InfInt& b) {
-    if (a.mIrregular || b.mIrregular) return a.signedLimbValue() + b.signedLimbValue();
+[[gnu::always_inline]] inline InfInt operator+(const InfInt& a, const InfInt& b) {
+    if (a.mIrregular || b.mIrregular) return InfInt::addIrregular(a, b, false);
     return InfInt::addSigned(a, b, b.mPositive);
 }
 
-inline InfInt operator-(const InfInt& a, const InfInt& b) {
-    if (a.mIrregular || b.mIrregular) return a.signedLimbValue() - b.signedLimbValue();
+[[gnu::always_inline]] inline InfInt operator-(const InfInt& a, const InfInt& b) {
+    if (a.mIrregular || b.mIrregular) return InfInt::addIrregular(a, b, true);
     return InfInt::addSigned(a, b, !b.mPositive);
 }
 
-inline InfInt operator*(const InfInt& a, int n) {
-    if (a.mIrregular) return InfInt::multiplyIrregular(a, n);
-    InfInt result;
-    if (n == 0 || a.isZero()) return result;
-    const std::uint64_t factor = n < 0 ? static_cast<std::uint64_t>(-std::int64_t{n}) : static_cast<std::uint64_t>(n);
-    result.reserveLimbs(a.mSize + 2);
-    result.mSize = infint_limbs::multiplySmall(a.limbs(), a.mSize, factor, result.limbs());
-    result.mPositive = a.mPositive == (n >= 0);
+// The helpers below each build their result in one named object and return
+// only that, so it is built in the caller's place: a function that returns
+// a named object on one path and a fresh one on another gets a copy.
+
+[[gnu::always_inline]] inline InfInt InfInt::multiplyShort(const InfInt& a, std::uint64_t factor, bool positive) {
+    InfInt result{Unwritten{}};
+    if (factor == 0 || a.isZero()) {
+        result.becomeInlineZero();
+    } else if (a.mSize == 1) {
+        result.mSize = infint_limbs::multiplyLimb(static_cast<std::uint64_t>(a.limbs()[0]) * factor, result.mInline);
+        result.mPositive = positive;
+    } else {
+        result.reserveLimbs(a.mSize + 2);
+        result.mSize = infint_limbs::multiplySmall(a.limbs(), a.mSize, factor, result.limbs());
+        result.mPositive = positive;
+    }
     return result;
 }
 
-inline InfInt operator*(const InfInt& a, const InfInt& b) {
+[[gnu::always_inline]] inline InfInt InfInt::divideShort(const InfInt& a, std::uint64_t divisor, bool positive) {
+    InfInt result{Unwritten{}};
+    result.mSize = infint_limbs::divideSmall(a.limbs(), a.mSize, divisor, result.limbs());
+    result.mPositive = positive || result.isZero();
+    return result;
+}
+
+[[gnu::always_inline]] inline InfInt operator*(const InfInt& a, int n) {
+    if (a.mIrregular) return InfInt::multiplyIrregular(a, n);
+    const std::uint64_t factor = n < 0 ? static_cast<std::uint64_t>(-std::int64_t{n}) : static_cast<std::uint64_t>(n);
+    return InfInt::multiplyShort(a, factor, a.mPositive == (n >= 0));
+}
+
+[[gnu::always_inline]] inline InfInt operator*(const InfInt& a, const InfInt& b) {
     if (a.mIrregular || b.mIrregular) return InfInt::multiplyIrregular(a, b);
     if (a.mSize > 1 && b.mSize > 1) return InfInt::multiplyLong(a, b);
     // One of them is a single limb: multiply the other by it.
     const InfInt& single = a.mSize == 1 ? a : b;
     const InfInt& other = a.mSize == 1 ? b : a;
-    InfInt result;
-    if (single.isZero() || other.isZero()) return result;
-    result.reserveLimbs(other.mSize + 2);
-    result.mSize = infint_limbs::multiplySmall(other.limbs(), other.mSize, static_cast<std::uint64_t>(single.limbs()[0]),
-                                               result.limbs());
-    result.mPositive = a.mPositive == b.mPositive;
-    return result;
+    return InfInt::multiplyShort(other, static_cast<std::uint64_t>(single.limbs()[0]), a.mPositive == b.mPositive);
 }
 
-inline InfInt operator/(const InfInt& a, const InfInt& b) {
+[[gnu::always_inline]] inline InfInt operator/(const InfInt& a, const InfInt& b) {
     if (b.mSize != 1 || a.mIrregular || b.mIrregular || a.mSize > InfInt::kInlineLimbs) return InfInt::divideLong(a, b);
     if (b.mPositive && b.limbs()[0] == 0) return InfInt::divisionByZero();
-    InfInt result;
-    result.mSize = infint_limbs::divideSmall(a.limbs(), a.mSize, static_cast<std::uint64_t>(b.limbs()[0]), result.limbs());
-    result.mPositive = result.isZero() || a.mPositive == b.mPositive;
-    return result;
+    return InfInt::divideShort(a, static_cast<std::uint64_t>(b.limbs()[0]), a.mPositive == b.mPositive);
 }

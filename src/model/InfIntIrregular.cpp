@@ -1,8 +1,9 @@
 // Arithmetic on irregular values: limbs that fromString read from unusual
-// text (a chunk such as "-1234567"), which may be negative. Multiplication and
-// division work on such limbs exactly as they do on ordinary ones, limb by
-// limb, so their results follow the limbs rather than the value the text
-// suggests; ordinary values never come here.
+// text (a chunk such as "-1234567"), which may be negative. Addition and
+// subtraction see the limbs as signed numbers under the sign flag;
+// multiplication and division work on such limbs exactly as they do on
+// ordinary ones, limb by limb, so their results follow the limbs rather than
+// the value the text suggests. Ordinary values never come here.
 
 #include "model/InfInt.h"
 
@@ -16,7 +17,19 @@ InfInt rawLimbValue(InfInt value) {
     return value;
 }
 
+// The same under the sign flag.
+InfInt signedLimbValue(InfInt value) {
+    value.correct(false, true);
+    return value;
+}
+
 } // namespace
+
+InfInt InfInt::addIrregular(const InfInt& a, const InfInt& b, bool subtract) {
+    const InfInt x = signedLimbValue(a);
+    const InfInt y = signedLimbValue(b);
+    return addSigned(x, y, subtract ? !y.mPositive : y.mPositive);
+}
 
 InfInt InfInt::multiplyIrregular(const InfInt& a, int n) {
     InfInt result = a;

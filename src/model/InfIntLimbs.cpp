@@ -90,11 +90,14 @@ constexpr std::uint32_t kFixedLimbs = 4;
 
 __extension__ typedef unsigned __int128 Word128;
 
-double toDouble(std::uint64_t v) { return static_cast<double>(v); }
+// Conversions go through signed 64-bit values (single instructions); every
+// value converted here is below 2^63, or split into two parts that are.
+double toDouble(std::uint64_t v) { return static_cast<double>(static_cast<std::int64_t>(v)); }
 double toDouble(Word128 v) {
-    return static_cast<double>(static_cast<std::uint64_t>(v >> 64)) * 18446744073709551616.0 +
-           static_cast<double>(static_cast<std::uint64_t>(v));
+    return static_cast<double>(static_cast<std::int64_t>(v >> 62)) * 4611686018427387904.0 +
+           static_cast<double>(static_cast<std::int64_t>(v & ((Word128{1} << 62) - 1)));
 }
+std::uint64_t toLimb(double v) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(v)); }
 
 // q = a / b for a divisor of at most four limbs, held as one machine word W
 // (64 bits up to two limbs, 128 up to four). Each quotient limb is estimated
@@ -111,7 +114,7 @@ std::uint32_t divideByWord(const Limb* a, std::uint32_t na, const Limb* b, std::
     for (std::uint32_t i = na; i-- > na - nb + 1;) remainder = remainder * kBase + static_cast<W>(a[i]);
     for (std::uint32_t j = na - nb + 1; j-- > 0;) {
         const double window = toDouble(remainder) * static_cast<double>(kBase) + static_cast<double>(a[j]);
-        auto limb = static_cast<std::uint64_t>(window * inverse);
+        auto limb = toLimb(window * inverse);
         W rest = remainder * kBase + static_cast<W>(a[j]) - static_cast<W>(limb) * divisor;
         if ((rest >> kSignBit) != 0) { // below zero, wrapped
             --limb;
@@ -172,7 +175,7 @@ std::uint32_t divide(const Limb* a, std::uint32_t na, const Limb* b, std::uint32
         std::int64_t* window = u + j; // nb + 1 limbs, below b * kBase
         const double top = (static_cast<double>(window[nb]) * kBaseDouble + static_cast<double>(window[nb - 1])) * kBaseDouble +
                            static_cast<double>(window[nb - 2]);
-        auto qhat = static_cast<std::uint64_t>(top * inverse);
+        auto qhat = toLimb(top * inverse);
 
         // window -= qhat * b; the products are split independently of each
         // other, only the borrow runs from limb to limb.

@@ -17,7 +17,7 @@ inline std::uint32_t trimmedSize(const Limb* v, std::uint32_t n) {
 }
 
 // -1, 0, 1 as |a| is below, equal to or above |b| (both trimmed).
-inline int compare(const Limb* a, std::uint32_t na, const Limb* b, std::uint32_t nb) {
+[[gnu::always_inline]] inline int compare(const Limb* a, std::uint32_t na, const Limb* b, std::uint32_t nb) {
     if (na != nb) return na < nb ? -1 : 1;
     for (std::uint32_t i = na; i-- > 0;) {
         if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
@@ -26,7 +26,7 @@ inline int compare(const Limb* a, std::uint32_t na, const Limb* b, std::uint32_t
 }
 
 // r = a + b with na >= nb; r has room for na + 1 limbs and may be a.
-inline std::uint32_t add(const Limb* a, std::uint32_t na, const Limb* b, std::uint32_t nb, Limb* r) {
+[[gnu::always_inline]] inline std::uint32_t add(const Limb* a, std::uint32_t na, const Limb* b, std::uint32_t nb, Limb* r) {
     Limb carry = 0;
     std::uint32_t i = 0;
     for (; i < nb; ++i) {
@@ -44,7 +44,7 @@ inline std::uint32_t add(const Limb* a, std::uint32_t na, const Limb* b, std::ui
 }
 
 // r = a - b with |a| >= |b|; r has room for na limbs and may be a.
-inline std::uint32_t subtract(const Limb* a, std::uint32_t na, const Limb* b, std::uint32_t nb, Limb* r) {
+[[gnu::always_inline]] inline std::uint32_t subtract(const Limb* a, std::uint32_t na, const Limb* b, std::uint32_t nb, Limb* r) {
     Limb borrow = 0;
     std::uint32_t i = 0;
     for (; i < nb; ++i) {
@@ -58,6 +58,19 @@ inline std::uint32_t subtract(const Limb* a, std::uint32_t na, const Limb* b, st
         r[i] = borrow ? d + static_cast<Limb>(kBase) : d;
     }
     return trimmedSize(r, na);
+}
+
+// The limbs of p < 2^63 into r (room for three); returns their count.
+inline std::uint32_t multiplyLimb(std::uint64_t p, Limb* r) {
+    const std::uint64_t high = p / kBase;
+    r[0] = static_cast<Limb>(p - high * kBase);
+    if (high < kBase) {
+        r[1] = static_cast<Limb>(high);
+        return high == 0 ? 1 : 2;
+    }
+    r[1] = static_cast<Limb>(high % kBase);
+    r[2] = static_cast<Limb>(high / kBase);
+    return 3;
 }
 
 // r = a * m for 1 <= m < 2^32 and a not zero; r has room for na + 2 limbs and
@@ -87,7 +100,9 @@ std::uint32_t multiply(const Limb* a, std::uint32_t na, const Limb* b, std::uint
 // a quotient that small is estimated to within one, then corrected. Far
 // cheaper than a 64-bit hardware division.
 inline std::uint64_t divideByLimb(std::uint64_t n, std::uint64_t d, double inverse, std::uint64_t& remainder) {
-    auto q = static_cast<std::uint64_t>(static_cast<double>(n) * inverse);
+    // Through signed conversions (the values are far below 2^63): those are
+    // single instructions, the unsigned ones are not.
+    auto q = static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<double>(static_cast<std::int64_t>(n)) * inverse));
     auto r = static_cast<std::int64_t>(n) - static_cast<std::int64_t>(q * d);
     if (r < 0) {
         --q;
@@ -102,7 +117,7 @@ inline std::uint64_t divideByLimb(std::uint64_t n, std::uint64_t d, double inver
 
 // q = a / d for a single limb d > 0; q has room for na limbs and may be a.
 inline std::uint32_t divideSmall(const Limb* a, std::uint32_t na, std::uint64_t d, Limb* q) {
-    const double inverse = 1.0 / static_cast<double>(d);
+    const double inverse = 1.0 / static_cast<double>(static_cast<std::int64_t>(d));
     std::uint64_t remainder = 0;
     for (std::uint32_t i = na; i-- > 0;) {
         q[i] = static_cast<Limb>(divideByLimb(remainder * kBase + static_cast<std::uint64_t>(a[i]), d, inverse, remainder));

@@ -2,6 +2,7 @@
 # exit status, the files it must write and a text its error output must hold.
 #   -DVELUNE=<exe> -DDATA=<data dir> -DSCRIPT=<file> -DWORK=<dir>
 #   -DEXPECT_EXIT=<n> [-DEXPECT_FILES=a|b] [-DEXPECT_ERROR=<text>]
+#   [-DEXPECT_FILE_TEXT=<file>|<text>]  (the file holds the text)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 execute_process(
@@ -23,5 +24,16 @@ if(DEFINED EXPECT_ERROR)
   string(FIND "${errors}" "${EXPECT_ERROR}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the error output lacks \"${EXPECT_ERROR}\":\n${errors}")
+  endif()
+endif()
+if(DEFINED EXPECT_FILE_TEXT)
+  string(FIND "${EXPECT_FILE_TEXT}" "|" bar)
+  string(SUBSTRING "${EXPECT_FILE_TEXT}" 0 ${bar} name)
+  math(EXPR after "${bar} + 1")
+  string(SUBSTRING "${EXPECT_FILE_TEXT}" ${after} -1 text)
+  file(READ "${WORK}/${name}" content)
+  string(FIND "${content}" "${text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${name} lacks \"${text}\":\n${content}")
   endif()
 endif()

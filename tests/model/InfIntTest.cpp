@@ -360,4 +360,27 @@ TEST(InfInt, CopiesAndMovesAreIndependentValues) {
     }
 }
 
+TEST(InfInt, ShortValuesInLongStorageCountAsShort) {
+    // A value that once held many limbs keeps its storage when it shrinks.
+    const std::string longText(100, '9');
+    InfInt seven = parse(longText);
+    seven.fromString("7");
+    InfInt alsoSeven = parse(longText);
+    alsoSeven -= parse(longText.substr(0, 99) + "2");
+    ASSERT_EQ(alsoSeven, InfInt(7));
+    for (const InfInt* value : {&seven, &alsoSeven}) {
+        EXPECT_EQ(printed(*value * 3), "21");
+        EXPECT_EQ(printed(InfInt(6) * *value), "42");
+        EXPECT_EQ(printed(*value * InfInt(6)), "42");
+        EXPECT_EQ(printed(InfInt(50) / *value), "7");
+        EXPECT_EQ(printed(*value / InfInt(2)), "3");
+        EXPECT_EQ(printed(*value + InfInt(1)), "8");
+        EXPECT_EQ(printed(*value - InfInt(8)), "-1");
+        InfInt copy = *value;
+        EXPECT_EQ(copy, InfInt(7));
+        InfInt moved = std::move(copy);
+        EXPECT_EQ(moved, InfInt(7));
+    }
+}
+
 } // namespace

@@ -58,10 +58,12 @@ public:
         if (limbs == 0) return "0";
         std::uint32_t top = limb();
         if (top == 0) top = static_cast<std::uint32_t>(between(1, 999999999));
-        std::string out = (negative ? "-" : "") + std::to_string(top);
+        std::string out = negative ? "-" : "";
+        out += std::to_string(top);
         for (int i = 1; i < limbs; ++i) {
             const std::string digits = std::to_string(limb());
-            out += std::string(9 - digits.size(), '0') + digits;
+            out.append(9 - digits.size(), '0');
+            out += digits;
         }
         return out;
     }
@@ -93,8 +95,9 @@ TEST(InfIntAgainstGmp, ParsesAndPrintsLikeGmp) {
         EXPECT_EQ(parse(text).toString(), text);
         // Leading zeros in front of the digits, after a sign or not.
         const bool negative = text.front() == '-';
-        const std::string padded = (negative ? "-" : "") + std::string(static_cast<std::size_t>(random.between(1, 20)), '0') +
-                                   text.substr(negative ? 1 : 0);
+        std::string padded = negative ? "-" : "";
+        padded.append(static_cast<std::size_t>(random.between(1, 20)), '0');
+        padded.append(text, negative ? 1 : 0);
         EXPECT_EQ(parse(padded).toString(), Gmp(padded).text()) << padded;
     }
 }
