@@ -10,6 +10,7 @@
 #include "host/HostSession.h"
 #include "host/HostSetup.h"
 #include "host/ScriptRunner.h"
+#include "support/DataDir.h"
 #include "support/TempDir.h"
 
 #include "app/GameImplLayer.h"
@@ -26,7 +27,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -75,8 +75,7 @@ protected:
 
 TEST_F(FirstDreamScriptTest, TheTappedBalloonsHairballsArePaidIntoTheBalance) {
     testsupport::TempDir dir;
-    const char* data = std::getenv("VELUNE_DATA_DIR");
-    const auto parsed = host::parseHostOptions({"--headless", "--data-dir", data ? data : "data", "--writable-dir",
+    const auto parsed = host::parseHostOptions({"--headless", "--data-dir", testsupport::dataDir(), "--writable-dir",
                                                 dir.file("save"), "--seed", "7", "--language", "en"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     host::HostPaths paths;

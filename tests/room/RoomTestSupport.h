@@ -16,10 +16,10 @@
 #include "model/GameData.h"
 #include "model/GameTables.h"
 #include "model/Persistence.h"
+#include "support/DataDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -36,9 +36,7 @@ protected:
         director().reset();
         director().setDesignResolutionSize(720, 1280);
         director().setLanguageOverride("en");
-        const char* data = std::getenv("VELUNE_DATA_DIR");
-        engine::FileUtils::instance().setSearchPaths(
-            {VELUNE_ROOM_FIXTURES, std::string(data ? data : "data") + "/"});
+        engine::FileUtils::instance().setSearchPaths({VELUNE_ROOM_FIXTURES, testsupport::dataDir() + "/"});
         engine::LayoutReader::purgeCache();
         audio = &engine::AudioEngine::instance().useNullBackend();
         engine::SettingsStore::instance().reset();

@@ -8,10 +8,10 @@
 #include "room/CatAnimation.h"
 
 #include "model/GameData.h"
+#include "support/DataDir.h"
 #include "support/LogCapture.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -28,8 +28,7 @@ class ShippedCatsTest : public dreamstest::DreamsTestScene {
 protected:
     void SetUp() override {
         DreamsTestScene::SetUp();
-        const char* data = std::getenv("VELUNE_DATA_DIR");
-        engine::FileUtils::instance().setSearchPaths({std::string(data ? data : "data") + "/"});
+        engine::FileUtils::instance().setSearchPaths({testsupport::dataDir() + "/"});
     }
 };
 
