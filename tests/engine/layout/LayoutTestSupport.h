@@ -11,9 +11,8 @@
 #include "engine/render/TextureCache.h"
 
 #include "support/TempDir.h"
+#include "support/TestPictures.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,11 +20,7 @@
 namespace layouttest {
 
 inline bool writePng(const std::string& path, int w, int h) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 90, 160, 220, 255));
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
-    return ok;
+    return testsupport::writeSolidPng(path, w, h, {90, 160, 220, 255});
 }
 
 class LayoutTest : public ::testing::Test {
@@ -35,8 +30,7 @@ protected:
         engine::Director::getInstance()->setDesignResolutionSize(720, 1280);
         engine::makeDirectories(dir.file("img"));
         engine::makeDirectories(dir.file("font/mplus"));
-        std::filesystem::create_symlink("/usr/share/fonts/opentype/mplus/Mplus1-Regular.otf",
-                                        dir.file("font/mplus/mplus-1m-regular.ttf"));
+        std::filesystem::create_symlink(testsupport::kMplusFont, dir.file("font/mplus/mplus-1m-regular.ttf"));
         ASSERT_TRUE(writePng(dir.file("img/bg.png"), 72, 128));
         ASSERT_TRUE(writePng(dir.file("img/arm.png"), 20, 30));
         ASSERT_TRUE(writePng(dir.file("img/button.png"), 120, 60));

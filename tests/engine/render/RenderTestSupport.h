@@ -2,6 +2,8 @@
 // Pictures and fonts for render tests, made on the spot: small PNGs written
 // into a temporary folder, and the Debian M+ font the game ships.
 
+#include "support/TestPictures.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -11,21 +13,9 @@
 
 namespace rendertest {
 
-inline const char* const kMplusFont = "/usr/share/fonts/opentype/mplus/Mplus1-Regular.otf";
-
-struct Pixel {
-    std::uint8_t r, g, b, a;
-};
-
-// A w x h PNG of one colour.
-inline bool writeSolidPng(const std::string& path, int w, int h, Pixel colour) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (s == nullptr) return false;
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, colour.r, colour.g, colour.b, colour.a));
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
-    return ok;
-}
+using testsupport::kMplusFont;
+using testsupport::Pixel;
+using testsupport::writeSolidPng;
 
 // A PNG split into a left and a right half of two colours.
 inline bool writeTwoColourPng(const std::string& path, int w, int h, Pixel left, Pixel right) {

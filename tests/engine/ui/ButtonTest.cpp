@@ -7,9 +7,7 @@
 
 #include "UiTestScene.h"
 #include "support/TempDir.h"
-
-#include <SDL.h>
-#include <SDL_image.h>
+#include "support/TestPictures.h"
 
 #include <vector>
 
@@ -18,11 +16,7 @@ namespace {
 using engine::TouchEventType;
 
 bool writePng(const std::string& path, int w, int h) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 100, 50, 255));
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
-    return ok;
+    return testsupport::writeSolidPng(path, w, h, {200, 100, 50, 255});
 }
 
 class ButtonTest : public uitest::SceneTest {

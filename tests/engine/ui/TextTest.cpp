@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 
 #include "support/TempDir.h"
+#include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,7 @@ class TextTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::makeDirectories(dir.file("font/mplus"));
-        std::filesystem::create_symlink("/usr/share/fonts/opentype/mplus/Mplus1-Regular.otf",
-                                        dir.file("font/mplus/mplus-1m-regular.ttf"));
+        std::filesystem::create_symlink(testsupport::kMplusFont, dir.file("font/mplus/mplus-1m-regular.ttf"));
         engine::FileUtils::instance().setSearchPaths({dir.path().string() + "/"});
     }
     testsupport::TempDir dir;

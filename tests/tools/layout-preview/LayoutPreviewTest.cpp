@@ -1,6 +1,7 @@
 #include "engine/core/FileIO.h"
 
 #include "support/TempDir.h"
+#include "support/TestPictures.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -33,10 +34,7 @@ ToolRun preview(const std::string& arguments) {
 class LayoutPreviewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
-        ASSERT_EQ(IMG_SavePNG(s, dir.file("red.png").c_str()), 0);
-        SDL_FreeSurface(s);
+        ASSERT_TRUE(testsupport::writeSolidPng(dir.file("red.png"), 40, 40, {255, 0, 0, 255}));
         // A red square that slides from the left edge to the right in one second.
         ASSERT_TRUE(engine::writeFileAtomically(dir.file("slide.csb"), R"(node root size=100,100
   layer back color=#202020 size=100,100
