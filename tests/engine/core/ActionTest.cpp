@@ -28,15 +28,7 @@ namespace {
 
 using namespace engine;
 
-class ActionTest : public DirectorFixture {
-protected:
-    void SetUp() override {
-        DirectorFixture::SetUp();
-        node = Node::create();
-        scene->addChild(node);
-    }
-    RefPtr<Node> node;
-};
+class ActionTest : public NodeOnSceneFixture {};
 
 // Frame patterns that do not divide the durations evenly, including one
 // frame far longer than the whole action.

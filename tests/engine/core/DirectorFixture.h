@@ -31,3 +31,14 @@ protected:
 
     engine::RefPtr<engine::Scene> scene;
 };
+
+// The same, with one plain node on the scene to run actions and timers on.
+class NodeOnSceneFixture : public DirectorFixture {
+protected:
+    void SetUp() override {
+        DirectorFixture::SetUp();
+        node = engine::Node::create();
+        scene->addChild(node);
+    }
+    engine::RefPtr<engine::Node> node;
+};

@@ -14,15 +14,7 @@ namespace {
 
 using namespace engine;
 
-class SchedulerTest : public DirectorFixture {
-protected:
-    void SetUp() override {
-        DirectorFixture::SetUp();
-        node = Node::create();
-        scene->addChild(node);
-    }
-    RefPtr<Node> node;
-};
+class SchedulerTest : public NodeOnSceneFixture {};
 
 struct RunCountCase {
     int runs;
