@@ -65,15 +65,15 @@ struct InfIntLib {
 
 class GmpValue {
 public:
-    GmpValue() { mpz_init(mValue); }
-    ~GmpValue() { mpz_clear(mValue); }
+    GmpValue() { mpz_init(value_); }
+    ~GmpValue() { mpz_clear(value_); }
     GmpValue(const GmpValue&) = delete;
     GmpValue& operator=(const GmpValue&) = delete;
-    mpz_ptr get() { return mValue; }
-    mpz_srcptr get() const { return mValue; }
+    mpz_ptr get() { return value_; }
+    mpz_srcptr get() const { return value_; }
 
 private:
-    mpz_t mValue;
+    mpz_t value_;
 };
 
 struct GmpLib {

@@ -14,48 +14,48 @@ constinit const InfInt InfInt::two(2);
 // [SECTION] Storage
 
 void InfInt::growLimbs(std::uint32_t n) {
-    const std::uint32_t capacity = std::max(n, mCapacity * 2);
+    const std::uint32_t capacity = std::max(n, capacity_ * 2);
     auto grown = std::make_unique_for_overwrite<std::int32_t[]>(capacity);
-    std::copy_n(limbs(), mSize, grown.get());
-    mHeap = std::move(grown);
-    mLimbs = mHeap.get();
-    mCapacity = capacity;
+    std::copy_n(limbs(), size_, grown.get());
+    heap_ = std::move(grown);
+    limbs_ = heap_.get();
+    capacity_ = capacity;
 }
 
 void InfInt::allocateLimbs(std::uint32_t n) {
-    mHeap = std::make_unique_for_overwrite<std::int32_t[]>(n);
-    mLimbs = mHeap.get();
-    mCapacity = n;
+    heap_ = std::make_unique_for_overwrite<std::int32_t[]>(n);
+    limbs_ = heap_.get();
+    capacity_ = n;
 }
 
 void InfInt::resizeLimbs(std::uint32_t n) {
     reserveLimbs(n);
-    if (n > mSize) std::fill(limbs() + mSize, limbs() + n, 0);
-    mSize = n;
+    if (n > size_) std::fill(limbs() + size_, limbs() + n, 0);
+    size_ = n;
 }
 
 void InfInt::pushLimb(std::int32_t limb) {
-    reserveLimbs(mSize + 1);
-    limbs()[mSize++] = limb;
+    reserveLimbs(size_ + 1);
+    limbs()[size_++] = limb;
 }
 
 void InfInt::removeLeadingZeros() {
-    mSize = limbs::trimmedSize(limbs(), mSize);
+    size_ = limbs::trimmedSize(limbs(), size_);
 }
 
 void InfInt::updateIrregular() {
-    mIrregular = std::any_of(limbs(), limbs() + mSize, [](std::int32_t limb) { return limb < 0; });
+    irregular_ = std::any_of(limbs(), limbs() + size_, [](std::int32_t limb) { return limb < 0; });
 }
 
 // [SECTION] Normalisation
 
 void InfInt::carryLimbs() {
-    for (std::uint32_t i = 0; i < mSize; ++i) {
+    for (std::uint32_t i = 0; i < size_; ++i) {
         const std::int32_t limb = limbs()[i];
         if (limb > -kBase && limb < kBase) continue;
         limbs()[i] = limb % kBase;
         const std::int32_t carry = limb / kBase;
-        if (i + 1 < mSize) {
+        if (i + 1 < size_) {
             limbs()[i + 1] += carry;
         } else {
             pushLimb(carry);
@@ -65,7 +65,7 @@ void InfInt::carryLimbs() {
 
 bool InfInt::equalizeSigns() {
     std::int32_t* v = limbs();
-    std::uint32_t top = mSize;
+    std::uint32_t top = size_;
     while (top > 0 && v[top - 1] == 0) --top;
     if (top == 0) return true;
     const bool positive = v[top - 1] > 0;
@@ -87,11 +87,11 @@ void InfInt::correct(bool justCheckLeadingZeros, bool hasValidSign) {
     if (!justCheckLeadingZeros) {
         carryLimbs();
         if (equalizeSigns()) {
-            if (isZero() || !hasValidSign) mPositive = true;
+            if (isZero() || !hasValidSign) positive_ = true;
         } else {
-            mPositive = hasValidSign ? !mPositive : false;
+            positive_ = hasValidSign ? !positive_ : false;
             std::int32_t* v = limbs();
-            std::transform(v, v + mSize, v, [](std::int32_t limb) { return limb < 0 ? -limb : limb; });
+            std::transform(v, v + size_, v, [](std::int32_t limb) { return limb < 0 ? -limb : limb; });
         }
     }
     removeLeadingZeros();
@@ -101,25 +101,25 @@ void InfInt::correct(bool justCheckLeadingZeros, bool hasValidSign) {
 // [SECTION] Arithmetic
 
 InfInt& InfInt::operator-=(const InfInt& b) {
-    if (mIrregular || b.mIrregular || this == &b) {
+    if (irregular_ || b.irregular_ || this == &b) {
         *this = *this - b;
         return *this;
     }
-    if (mPositive != b.mPositive) {
-        const std::uint32_t n = std::max(mSize, b.mSize);
+    if (positive_ != b.positive_) {
+        const std::uint32_t n = std::max(size_, b.size_);
         reserveLimbs(n + 1);
         resizeLimbs(n);
-        mSize = limbs::add(limbs(), n, b.limbs(), b.mSize, limbs());
+        size_ = limbs::add(limbs(), n, b.limbs(), b.size_, limbs());
         return *this;
     }
-    const int order = limbs::compare(limbs(), mSize, b.limbs(), b.mSize);
+    const int order = limbs::compare(limbs(), size_, b.limbs(), b.size_);
     if (order >= 0) {
-        mSize = limbs::subtract(limbs(), mSize, b.limbs(), b.mSize, limbs());
-        mPositive = mPositive || isZero();
+        size_ = limbs::subtract(limbs(), size_, b.limbs(), b.size_, limbs());
+        positive_ = positive_ || isZero();
         return *this;
     }
     // |b| > |a|: a becomes -(|b| - |a|), computed limb by limb over a's limbs.
-    const std::uint32_t n = b.mSize;
+    const std::uint32_t n = b.size_;
     resizeLimbs(n);
     std::int32_t* v = limbs();
     const std::int32_t* w = b.limbs();
@@ -130,15 +130,15 @@ InfInt& InfInt::operator-=(const InfInt& b) {
         v[i] = borrow ? d + kBase : d;
     }
     removeLeadingZeros();
-    mPositive = !mPositive;
+    positive_ = !positive_;
     return *this;
 }
 
 InfInt InfInt::multiplyLong(const InfInt& a, const InfInt& b) {
     InfInt result{Unwritten{}};
-    result.reserveLimbs(a.mSize + b.mSize);
-    result.mSize = limbs::multiply(a.limbs(), a.mSize, b.limbs(), b.mSize, result.limbs());
-    result.mPositive = a.mPositive == b.mPositive;
+    result.reserveLimbs(a.size_ + b.size_);
+    result.size_ = limbs::multiply(a.limbs(), a.size_, b.limbs(), b.size_, result.limbs());
+    result.positive_ = a.positive_ == b.positive_;
     return result;
 }
 
@@ -149,20 +149,20 @@ InfInt InfInt::divisionByZero() {
 
 InfInt InfInt::divideLong(const InfInt& a, const InfInt& b) {
     if (b == zero) return divisionByZero();
-    if (a.mIrregular || b.mIrregular) return divideIrregular(a, b);
-    if (limbs::compare(a.limbs(), a.mSize, b.limbs(), b.mSize) < 0) return InfInt();
+    if (a.irregular_ || b.irregular_) return divideIrregular(a, b);
+    if (limbs::compare(a.limbs(), a.size_, b.limbs(), b.size_) < 0) return InfInt();
     return divideMagnitudes(a, b);
 }
 
 InfInt InfInt::divideMagnitudes(const InfInt& a, const InfInt& b) {
     InfInt result{Unwritten{}};
-    result.reserveLimbs(a.mSize - b.mSize + 1);
-    if (b.mSize == 1) {
-        result.mSize = limbs::divideSmall(a.limbs(), a.mSize, static_cast<std::uint64_t>(b.limbs()[0]), result.limbs());
+    result.reserveLimbs(a.size_ - b.size_ + 1);
+    if (b.size_ == 1) {
+        result.size_ = limbs::divideSmall(a.limbs(), a.size_, static_cast<std::uint64_t>(b.limbs()[0]), result.limbs());
     } else {
-        result.mSize = limbs::divide(a.limbs(), a.mSize, b.limbs(), b.mSize, result.limbs());
+        result.size_ = limbs::divide(a.limbs(), a.size_, b.limbs(), b.size_, result.limbs());
     }
-    result.mPositive = a.mPositive == b.mPositive;
+    result.positive_ = a.positive_ == b.positive_;
     return result;
 }
 

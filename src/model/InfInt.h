@@ -34,12 +34,12 @@ public:
     static const InfInt one;
     static const InfInt two;
 
-    constexpr InfInt() : mInline{} {}
+    constexpr InfInt() : inline_{} {}
     // Implicit on purpose: amounts are written like numbers (`price * 2`, `x == 0`).
-    constexpr InfInt(int value) : mSize(0), mPositive(value >= 0), mInline{} { // NOLINT(google-explicit-constructor)
+    constexpr InfInt(int value) : size_(0), positive_(value >= 0), inline_{} { // NOLINT(google-explicit-constructor)
         std::int64_t magnitude = value < 0 ? -std::int64_t{value} : std::int64_t{value};
         do {
-            mInline[mSize++] = static_cast<std::int32_t>(magnitude % kBase);
+            inline_[size_++] = static_cast<std::int32_t>(magnitude % kBase);
             magnitude /= kBase;
         } while (magnitude > 0);
     }
@@ -94,13 +94,13 @@ private:
     struct Unwritten {};
     explicit InfInt(Unwritten) noexcept {} // NOLINT(cppcoreguidelines-pro-type-member-init)
 
-    std::int32_t* limbs() { return mLimbs; }
-    const std::int32_t* limbs() const { return mLimbs; }
-    std::int32_t topLimb() const { return limbs()[mSize - 1]; }
-    bool isZero() const { return mSize == 1 && limbs()[0] == 0; }
+    std::int32_t* limbs() { return limbs_; }
+    const std::int32_t* limbs() const { return limbs_; }
+    std::int32_t topLimb() const { return limbs()[size_ - 1]; }
+    bool isZero() const { return size_ == 1 && limbs()[0] == 0; }
     // Room for n limbs; keeps the current ones.
     void reserveLimbs(std::uint32_t n) {
-        if (n > mCapacity) growLimbs(n);
+        if (n > capacity_) growLimbs(n);
     }
     void growLimbs(std::uint32_t n);
     // Room for n > kInlineLimbs limbs on the heap; the current limbs are dropped.
@@ -132,18 +132,18 @@ private:
     void parseByChunks(std::string_view text);
     bool parseDecimal(std::string_view text);
     std::size_t writeDecimal(char* out) const;
-    std::size_t maxDecimalLength() const { return 2 + std::size_t{mSize} * 11; }
+    std::size_t maxDecimalLength() const { return 2 + std::size_t{size_} * 11; }
 
     // The two flags are kept apart on purpose: a copy then reads each as the
     // single byte it was written as, never both as one wider read.
-    std::unique_ptr<std::int32_t[]> mHeap;
-    std::int32_t* mLimbs = mInline; // mInline or mHeap
-    std::uint32_t mSize = 1;
+    std::unique_ptr<std::int32_t[]> heap_;
+    std::int32_t* limbs_ = inline_; // inline_ or heap_
+    std::uint32_t size_ = 1;
     // Some limb is negative (only fromString of unusual text makes such values).
-    bool mIrregular = false;
-    std::uint32_t mCapacity = kInlineLimbs; // a heap buffer is always larger
-    bool mPositive = true;
-    std::int32_t mInline[kInlineLimbs]; // set by every constructor that reads them
+    bool irregular_ = false;
+    std::uint32_t capacity_ = kInlineLimbs; // a heap buffer is always larger
+    bool positive_ = true;
+    std::int32_t inline_[kInlineLimbs]; // set by every constructor that reads them
 };
 
 // [SECTION] Storage
@@ -153,8 +153,8 @@ inline void InfInt::copyInlineLimbs(const InfInt& other) {
     // written one at a time, and a wider read would wait for those writes.
     static_assert(kInlineLimbs == 8);
     std::int32_t* to = limbs();
-    const std::int32_t* from = other.mInline;
-    switch (other.mSize) {
+    const std::int32_t* from = other.inline_;
+    switch (other.size_) {
     case 8: to[7] = from[7]; [[fallthrough]];
     case 7: to[6] = from[6]; [[fallthrough]];
     case 6: to[5] = from[5]; [[fallthrough]];
@@ -167,8 +167,8 @@ inline void InfInt::copyInlineLimbs(const InfInt& other) {
 }
 
 inline void InfInt::copyLimbsFrom(const InfInt& other) {
-    if (other.mHeap) {
-        std::memcpy(limbs(), other.mHeap.get(), other.mSize * sizeof(std::int32_t));
+    if (other.heap_) {
+        std::memcpy(limbs(), other.heap_.get(), other.size_ * sizeof(std::int32_t));
     } else {
         copyInlineLimbs(other);
     }
@@ -176,37 +176,37 @@ inline void InfInt::copyLimbsFrom(const InfInt& other) {
 
 inline void InfInt::copyValueFrom(const InfInt& other) {
     copyLimbsFrom(other);
-    mSize = other.mSize;
-    mPositive = other.mPositive;
-    mIrregular = other.mIrregular;
+    size_ = other.size_;
+    positive_ = other.positive_;
+    irregular_ = other.irregular_;
 }
 
 inline void InfInt::becomeInlineZero() {
-    mLimbs = mInline;
-    mCapacity = kInlineLimbs;
-    mSize = 1;
-    mInline[0] = 0;
-    mPositive = true;
-    mIrregular = false;
+    limbs_ = inline_;
+    capacity_ = kInlineLimbs;
+    size_ = 1;
+    inline_[0] = 0;
+    positive_ = true;
+    irregular_ = false;
 }
 
 inline InfInt::InfInt(const InfInt& other) {
-    if (other.mSize > kInlineLimbs) allocateLimbs(other.mSize);
+    if (other.size_ > kInlineLimbs) allocateLimbs(other.size_);
     copyValueFrom(other);
 }
 
 inline void InfInt::takeValueFrom(InfInt& other) noexcept {
-    const bool tookHeap = other.mHeap != nullptr;
+    const bool tookHeap = other.heap_ != nullptr;
     if (tookHeap) {
-        mHeap = std::move(other.mHeap);
-        mLimbs = mHeap.get();
-        mCapacity = other.mCapacity;
+        heap_ = std::move(other.heap_);
+        limbs_ = heap_.get();
+        capacity_ = other.capacity_;
     } else {
         copyInlineLimbs(other);
     }
-    mSize = other.mSize;
-    mPositive = other.mPositive;
-    mIrregular = other.mIrregular;
+    size_ = other.size_;
+    positive_ = other.positive_;
+    irregular_ = other.irregular_;
     if (tookHeap) other.becomeInlineZero();
 }
 
@@ -216,7 +216,7 @@ inline InfInt::InfInt(InfInt&& other) noexcept {
 
 inline InfInt& InfInt::operator=(const InfInt& other) {
     if (this != &other) {
-        if (other.mSize > mCapacity) allocateLimbs(other.mSize);
+        if (other.size_ > capacity_) allocateLimbs(other.size_);
         copyValueFrom(other);
     }
     return *this;
@@ -230,21 +230,21 @@ inline InfInt& InfInt::operator=(InfInt&& other) noexcept {
 // [SECTION] Comparison
 
 inline bool operator==(const InfInt& a, const InfInt& b) {
-    if (a.mPositive != b.mPositive || a.mSize != b.mSize) return false;
+    if (a.positive_ != b.positive_ || a.size_ != b.size_) return false;
     const std::int32_t* x = a.limbs();
     const std::int32_t* y = b.limbs();
-    for (std::uint32_t i = 0; i < a.mSize; ++i) {
+    for (std::uint32_t i = 0; i < a.size_; ++i) {
         if (x[i] != y[i]) return false;
     }
     return true;
 }
 
 inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
-    if (a.mPositive != b.mPositive) {
-        return a.mPositive ? std::strong_ordering::greater : std::strong_ordering::less;
+    if (a.positive_ != b.positive_) {
+        return a.positive_ ? std::strong_ordering::greater : std::strong_ordering::less;
     }
-    const int magnitude = infint_limbs::compare(a.limbs(), a.mSize, b.limbs(), b.mSize);
-    const int order = a.mPositive ? magnitude : -magnitude;
+    const int magnitude = infint_limbs::compare(a.limbs(), a.size_, b.limbs(), b.size_);
+    const int order = a.positive_ ? magnitude : -magnitude;
     return order <=> 0;
 }
 
@@ -252,52 +252,52 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
 
 [[gnu::always_inline]] inline InfInt InfInt::addSigned(const InfInt& a, const InfInt& b, bool bPositive) {
     InfInt result{Unwritten{}};
-    if (a.mSize == 1 && b.mSize == 1) {
+    if (a.size_ == 1 && b.size_ == 1) {
         // Single limbs: one signed sum.
-        const std::int32_t x = a.mPositive ? a.limbs()[0] : -a.limbs()[0];
+        const std::int32_t x = a.positive_ ? a.limbs()[0] : -a.limbs()[0];
         const std::int32_t y = bPositive ? b.limbs()[0] : -b.limbs()[0];
         const std::int32_t sum = x + y;
         const std::int32_t magnitude = sum < 0 ? -sum : sum;
         const bool carries = magnitude >= kBase;
-        result.mInline[0] = carries ? magnitude - kBase : magnitude;
-        result.mInline[1] = 1;
-        result.mSize = carries ? 2 : 1;
-        result.mPositive = sum >= 0;
+        result.inline_[0] = carries ? magnitude - kBase : magnitude;
+        result.inline_[1] = 1;
+        result.size_ = carries ? 2 : 1;
+        result.positive_ = sum >= 0;
         return result;
     }
     const InfInt* large = &a;
     const InfInt* small = &b;
-    if (a.mPositive == bPositive) {
-        if (a.mSize < b.mSize) std::swap(large, small);
-        result.reserveLimbs(large->mSize + 1);
-        result.mSize = infint_limbs::add(large->limbs(), large->mSize, small->limbs(), small->mSize, result.limbs());
-        result.mPositive = a.mPositive;
+    if (a.positive_ == bPositive) {
+        if (a.size_ < b.size_) std::swap(large, small);
+        result.reserveLimbs(large->size_ + 1);
+        result.size_ = infint_limbs::add(large->limbs(), large->size_, small->limbs(), small->size_, result.limbs());
+        result.positive_ = a.positive_;
         return result;
     }
-    const int order = infint_limbs::compare(a.limbs(), a.mSize, b.limbs(), b.mSize);
+    const int order = infint_limbs::compare(a.limbs(), a.size_, b.limbs(), b.size_);
     if (order == 0) {
         // Written into result rather than returning a fresh zero, so that
         // every path returns the one object built in the caller's place.
-        result.mInline[0] = 0;
-        result.mSize = 1;
-        result.mPositive = true;
+        result.inline_[0] = 0;
+        result.size_ = 1;
+        result.positive_ = true;
         return result;
     }
     if (order < 0) std::swap(large, small);
-    result.reserveLimbs(large->mSize);
-    result.mSize = infint_limbs::subtract(large->limbs(), large->mSize, small->limbs(), small->mSize, result.limbs());
-    result.mPositive = order > 0 ? a.mPositive : bPositive;
+    result.reserveLimbs(large->size_);
+    result.size_ = infint_limbs::subtract(large->limbs(), large->size_, small->limbs(), small->size_, result.limbs());
+    result.positive_ = order > 0 ? a.positive_ : bPositive;
     return result;
 }
 
 [[gnu::always_inline]] inline InfInt operator+(const InfInt& a, const InfInt& b) {
-    if (a.mIrregular || b.mIrregular) return InfInt::addIrregular(a, b, false);
-    return InfInt::addSigned(a, b, b.mPositive);
+    if (a.irregular_ || b.irregular_) return InfInt::addIrregular(a, b, false);
+    return InfInt::addSigned(a, b, b.positive_);
 }
 
 [[gnu::always_inline]] inline InfInt operator-(const InfInt& a, const InfInt& b) {
-    if (a.mIrregular || b.mIrregular) return InfInt::addIrregular(a, b, true);
-    return InfInt::addSigned(a, b, !b.mPositive);
+    if (a.irregular_ || b.irregular_) return InfInt::addIrregular(a, b, true);
+    return InfInt::addSigned(a, b, !b.positive_);
 }
 
 // The helpers below each build their result in one named object and return
@@ -308,41 +308,41 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
     InfInt result{Unwritten{}};
     if (factor == 0 || a.isZero()) {
         result.becomeInlineZero();
-    } else if (a.mSize == 1) {
-        result.mSize = infint_limbs::multiplyLimb(static_cast<std::uint64_t>(a.limbs()[0]) * factor, result.mInline);
-        result.mPositive = positive;
+    } else if (a.size_ == 1) {
+        result.size_ = infint_limbs::multiplyLimb(static_cast<std::uint64_t>(a.limbs()[0]) * factor, result.inline_);
+        result.positive_ = positive;
     } else {
-        result.reserveLimbs(a.mSize + 2);
-        result.mSize = infint_limbs::multiplySmall(a.limbs(), a.mSize, factor, result.limbs());
-        result.mPositive = positive;
+        result.reserveLimbs(a.size_ + 2);
+        result.size_ = infint_limbs::multiplySmall(a.limbs(), a.size_, factor, result.limbs());
+        result.positive_ = positive;
     }
     return result;
 }
 
 [[gnu::always_inline]] inline InfInt InfInt::divideShort(const InfInt& a, std::uint64_t divisor, bool positive) {
     InfInt result{Unwritten{}};
-    result.mSize = infint_limbs::divideSmall(a.limbs(), a.mSize, divisor, result.limbs());
-    result.mPositive = positive || result.isZero();
+    result.size_ = infint_limbs::divideSmall(a.limbs(), a.size_, divisor, result.limbs());
+    result.positive_ = positive || result.isZero();
     return result;
 }
 
 [[gnu::always_inline]] inline InfInt operator*(const InfInt& a, int n) {
-    if (a.mIrregular) return InfInt::multiplyIrregular(a, n);
+    if (a.irregular_) return InfInt::multiplyIrregular(a, n);
     const std::uint64_t factor = n < 0 ? static_cast<std::uint64_t>(-std::int64_t{n}) : static_cast<std::uint64_t>(n);
-    return InfInt::multiplyShort(a, factor, a.mPositive == (n >= 0));
+    return InfInt::multiplyShort(a, factor, a.positive_ == (n >= 0));
 }
 
 [[gnu::always_inline]] inline InfInt operator*(const InfInt& a, const InfInt& b) {
-    if (a.mIrregular || b.mIrregular) return InfInt::multiplyIrregular(a, b);
-    if (a.mSize > 1 && b.mSize > 1) return InfInt::multiplyLong(a, b);
+    if (a.irregular_ || b.irregular_) return InfInt::multiplyIrregular(a, b);
+    if (a.size_ > 1 && b.size_ > 1) return InfInt::multiplyLong(a, b);
     // One of them is a single limb: multiply the other by it.
-    const InfInt& single = a.mSize == 1 ? a : b;
-    const InfInt& other = a.mSize == 1 ? b : a;
-    return InfInt::multiplyShort(other, static_cast<std::uint64_t>(single.limbs()[0]), a.mPositive == b.mPositive);
+    const InfInt& single = a.size_ == 1 ? a : b;
+    const InfInt& other = a.size_ == 1 ? b : a;
+    return InfInt::multiplyShort(other, static_cast<std::uint64_t>(single.limbs()[0]), a.positive_ == b.positive_);
 }
 
 [[gnu::always_inline]] inline InfInt operator/(const InfInt& a, const InfInt& b) {
-    if (b.mSize != 1 || a.mIrregular || b.mIrregular || a.mSize > InfInt::kInlineLimbs) return InfInt::divideLong(a, b);
-    if (b.mPositive && b.limbs()[0] == 0) return InfInt::divisionByZero();
-    return InfInt::divideShort(a, static_cast<std::uint64_t>(b.limbs()[0]), a.mPositive == b.mPositive);
+    if (b.size_ != 1 || a.irregular_ || b.irregular_ || a.size_ > InfInt::kInlineLimbs) return InfInt::divideLong(a, b);
+    if (b.positive_ && b.limbs()[0] == 0) return InfInt::divisionByZero();
+    return InfInt::divideShort(a, static_cast<std::uint64_t>(b.limbs()[0]), a.positive_ == b.positive_);
 }

@@ -28,7 +28,7 @@ InfInt signedLimbValue(InfInt value) {
 InfInt InfInt::addIrregular(const InfInt& a, const InfInt& b, bool subtract) {
     const InfInt x = signedLimbValue(a);
     const InfInt y = signedLimbValue(b);
-    return addSigned(x, y, subtract ? !y.mPositive : y.mPositive);
+    return addSigned(x, y, subtract ? !y.positive_ : y.positive_);
 }
 
 InfInt InfInt::multiplyIrregular(const InfInt& a, int n) {
@@ -36,7 +36,7 @@ InfInt InfInt::multiplyIrregular(const InfInt& a, int n) {
     const std::int64_t factor = n < 0 ? -std::int64_t{n} : std::int64_t{n};
     std::int64_t carry = 0;
     std::int32_t* v = result.limbs();
-    for (std::uint32_t i = 0; i < result.mSize; ++i) {
+    for (std::uint32_t i = 0; i < result.size_; ++i) {
         const std::int64_t p = v[i] * factor + carry;
         if (p < -kLargestLimb || p > kLargestLimb) {
             v[i] = static_cast<std::int32_t>(p % kBase);
@@ -50,31 +50,31 @@ InfInt InfInt::multiplyIrregular(const InfInt& a, int n) {
     // below 10^9 and the factor at most 2^31, so the carry fits a limb.
     if (carry > 0) result.pushLimb(static_cast<std::int32_t>(carry));
     result.correct(false, false);
-    result.mPositive = result.isZero() || a.mPositive == (n >= 0);
+    result.positive_ = result.isZero() || a.positive_ == (n >= 0);
     return result;
 }
 
 InfInt InfInt::multiplyIrregular(const InfInt& a, const InfInt& b) {
     InfInt x = a;
     InfInt y = b;
-    x.mPositive = true;
-    y.mPositive = true;
+    x.positive_ = true;
+    y.positive_ = true;
     InfInt product = rawLimbValue(x) * rawLimbValue(y);
-    product.mPositive = product.isZero() || a.mPositive == b.mPositive;
+    product.positive_ = product.isZero() || a.positive_ == b.positive_;
     return product;
 }
 
 InfInt InfInt::divideIrregular(const InfInt& a, const InfInt& b) {
     InfInt divisor = b;
-    divisor.mPositive = true;
+    divisor.positive_ = true;
     InfInt quotient;
-    quotient.resizeLimbs(a.mSize);
+    quotient.resizeLimbs(a.size_);
     InfInt remainder;
-    for (std::uint32_t i = a.mSize; i-- > 0;) {
+    for (std::uint32_t i = a.size_; i-- > 0;) {
         // Shift the remainder up one limb and bring in the next limb of a.
-        remainder.resizeLimbs(remainder.mSize + 1);
+        remainder.resizeLimbs(remainder.size_ + 1);
         std::int32_t* r = remainder.limbs();
-        for (std::uint32_t k = remainder.mSize - 1; k > 0; --k) r[k] = r[k - 1];
+        for (std::uint32_t k = remainder.size_ - 1; k > 0; --k) r[k] = r[k - 1];
         r[0] = a.limbs()[i];
         remainder.removeLeadingZeros();
         remainder.updateIrregular();
@@ -83,6 +83,6 @@ InfInt InfInt::divideIrregular(const InfInt& a, const InfInt& b) {
         quotient.limbs()[i] += q;
     }
     quotient.correct(false, false);
-    quotient.mPositive = quotient.isZero() || a.mPositive == b.mPositive;
+    quotient.positive_ = quotient.isZero() || a.positive_ == b.positive_;
     return quotient;
 }

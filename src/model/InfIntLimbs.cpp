@@ -14,17 +14,17 @@ class Scratch {
 public:
     explicit Scratch(std::uint32_t n) {
         if (n > kStackLimbs) {
-            mHeap = std::make_unique<T[]>(n);
-            mData = mHeap.get();
+            heap_ = std::make_unique<T[]>(n);
+            data_ = heap_.get();
         }
     }
-    T* data() { return mData; }
+    T* data() { return data_; }
 
 private:
     static constexpr std::uint32_t kStackLimbs = 64;
-    T mStack[kStackLimbs];
-    std::unique_ptr<T[]> mHeap;
-    T* mData = mStack;
+    T stack_[kStackLimbs];
+    std::unique_ptr<T[]> heap_;
+    T* data_ = stack_;
 };
 
 // A column sums at most this many limb products before it is reduced:

@@ -93,15 +93,15 @@ bool InfInt::parseDecimal(std::string_view text) {
     }
     const std::size_t first = digits.find_first_not_of('0');
     if (first == std::string_view::npos) {
-        mSize = 1;
+        size_ = 1;
         limbs()[0] = 0;
-        mPositive = true;
-        mIrregular = false;
+        positive_ = true;
+        irregular_ = false;
         return true;
     }
     digits.remove_prefix(first);
     const auto count = static_cast<std::uint32_t>((digits.size() + kDigitsPerLimb - 1) / kDigitsPerLimb);
-    mSize = 0;
+    size_ = 0;
     reserveLimbs(count);
     std::int32_t* v = limbs();
     std::size_t end = digits.size();
@@ -110,31 +110,31 @@ bool InfInt::parseDecimal(std::string_view text) {
         v[i] = static_cast<std::int32_t>(digitsValue(digits.data() + end - length, length));
         end -= length;
     }
-    mSize = count;
-    mPositive = !negative;
-    mIrregular = false;
+    size_ = count;
+    positive_ = !negative;
+    irregular_ = false;
     return true;
 }
 
 void InfInt::parseByChunks(std::string_view text) {
-    mPositive = true;
-    mSize = 0;
+    positive_ = true;
+    size_ = 0;
     reserveLimbs(static_cast<std::uint32_t>(text.size() / kDigitsPerLimb + 1));
     std::size_t end = text.size();
     for (; end >= kDigitsPerLimb; end -= kDigitsPerLimb) pushLimb(chunkValue(text, end - kDigitsPerLimb, end));
     if (end == 1 && text.front() == '-') {
-        mPositive = false;
+        positive_ = false;
     } else if (end > 0) {
         pushLimb(chunkValue(text, 0, end));
     }
-    if (mSize == 0) {
+    if (size_ == 0) {
         pushLimb(0);
     } else if (topLimb() < 0) {
-        limbs()[mSize - 1] = -topLimb();
-        mPositive = false;
+        limbs()[size_ - 1] = -topLimb();
+        positive_ = false;
     }
     removeLeadingZeros();
-    mPositive = mPositive || isZero();
+    positive_ = positive_ || isZero();
     updateIrregular();
 }
 
@@ -144,10 +144,10 @@ void InfInt::fromString(std::string_view text) {
 
 std::size_t InfInt::writeDecimal(char* out) const {
     char* p = out;
-    if (!mPositive) *p++ = '-';
+    if (!positive_) *p++ = '-';
     const std::int32_t* v = limbs();
-    p = writePlain(p, v[mSize - 1]);
-    for (std::uint32_t i = mSize - 1; i-- > 0;) {
+    p = writePlain(p, v[size_ - 1]);
+    for (std::uint32_t i = size_ - 1; i-- > 0;) {
         p = v[i] < 0 ? writePadded(p, v[i]) : writeNineDigits(p, static_cast<std::uint32_t>(v[i]));
     }
     return static_cast<std::size_t>(p - out);
@@ -155,7 +155,7 @@ std::size_t InfInt::writeDecimal(char* out) const {
 
 std::string InfInt::toString() const {
     constexpr std::uint32_t kStackLimbs = 16;
-    if (mSize <= kStackLimbs) {
+    if (size_ <= kStackLimbs) {
         char text[2 + kStackLimbs * 11];
         return std::string(text, writeDecimal(text));
     }

@@ -24,15 +24,15 @@ std::string printed(const InfInt& value) {
 // Captures what is written to standard error while it lives.
 class ErrorCapture {
 public:
-    ErrorCapture() : mPrevious(std::cerr.rdbuf(mText.rdbuf())) {}
-    ~ErrorCapture() { std::cerr.rdbuf(mPrevious); }
+    ErrorCapture() : previous_(std::cerr.rdbuf(text_.rdbuf())) {}
+    ~ErrorCapture() { std::cerr.rdbuf(previous_); }
     ErrorCapture(const ErrorCapture&) = delete;
     ErrorCapture& operator=(const ErrorCapture&) = delete;
-    std::string text() const { return mText.str(); }
+    std::string text() const { return text_.str(); }
 
 private:
-    std::ostringstream mText;
-    std::streambuf* mPrevious;
+    std::ostringstream text_;
+    std::streambuf* previous_;
 };
 
 TEST(InfInt, ConstructsFromEveryKindOfInt) {
