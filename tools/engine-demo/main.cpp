@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
                     kSeconds);
         return 0;
     }
-    std::printf("Velune: the game itself is not built yet. This is the engine's frame loop at work:\n");
+    std::printf("Velune engine demo: the frame loop at work, with no window:\n");
 
     engine::Clock::useManual(0.0);
     startTime = engine::Clock::now();
