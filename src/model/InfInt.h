@@ -319,10 +319,30 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
     return result;
 }
 
+[[gnu::always_inline]] inline InfInt InfInt::multiplyLong(const InfInt& a, const InfInt& b) {
+    InfInt result{Unwritten{}};
+    result.reserveLimbs(a.mSize + b.mSize);
+    result.mSize = infint_limbs::multiply(a.limbs(), a.mSize, b.limbs(), b.mSize, result.limbs());
+    result.mPositive = a.mPositive == b.mPositive;
+    return result;
+}
+
 [[gnu::always_inline]] inline InfInt InfInt::divideShort(const InfInt& a, std::uint64_t divisor, bool positive) {
     InfInt result{Unwritten{}};
     result.mSize = infint_limbs::divideSmall(a.limbs(), a.mSize, divisor, result.limbs());
     result.mPositive = positive || result.isZero();
+    return result;
+}
+
+[[gnu::always_inline]] inline InfInt InfInt::divideMagnitudes(const InfInt& a, const InfInt& b) {
+    InfInt result{Unwritten{}};
+    result.reserveLimbs(a.mSize - b.mSize + 1);
+    if (b.mSize == 1) {
+        result.mSize = infint_limbs::divideSmall(a.limbs(), a.mSize, static_cast<std::uint64_t>(b.limbs()[0]), result.limbs());
+    } else {
+        result.mSize = infint_limbs::divide(a.limbs(), a.mSize, b.limbs(), b.mSize, result.limbs());
+    }
+    result.mPositive = a.mPositive == b.mPositive || result.isZero();
     return result;
 }
 
@@ -342,7 +362,12 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
 }
 
 [[gnu::always_inline]] inline InfInt operator/(const InfInt& a, const InfInt& b) {
-    if (b.mSize != 1 || a.mIrregular || b.mIrregular || a.mSize > InfInt::kInlineLimbs) return InfInt::divideLong(a, b);
-    if (b.mPositive && b.limbs()[0] == 0) return InfInt::divisionByZero();
-    return InfInt::divideShort(a, static_cast<std::uint64_t>(b.limbs()[0]), a.mPositive == b.mPositive);
+    // Zero divisors and irregular values go the long way; so does a quotient
+    // that is zero, which the magnitudes show at once.
+    if (a.mIrregular || b.mIrregular || b.isZero()) return InfInt::divideLong(a, b);
+    if (b.mSize == 1 && a.mSize <= InfInt::kInlineLimbs) {
+        return InfInt::divideShort(a, static_cast<std::uint64_t>(b.limbs()[0]), a.mPositive == b.mPositive);
+    }
+    if (infint_limbs::compare(a.limbs(), a.mSize, b.limbs(), b.mSize) < 0) return InfInt::divideLong(a, b);
+    return InfInt::divideMagnitudes(a, b);
 }
