@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class InfInt {
 public:
@@ -249,6 +250,10 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
 }
 
 // [SECTION] Arithmetic
+//
+// Each helper builds its result in one named object and returns only that,
+// so it is built in the caller's place: a function that returns a named
+// object on one path and a fresh one on another gets a copy.
 
 [[gnu::always_inline]] inline InfInt InfInt::addSigned(const InfInt& a, const InfInt& b, bool bPositive) {
     InfInt result{Unwritten{}};
@@ -299,10 +304,6 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
     if (a.mIrregular || b.mIrregular) return InfInt::addIrregular(a, b, true);
     return InfInt::addSigned(a, b, !b.mPositive);
 }
-
-// The helpers below each build their result in one named object and return
-// only that, so it is built in the caller's place: a function that returns
-// a named object on one path and a fresh one on another gets a copy.
 
 [[gnu::always_inline]] inline InfInt InfInt::multiplyShort(const InfInt& a, std::uint64_t factor, bool positive) {
     InfInt result{Unwritten{}};
