@@ -273,6 +273,11 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
     const InfInt* large = &a;
     const InfInt* small = &b;
     if (a.mPositive == bPositive) {
+        if (a.mSize == b.mSize && a.mSize <= infint_limbs::kFewLimbs) {
+            result.mSize = infint_limbs::addFew(a.limbs(), b.limbs(), a.mSize, result.mInline);
+            result.mPositive = a.mPositive;
+            return result;
+        }
         if (a.mSize < b.mSize) std::swap(large, small);
         result.reserveLimbs(large->mSize + 1);
         result.mSize = infint_limbs::add(large->limbs(), large->mSize, small->limbs(), small->mSize, result.limbs());
@@ -289,6 +294,11 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
         return result;
     }
     if (order < 0) std::swap(large, small);
+    if (a.mSize == b.mSize && a.mSize <= infint_limbs::kFewLimbs) {
+        result.mSize = infint_limbs::subtractFew(large->limbs(), small->limbs(), a.mSize, result.mInline);
+        result.mPositive = order > 0 ? a.mPositive : bPositive;
+        return result;
+    }
     result.reserveLimbs(large->mSize);
     result.mSize = infint_limbs::subtract(large->limbs(), large->mSize, small->limbs(), small->mSize, result.limbs());
     result.mPositive = order > 0 ? a.mPositive : bPositive;
@@ -310,7 +320,7 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
     if (factor == 0 || a.isZero()) {
         result.becomeInlineZero();
     } else if (a.mSize == 1) {
-        result.mSize = infint_limbs::multiplyLimb(static_cast<std::uint64_t>(a.limbs()[0]) * factor, result.mInline);
+        result.mSize = infint_limbs::splitProduct(static_cast<std::uint64_t>(a.limbs()[0]) * factor, result.mInline);
         result.mPositive = positive;
     } else {
         result.reserveLimbs(a.mSize + 2);
