@@ -134,14 +134,6 @@ InfInt& InfInt::operator-=(const InfInt& b) {
     return *this;
 }
 
-InfInt InfInt::multiplyLong(const InfInt& a, const InfInt& b) {
-    InfInt result{Unwritten{}};
-    result.reserveLimbs(a.mSize + b.mSize);
-    result.mSize = limbs::multiply(a.limbs(), a.mSize, b.limbs(), b.mSize, result.limbs());
-    result.mPositive = a.mPositive == b.mPositive;
-    return result;
-}
-
 InfInt InfInt::divisionByZero() {
     std::cerr << "Division by zero!\n";
     return InfInt();
@@ -152,18 +144,6 @@ InfInt InfInt::divideLong(const InfInt& a, const InfInt& b) {
     if (a.mIrregular || b.mIrregular) return divideIrregular(a, b);
     if (limbs::compare(a.limbs(), a.mSize, b.limbs(), b.mSize) < 0) return InfInt();
     return divideMagnitudes(a, b);
-}
-
-InfInt InfInt::divideMagnitudes(const InfInt& a, const InfInt& b) {
-    InfInt result{Unwritten{}};
-    result.reserveLimbs(a.mSize - b.mSize + 1);
-    if (b.mSize == 1) {
-        result.mSize = limbs::divideSmall(a.limbs(), a.mSize, static_cast<std::uint64_t>(b.limbs()[0]), result.limbs());
-    } else {
-        result.mSize = limbs::divide(a.limbs(), a.mSize, b.limbs(), b.mSize, result.limbs());
-    }
-    result.mPositive = a.mPositive == b.mPositive;
-    return result;
 }
 
 int InfInt::dInR(const InfInt& R, const InfInt& D) {

@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class InfInt {
 public:
@@ -249,6 +250,10 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
 }
 
 // [SECTION] Arithmetic
+//
+// Each helper builds its result in one named object and returns only that,
+// so it is built in the caller's place: a function that returns a named
+// object on one path and a fresh one on another gets a copy.
 
 [[gnu::always_inline]] inline InfInt InfInt::addSigned(const InfInt& a, const InfInt& b, bool bPositive) {
     InfInt result{Unwritten{}};
@@ -268,6 +273,11 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
     const InfInt* large = &a;
     const InfInt* small = &b;
     if (a.mPositive == bPositive) {
+        if (a.mSize == b.mSize && a.mSize <= infint_limbs::kFewLimbs) {
+            result.mSize = infint_limbs::addFew(a.limbs(), b.limbs(), a.mSize, result.mInline);
+            result.mPositive = a.mPositive;
+            return result;
+        }
         if (a.mSize < b.mSize) std::swap(large, small);
         result.reserveLimbs(large->mSize + 1);
         result.mSize = infint_limbs::add(large->limbs(), large->mSize, small->limbs(), small->mSize, result.limbs());
@@ -284,6 +294,11 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
         return result;
     }
     if (order < 0) std::swap(large, small);
+    if (a.mSize == b.mSize && a.mSize <= infint_limbs::kFewLimbs) {
+        result.mSize = infint_limbs::subtractFew(large->limbs(), small->limbs(), a.mSize, result.mInline);
+        result.mPositive = order > 0 ? a.mPositive : bPositive;
+        return result;
+    }
     result.reserveLimbs(large->mSize);
     result.mSize = infint_limbs::subtract(large->limbs(), large->mSize, small->limbs(), small->mSize, result.limbs());
     result.mPositive = order > 0 ? a.mPositive : bPositive;
@@ -300,16 +315,12 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
     return InfInt::addSigned(a, b, !b.mPositive);
 }
 
-// The helpers below each build their result in one named object and return
-// only that, so it is built in the caller's place: a function that returns
-// a named object on one path and a fresh one on another gets a copy.
-
 [[gnu::always_inline]] inline InfInt InfInt::multiplyShort(const InfInt& a, std::uint64_t factor, bool positive) {
     InfInt result{Unwritten{}};
     if (factor == 0 || a.isZero()) {
         result.becomeInlineZero();
     } else if (a.mSize == 1) {
-        result.mSize = infint_limbs::multiplyLimb(static_cast<std::uint64_t>(a.limbs()[0]) * factor, result.mInline);
+        result.mSize = infint_limbs::splitProduct(static_cast<std::uint64_t>(a.limbs()[0]) * factor, result.mInline);
         result.mPositive = positive;
     } else {
         result.reserveLimbs(a.mSize + 2);
@@ -319,10 +330,30 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
     return result;
 }
 
+[[gnu::always_inline]] inline InfInt InfInt::multiplyLong(const InfInt& a, const InfInt& b) {
+    InfInt result{Unwritten{}};
+    result.reserveLimbs(a.mSize + b.mSize);
+    result.mSize = infint_limbs::multiply(a.limbs(), a.mSize, b.limbs(), b.mSize, result.limbs());
+    result.mPositive = a.mPositive == b.mPositive;
+    return result;
+}
+
 [[gnu::always_inline]] inline InfInt InfInt::divideShort(const InfInt& a, std::uint64_t divisor, bool positive) {
     InfInt result{Unwritten{}};
     result.mSize = infint_limbs::divideSmall(a.limbs(), a.mSize, divisor, result.limbs());
     result.mPositive = positive || result.isZero();
+    return result;
+}
+
+[[gnu::always_inline]] inline InfInt InfInt::divideMagnitudes(const InfInt& a, const InfInt& b) {
+    InfInt result{Unwritten{}};
+    result.reserveLimbs(a.mSize - b.mSize + 1);
+    if (b.mSize == 1) {
+        result.mSize = infint_limbs::divideSmall(a.limbs(), a.mSize, static_cast<std::uint64_t>(b.limbs()[0]), result.limbs());
+    } else {
+        result.mSize = infint_limbs::divide(a.limbs(), a.mSize, b.limbs(), b.mSize, result.limbs());
+    }
+    result.mPositive = a.mPositive == b.mPositive || result.isZero();
     return result;
 }
 
@@ -342,7 +373,12 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
 }
 
 [[gnu::always_inline]] inline InfInt operator/(const InfInt& a, const InfInt& b) {
-    if (b.mSize != 1 || a.mIrregular || b.mIrregular || a.mSize > InfInt::kInlineLimbs) return InfInt::divideLong(a, b);
-    if (b.mPositive && b.limbs()[0] == 0) return InfInt::divisionByZero();
-    return InfInt::divideShort(a, static_cast<std::uint64_t>(b.limbs()[0]), a.mPositive == b.mPositive);
+    // Zero divisors and irregular values go the long way; so does a quotient
+    // that is zero, which the magnitudes show at once.
+    if (a.mIrregular || b.mIrregular || b.isZero()) return InfInt::divideLong(a, b);
+    if (b.mSize == 1 && a.mSize <= InfInt::kInlineLimbs) {
+        return InfInt::divideShort(a, static_cast<std::uint64_t>(b.limbs()[0]), a.mPositive == b.mPositive);
+    }
+    if (infint_limbs::compare(a.limbs(), a.mSize, b.limbs(), b.mSize) < 0) return InfInt::divideLong(a, b);
+    return InfInt::divideMagnitudes(a, b);
 }
