@@ -23,7 +23,7 @@ from cat_looks import CATS  # noqa: E402
 from cat_parts import CatDrawing  # noqa: E402
 from make_hairball_svgs import COATS, hairball  # noqa: E402
 from svgkit import (CORAL, CREAM, DARK_WOOD, GOLD, WOOD, document, ellipse, outline, rect, shade,  # noqa: E402
-                    star, write_all)
+                    run, star)
 
 W, H = 560, 320
 CAT = 3
@@ -88,16 +88,5 @@ def pictures():
     return {f"image_ext/ui/logo/{lang}/title.png": title_picture(*title) for lang, title in TITLES.items()}
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    if sys.argv[1] == "--list":
-        print("\n".join(sorted(pictures())))
-        return 0
-    write_all(sys.argv[1], pictures())
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(__doc__, pictures))
