@@ -34,7 +34,7 @@ std::vector<std::string> requiredKeys() {
 constexpr size_t kRoomForBalance = 35;
 constexpr size_t kShareTextBuffer = 128;
 
-// The dictionary of the language under test, read as the game reads it.
+// The dictionary of the language under test, read with the game's property-list reader.
 class TextDictionary : public testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {

@@ -46,7 +46,7 @@ def text(x, y, words, font, size, fill, stroke=None, width=0, weight=800, extra=
 
 
 def placed(svg, x, y, scale=1.0):
-    """A whole SVG document drawn with its top-left corner at (x, y)."""
+    """SVG (a whole document or shapes) moved to (x, y) and scaled."""
     return f'<g transform="translate({x},{y}) scale({scale})">{svg}</g>'
 
 
