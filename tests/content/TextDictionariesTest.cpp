@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,11 +19,9 @@ namespace {
 std::vector<std::string> requiredKeys() {
     std::vector<std::string> keys = {"snsTextHome", "snsTextRecord", "logo"};
     for (int n = 1; n <= 5; ++n) {
-        char key[32];
-        std::snprintf(key, sizeof key, "notificatinonNotStarted%02d", n);
-        keys.emplace_back(key);
-        std::snprintf(key, sizeof key, "notificatinonCleaning%02d", n);
-        keys.emplace_back(key);
+        const std::string number = "0" + std::to_string(n);
+        keys.push_back("notificatinonNotStarted" + number);
+        keys.push_back("notificatinonCleaning" + number);
     }
     return keys;
 }
