@@ -91,3 +91,17 @@ def write_all(out_dir, pictures):
         os.makedirs(os.path.dirname(target), exist_ok=True)
         with open(target, "w", encoding="utf-8") as f:
             f.write(svg)
+
+
+def run(usage, pictures):
+    """The command line of a drawing script: `--list` prints the data names
+    of pictures(), OUT_DIR writes them there as SVG. Returns the exit status."""
+    import sys
+    if len(sys.argv) != 2:
+        print(usage, file=sys.stderr)
+        return 2
+    if sys.argv[1] == "--list":
+        print("\n".join(sorted(pictures())))
+        return 0
+    write_all(sys.argv[1], pictures())
+    return 0

@@ -12,7 +12,6 @@
 #include <array>
 #include <random>
 #include <string>
-#include <vector>
 
 namespace {
 

@@ -134,14 +134,6 @@ InfInt& InfInt::operator-=(const InfInt& b) {
     return *this;
 }
 
-InfInt InfInt::multiplyLong(const InfInt& a, const InfInt& b) {
-    InfInt result{Unwritten{}};
-    result.reserveLimbs(a.size_ + b.size_);
-    result.size_ = limbs::multiply(a.limbs(), a.size_, b.limbs(), b.size_, result.limbs());
-    result.positive_ = a.positive_ == b.positive_;
-    return result;
-}
-
 InfInt InfInt::divisionByZero() {
     std::cerr << "Division by zero!\n";
     return InfInt();
@@ -152,18 +144,6 @@ InfInt InfInt::divideLong(const InfInt& a, const InfInt& b) {
     if (a.irregular_ || b.irregular_) return divideIrregular(a, b);
     if (limbs::compare(a.limbs(), a.size_, b.limbs(), b.size_) < 0) return InfInt();
     return divideMagnitudes(a, b);
-}
-
-InfInt InfInt::divideMagnitudes(const InfInt& a, const InfInt& b) {
-    InfInt result{Unwritten{}};
-    result.reserveLimbs(a.size_ - b.size_ + 1);
-    if (b.size_ == 1) {
-        result.size_ = limbs::divideSmall(a.limbs(), a.size_, static_cast<std::uint64_t>(b.limbs()[0]), result.limbs());
-    } else {
-        result.size_ = limbs::divide(a.limbs(), a.size_, b.limbs(), b.size_, result.limbs());
-    }
-    result.positive_ = a.positive_ == b.positive_;
-    return result;
 }
 
 int InfInt::dInR(const InfInt& R, const InfInt& D) {

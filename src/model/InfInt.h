@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class InfInt {
 public:
@@ -249,6 +250,10 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
 }
 
 // [SECTION] Arithmetic
+//
+// Each helper builds its result in one named object and returns only that,
+// so it is built in the caller's place: a function that returns a named
+// object on one path and a fresh one on another gets a copy.
 
 [[gnu::always_inline]] inline InfInt InfInt::addSigned(const InfInt& a, const InfInt& b, bool bPositive) {
     InfInt result{Unwritten{}};
@@ -268,6 +273,11 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
     const InfInt* large = &a;
     const InfInt* small = &b;
     if (a.positive_ == bPositive) {
+        if (a.size_ == b.size_ && a.size_ <= infint_limbs::kFewLimbs) {
+            result.size_ = infint_limbs::addFew(a.limbs(), b.limbs(), a.size_, result.inline_);
+            result.positive_ = a.positive_;
+            return result;
+        }
         if (a.size_ < b.size_) std::swap(large, small);
         result.reserveLimbs(large->size_ + 1);
         result.size_ = infint_limbs::add(large->limbs(), large->size_, small->limbs(), small->size_, result.limbs());
@@ -284,6 +294,11 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
         return result;
     }
     if (order < 0) std::swap(large, small);
+    if (a.size_ == b.size_ && a.size_ <= infint_limbs::kFewLimbs) {
+        result.size_ = infint_limbs::subtractFew(large->limbs(), small->limbs(), a.size_, result.inline_);
+        result.positive_ = order > 0 ? a.positive_ : bPositive;
+        return result;
+    }
     result.reserveLimbs(large->size_);
     result.size_ = infint_limbs::subtract(large->limbs(), large->size_, small->limbs(), small->size_, result.limbs());
     result.positive_ = order > 0 ? a.positive_ : bPositive;
@@ -300,16 +315,12 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
     return InfInt::addSigned(a, b, !b.positive_);
 }
 
-// The helpers below each build their result in one named object and return
-// only that, so it is built in the caller's place: a function that returns
-// a named object on one path and a fresh one on another gets a copy.
-
 [[gnu::always_inline]] inline InfInt InfInt::multiplyShort(const InfInt& a, std::uint64_t factor, bool positive) {
     InfInt result{Unwritten{}};
     if (factor == 0 || a.isZero()) {
         result.becomeInlineZero();
     } else if (a.size_ == 1) {
-        result.size_ = infint_limbs::multiplyLimb(static_cast<std::uint64_t>(a.limbs()[0]) * factor, result.inline_);
+        result.size_ = infint_limbs::splitProduct(static_cast<std::uint64_t>(a.limbs()[0]) * factor, result.inline_);
         result.positive_ = positive;
     } else {
         result.reserveLimbs(a.size_ + 2);
@@ -319,10 +330,30 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
     return result;
 }
 
+[[gnu::always_inline]] inline InfInt InfInt::multiplyLong(const InfInt& a, const InfInt& b) {
+    InfInt result{Unwritten{}};
+    result.reserveLimbs(a.size_ + b.size_);
+    result.size_ = infint_limbs::multiply(a.limbs(), a.size_, b.limbs(), b.size_, result.limbs());
+    result.positive_ = a.positive_ == b.positive_;
+    return result;
+}
+
 [[gnu::always_inline]] inline InfInt InfInt::divideShort(const InfInt& a, std::uint64_t divisor, bool positive) {
     InfInt result{Unwritten{}};
     result.size_ = infint_limbs::divideSmall(a.limbs(), a.size_, divisor, result.limbs());
     result.positive_ = positive || result.isZero();
+    return result;
+}
+
+[[gnu::always_inline]] inline InfInt InfInt::divideMagnitudes(const InfInt& a, const InfInt& b) {
+    InfInt result{Unwritten{}};
+    result.reserveLimbs(a.size_ - b.size_ + 1);
+    if (b.size_ == 1) {
+        result.size_ = infint_limbs::divideSmall(a.limbs(), a.size_, static_cast<std::uint64_t>(b.limbs()[0]), result.limbs());
+    } else {
+        result.size_ = infint_limbs::divide(a.limbs(), a.size_, b.limbs(), b.size_, result.limbs());
+    }
+    result.positive_ = a.positive_ == b.positive_ || result.isZero();
     return result;
 }
 
@@ -342,7 +373,12 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
 }
 
 [[gnu::always_inline]] inline InfInt operator/(const InfInt& a, const InfInt& b) {
-    if (b.size_ != 1 || a.irregular_ || b.irregular_ || a.size_ > InfInt::kInlineLimbs) return InfInt::divideLong(a, b);
-    if (b.positive_ && b.limbs()[0] == 0) return InfInt::divisionByZero();
-    return InfInt::divideShort(a, static_cast<std::uint64_t>(b.limbs()[0]), a.positive_ == b.positive_);
+    // Zero divisors and irregular values go the long way; so does a quotient
+    // that is zero, which the magnitudes show at once.
+    if (a.irregular_ || b.irregular_ || b.isZero()) return InfInt::divideLong(a, b);
+    if (b.size_ == 1 && a.size_ <= InfInt::kInlineLimbs) {
+        return InfInt::divideShort(a, static_cast<std::uint64_t>(b.limbs()[0]), a.positive_ == b.positive_);
+    }
+    if (infint_limbs::compare(a.limbs(), a.size_, b.limbs(), b.size_) < 0) return InfInt::divideLong(a, b);
+    return InfInt::divideMagnitudes(a, b);
 }

@@ -25,20 +25,25 @@ inline std::uint32_t trimmedSize(const Limb* v, std::uint32_t n) {
     return 0;
 }
 
+// One limb of a sum or difference, with the carry or borrow it passes on.
+[[gnu::always_inline]] inline Limb addLimb(Limb x, Limb y, Limb& carry) {
+    const Limb s = x + y + carry;
+    carry = s >= static_cast<Limb>(kBase);
+    return carry ? s - static_cast<Limb>(kBase) : s;
+}
+
+[[gnu::always_inline]] inline Limb subtractLimb(Limb x, Limb y, Limb& borrow) {
+    const Limb d = x - y - borrow;
+    borrow = d < 0;
+    return borrow ? d + static_cast<Limb>(kBase) : d;
+}
+
 // r = a + b with na >= nb; r has room for na + 1 limbs and may be a.
 [[gnu::always_inline]] inline std::uint32_t add(const Limb* a, std::uint32_t na, const Limb* b, std::uint32_t nb, Limb* r) {
     Limb carry = 0;
     std::uint32_t i = 0;
-    for (; i < nb; ++i) {
-        Limb s = a[i] + b[i] + carry;
-        carry = s >= static_cast<Limb>(kBase);
-        r[i] = carry ? s - static_cast<Limb>(kBase) : s;
-    }
-    for (; i < na; ++i) {
-        Limb s = a[i] + carry;
-        carry = s >= static_cast<Limb>(kBase);
-        r[i] = carry ? s - static_cast<Limb>(kBase) : s;
-    }
+    for (; i < nb; ++i) r[i] = addLimb(a[i], b[i], carry);
+    for (; i < na; ++i) r[i] = addLimb(a[i], 0, carry);
     r[na] = carry;
     return na + static_cast<std::uint32_t>(carry);
 }
@@ -47,21 +52,52 @@ inline std::uint32_t trimmedSize(const Limb* v, std::uint32_t n) {
 [[gnu::always_inline]] inline std::uint32_t subtract(const Limb* a, std::uint32_t na, const Limb* b, std::uint32_t nb, Limb* r) {
     Limb borrow = 0;
     std::uint32_t i = 0;
-    for (; i < nb; ++i) {
-        Limb d = a[i] - b[i] - borrow;
-        borrow = d < 0;
-        r[i] = borrow ? d + static_cast<Limb>(kBase) : d;
-    }
-    for (; i < na; ++i) {
-        Limb d = a[i] - borrow;
-        borrow = d < 0;
-        r[i] = borrow ? d + static_cast<Limb>(kBase) : d;
-    }
+    for (; i < nb; ++i) r[i] = subtractLimb(a[i], b[i], borrow);
+    for (; i < na; ++i) r[i] = subtractLimb(a[i], 0, borrow);
     return trimmedSize(r, na);
 }
 
+// Equal limb counts up to kFewLimbs (most game amounts) take fully unrolled
+// copies of add and subtract, chosen by one switch.
+constexpr std::uint32_t kFewLimbs = 4;
+
+template <std::uint32_t N>
+[[gnu::always_inline]] inline std::uint32_t addFixed(const Limb* a, const Limb* b, Limb* r) {
+    Limb carry = 0;
+    for (std::uint32_t i = 0; i < N; ++i) r[i] = addLimb(a[i], b[i], carry);
+    r[N] = carry;
+    return N + static_cast<std::uint32_t>(carry);
+}
+
+template <std::uint32_t N>
+[[gnu::always_inline]] inline std::uint32_t subtractFixed(const Limb* a, const Limb* b, Limb* r) {
+    Limb borrow = 0;
+    for (std::uint32_t i = 0; i < N; ++i) r[i] = subtractLimb(a[i], b[i], borrow);
+    return trimmedSize(r, N);
+}
+
+// r = a + b for n = na = nb in 1..kFewLimbs; r has room for n + 1 limbs.
+[[gnu::always_inline]] inline std::uint32_t addFew(const Limb* a, const Limb* b, std::uint32_t n, Limb* r) {
+    switch (n) {
+    case 1: return addFixed<1>(a, b, r);
+    case 2: return addFixed<2>(a, b, r);
+    case 3: return addFixed<3>(a, b, r);
+    default: return addFixed<4>(a, b, r);
+    }
+}
+
+// r = a - b for n = na = nb in 1..kFewLimbs and |a| >= |b|.
+[[gnu::always_inline]] inline std::uint32_t subtractFew(const Limb* a, const Limb* b, std::uint32_t n, Limb* r) {
+    switch (n) {
+    case 1: return subtractFixed<1>(a, b, r);
+    case 2: return subtractFixed<2>(a, b, r);
+    case 3: return subtractFixed<3>(a, b, r);
+    default: return subtractFixed<4>(a, b, r);
+    }
+}
+
 // The limbs of p < 2^63 into r (room for three); returns their count.
-inline std::uint32_t multiplyLimb(std::uint64_t p, Limb* r) {
+inline std::uint32_t splitProduct(std::uint64_t p, Limb* r) {
     const std::uint64_t high = p / kBase;
     r[0] = static_cast<Limb>(p - high * kBase);
     if (high < kBase) {
@@ -73,14 +109,31 @@ inline std::uint32_t multiplyLimb(std::uint64_t p, Limb* r) {
     return 3;
 }
 
+// One limb of a product by a small factor, with the carry it passes on.
+[[gnu::always_inline]] inline Limb scaleLimb(Limb x, std::uint64_t m, std::uint64_t& carry) {
+    const std::uint64_t p = static_cast<std::uint64_t>(x) * m + carry;
+    carry = p / kBase;
+    return static_cast<Limb>(p - carry * kBase);
+}
+
+template <std::uint32_t N>
+[[gnu::always_inline]] inline std::uint64_t scaleFixed(const Limb* a, std::uint64_t m, Limb* r) {
+    std::uint64_t carry = 0;
+    for (std::uint32_t i = 0; i < N; ++i) r[i] = scaleLimb(a[i], m, carry);
+    return carry;
+}
+
 // r = a * m for 1 <= m < 2^32 and a not zero; r has room for na + 2 limbs and
 // may be a. The top limb of a is not zero, so neither is the result's.
 inline std::uint32_t multiplySmall(const Limb* a, std::uint32_t na, std::uint64_t m, Limb* r) {
     std::uint64_t carry = 0;
-    for (std::uint32_t i = 0; i < na; ++i) {
-        const std::uint64_t p = static_cast<std::uint64_t>(a[i]) * m + carry;
-        carry = p / kBase;
-        r[i] = static_cast<Limb>(p - carry * kBase);
+    switch (na) {
+    case 1: carry = scaleFixed<1>(a, m, r); break;
+    case 2: carry = scaleFixed<2>(a, m, r); break;
+    case 3: carry = scaleFixed<3>(a, m, r); break;
+    case 4: carry = scaleFixed<4>(a, m, r); break;
+    default:
+        for (std::uint32_t i = 0; i < na; ++i) r[i] = scaleLimb(a[i], m, carry);
     }
     if (carry == 0) return na;
     if (carry < kBase) {

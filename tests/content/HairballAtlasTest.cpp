@@ -10,7 +10,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,11 +35,10 @@ SDL_Point parseSize(const std::string& s) {
 
 std::vector<std::string> expectedFrames() {
     std::vector<std::string> names;
-    char name[32];
     for (int cat = 1; cat <= 15; ++cat) {
         for (int variant = 1; variant <= 3; ++variant) {
-            std::snprintf(name, sizeof name, "kedama%02d_%d.png", cat, variant);
-            names.emplace_back(name);
+            const std::string number = (cat < 10 ? "0" : "") + std::to_string(cat);
+            names.push_back("kedama" + number + "_" + std::to_string(variant) + ".png");
         }
     }
     for (int variant = 1; variant <= 3; ++variant) names.push_back("kedama_rare_" + std::to_string(variant) + ".png");

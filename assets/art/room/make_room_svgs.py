@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from svgkit import (CORAL, CREAM, DARK_WOOD, GOLD, INK, ROSE, SAGE, SKY, WOOD, circle, document, ellipse,  # noqa: E402
-                    heart, light, line, mix, outline, path, rect, shade, star, write_all)
+                    heart, light, line, mix, outline, path, rect, shade, run, star)
 
 W, H = 720, 1280
 HORIZON = 680
@@ -466,16 +466,5 @@ def pictures():
     return out
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    if sys.argv[1] == "--list":
-        print("\n".join(sorted(pictures())))
-        return 0
-    write_all(sys.argv[1], pictures())
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(__doc__, pictures))

@@ -105,7 +105,8 @@ TEST(InfIntAgainstGmp, ParsesAndPrintsLikeGmp) {
 TEST(InfIntAgainstGmp, ArithmeticMatchesGmp) {
     RandomValues random(23);
     for (int round = 0; round < kRounds; ++round) {
-        const int sizeA = random.between(0, kMaxLimbs);
+        // Game-size values (up to four limbs) half the time, on both sides.
+        const int sizeA = random.between(0, 1) == 0 ? random.between(0, kMaxLimbs) : random.between(0, 4);
         const int sizeB = random.between(0, 1) == 0 ? random.between(0, kMaxLimbs) : random.between(0, 4);
         const std::string textA = random.text(sizeA, random.between(0, 1) == 1);
         const std::string textB = random.text(sizeB, random.between(0, 1) == 1);
