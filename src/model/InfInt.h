@@ -93,7 +93,7 @@ private:
 
     // A result about to be written: limbs not yet set.
     struct Unwritten {};
-    explicit InfInt(Unwritten) noexcept {} // NOLINT(cppcoreguidelines-pro-type-member-init)
+    explicit InfInt(Unwritten) noexcept {}
 
     std::int32_t* limbs() { return mLimbs; }
     const std::int32_t* limbs() const { return mLimbs; }
@@ -144,27 +144,19 @@ private:
     bool mIrregular = false;
     std::uint32_t mCapacity = kInlineLimbs; // a heap buffer is always larger
     bool mPositive = true;
-    std::int32_t mInline[kInlineLimbs]; // set by every constructor that reads them
+    // Always all set (zero beyond the value), so that copies take them all.
+    std::int32_t mInline[kInlineLimbs]{};
 };
 
 // [SECTION] Storage
 
 inline void InfInt::copyInlineLimbs(const InfInt& other) {
-    // One limb at a time, not as one block: the limbs were usually just
-    // written one at a time, and a wider read would wait for those writes.
+    // All inline limbs, whatever the size: a result's size depends on its
+    // carries, and a copy chosen by size would mispredict on every other sum.
     static_assert(kInlineLimbs == 8);
     std::int32_t* to = limbs();
     const std::int32_t* from = other.mInline;
-    switch (other.mSize) {
-    case 8: to[7] = from[7]; [[fallthrough]];
-    case 7: to[6] = from[6]; [[fallthrough]];
-    case 6: to[5] = from[5]; [[fallthrough]];
-    case 5: to[4] = from[4]; [[fallthrough]];
-    case 4: to[3] = from[3]; [[fallthrough]];
-    case 3: to[2] = from[2]; [[fallthrough]];
-    case 2: to[1] = from[1]; [[fallthrough]];
-    default: to[0] = from[0];
-    }
+    for (std::uint32_t i = 0; i < kInlineLimbs; ++i) to[i] = from[i];
 }
 
 inline void InfInt::copyLimbsFrom(const InfInt& other) {
