@@ -324,6 +324,12 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
 
 [[gnu::always_inline]] inline InfInt InfInt::multiplyLong(const InfInt& a, const InfInt& b) {
     InfInt result{Unwritten{}};
+    if (a.mSize <= infint_limbs::kFewLimbs && b.mSize <= infint_limbs::kFewLimbs) {
+        // Game amounts: the unrolled product, inline.
+        result.mSize = infint_limbs::multiplyFew(a.limbs(), a.mSize, b.limbs(), b.mSize, result.mInline);
+        result.mPositive = a.mPositive == b.mPositive;
+        return result;
+    }
     result.reserveLimbs(a.mSize + b.mSize);
     result.mSize = infint_limbs::multiply(a.limbs(), a.mSize, b.limbs(), b.mSize, result.limbs());
     result.mPositive = a.mPositive == b.mPositive;
