@@ -91,7 +91,7 @@ public:
 private:
     static constexpr std::uint32_t kInlineLimbs = 8;
 
-    // A result about to be written: limbs not yet set.
+    // A result about to be written (its inline limbs start as zero).
     struct Unwritten {};
     explicit InfInt(Unwritten) noexcept {}
 
@@ -153,7 +153,8 @@ private:
 inline void InfInt::copyInlineLimbs(const InfInt& other) {
     // All inline limbs, whatever the size: a result's size depends on its
     // carries, and a copy chosen by size would mispredict on every other sum.
-    static_assert(kInlineLimbs == 8);
+    // One limb at a time, not as one block: the limbs were just written one at
+    // a time, and a wider read would wait for those writes.
     std::int32_t* to = limbs();
     const std::int32_t* from = other.mInline;
     for (std::uint32_t i = 0; i < kInlineLimbs; ++i) to[i] = from[i];
