@@ -91,9 +91,9 @@ public:
 private:
     static constexpr std::uint32_t kInlineLimbs = 8;
 
-    // A result about to be written: limbs not yet set.
+    // A result about to be written (its inline limbs start as zero).
     struct Unwritten {};
-    explicit InfInt(Unwritten) noexcept {} // NOLINT(cppcoreguidelines-pro-type-member-init)
+    explicit InfInt(Unwritten) noexcept {}
 
     std::int32_t* limbs() { return limbs_; }
     const std::int32_t* limbs() const { return limbs_; }
@@ -144,27 +144,20 @@ private:
     bool irregular_ = false;
     std::uint32_t capacity_ = kInlineLimbs; // a heap buffer is always larger
     bool positive_ = true;
-    std::int32_t inline_[kInlineLimbs]; // set by every constructor that reads them
+    // Always all set (zero beyond the value), so that copies take them all.
+    std::int32_t inline_[kInlineLimbs]{};
 };
 
 // [SECTION] Storage
 
 inline void InfInt::copyInlineLimbs(const InfInt& other) {
-    // One limb at a time, not as one block: the limbs were usually just
-    // written one at a time, and a wider read would wait for those writes.
-    static_assert(kInlineLimbs == 8);
+    // All inline limbs, whatever the size: a result's size depends on its
+    // carries, and a copy chosen by size would mispredict on every other sum.
+    // One limb at a time, not as one block: the limbs were just written one at
+    // a time, and a wider read would wait for those writes.
     std::int32_t* to = limbs();
     const std::int32_t* from = other.inline_;
-    switch (other.size_) {
-    case 8: to[7] = from[7]; [[fallthrough]];
-    case 7: to[6] = from[6]; [[fallthrough]];
-    case 6: to[5] = from[5]; [[fallthrough]];
-    case 5: to[4] = from[4]; [[fallthrough]];
-    case 4: to[3] = from[3]; [[fallthrough]];
-    case 3: to[2] = from[2]; [[fallthrough]];
-    case 2: to[1] = from[1]; [[fallthrough]];
-    default: to[0] = from[0];
-    }
+    for (std::uint32_t i = 0; i < kInlineLimbs; ++i) to[i] = from[i];
 }
 
 inline void InfInt::copyLimbsFrom(const InfInt& other) {
@@ -332,6 +325,12 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
 
 [[gnu::always_inline]] inline InfInt InfInt::multiplyLong(const InfInt& a, const InfInt& b) {
     InfInt result{Unwritten{}};
+    if (a.size_ <= infint_limbs::kFewLimbs && b.size_ <= infint_limbs::kFewLimbs) {
+        // Game amounts: the unrolled product, inline.
+        result.size_ = infint_limbs::multiplyFew(a.limbs(), a.size_, b.limbs(), b.size_, result.inline_);
+        result.positive_ = a.positive_ == b.positive_;
+        return result;
+    }
     result.reserveLimbs(a.size_ + b.size_);
     result.size_ = infint_limbs::multiply(a.limbs(), a.size_, b.limbs(), b.size_, result.limbs());
     result.positive_ = a.positive_ == b.positive_;

@@ -55,39 +55,6 @@ void multiplyAdd(const Limb* a, std::uint32_t na, const Limb* b, std::uint32_t n
     }
 }
 
-// r = a * b for na, nb up to four limbs (every game amount): the column
-// sums stay in registers. The product of two values whose top limbs are not
-// zero has na + nb or na + nb - 1 limbs.
-template <std::uint32_t NA, std::uint32_t NB>
-std::uint32_t multiplyFixed(const Limb* a, const Limb* b, Limb* r) {
-    std::uint64_t columns[NA + NB - 1] = {};
-    for (std::uint32_t i = 0; i < NA; ++i) {
-        for (std::uint32_t j = 0; j < NB; ++j) {
-            columns[i + j] += static_cast<std::uint64_t>(a[i]) * static_cast<std::uint64_t>(b[j]);
-        }
-    }
-    std::uint64_t carry = 0;
-    for (std::uint32_t k = 0; k < NA + NB - 1; ++k) {
-        const std::uint64_t t = columns[k] + carry;
-        carry = t / kBase;
-        r[k] = static_cast<Limb>(t - carry * kBase);
-    }
-    r[NA + NB - 1] = static_cast<Limb>(carry);
-    return NA + NB - (carry == 0 ? 1 : 0);
-}
-
-template <std::uint32_t NA>
-std::uint32_t multiplyFixedBy(const Limb* a, const Limb* b, std::uint32_t nb, Limb* r) {
-    switch (nb) {
-    case 1: return multiplyFixed<NA, 1>(a, b, r);
-    case 2: return multiplyFixed<NA, 2>(a, b, r);
-    case 3: return multiplyFixed<NA, 3>(a, b, r);
-    default: return multiplyFixed<NA, 4>(a, b, r);
-    }
-}
-
-constexpr std::uint32_t kFixedLimbs = 4;
-
 __extension__ typedef unsigned __int128 Word128;
 
 // Conversions go through signed 64-bit values (single instructions); every
@@ -136,14 +103,7 @@ std::uint32_t multiply(const Limb* a, std::uint32_t na, const Limb* b, std::uint
         std::swap(a, b);
         std::swap(na, nb);
     }
-    if (nb <= kFixedLimbs) {
-        switch (na) {
-        case 1: return multiplyFixedBy<1>(a, b, nb, r);
-        case 2: return multiplyFixedBy<2>(a, b, nb, r);
-        case 3: return multiplyFixedBy<3>(a, b, nb, r);
-        default: return multiplyFixedBy<4>(a, b, nb, r);
-        }
-    }
+    if (nb <= kFewLimbs) return multiplyFew(a, na, b, nb, r);
     std::fill(r, r + na + nb, 0);
     const std::uint32_t rows = std::min(na, kProductsPerColumn);
     Scratch<std::uint64_t> columns(rows + nb);
@@ -155,7 +115,7 @@ std::uint32_t multiply(const Limb* a, std::uint32_t na, const Limb* b, std::uint
 
 std::uint32_t divide(const Limb* a, std::uint32_t na, const Limb* b, std::uint32_t nb, Limb* q) {
     if (nb <= 2) return divideByWord<std::uint64_t>(a, na, b, nb, q);
-    if (nb <= kFixedLimbs) return divideByWord<Word128>(a, na, b, nb, q);
+    if (nb <= kFewLimbs) return divideByWord<Word128>(a, na, b, nb, q);
     // Schoolbook long division. Each quotient limb is estimated in floating
     // point from the top three limbs of the remainder and of the divisor,
     // scaled down a little so that the estimate is never too large: then it

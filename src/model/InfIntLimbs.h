@@ -145,6 +145,47 @@ inline std::uint32_t multiplySmall(const Limb* a, std::uint32_t na, std::uint64_
     return na + 2;
 }
 
+// r = a * b for NA, NB up to four limbs (every game amount): the column sums
+// stay in registers. The product of two values whose top limbs are not zero
+// has NA + NB or NA + NB - 1 limbs.
+template <std::uint32_t NA, std::uint32_t NB>
+[[gnu::always_inline]] inline std::uint32_t multiplyFixed(const Limb* a, const Limb* b, Limb* r) {
+    std::uint64_t columns[NA + NB - 1] = {};
+    for (std::uint32_t i = 0; i < NA; ++i) {
+        for (std::uint32_t j = 0; j < NB; ++j) {
+            columns[i + j] += static_cast<std::uint64_t>(a[i]) * static_cast<std::uint64_t>(b[j]);
+        }
+    }
+    std::uint64_t carry = 0;
+    for (std::uint32_t k = 0; k < NA + NB - 1; ++k) {
+        const std::uint64_t t = columns[k] + carry;
+        carry = t / kBase;
+        r[k] = static_cast<Limb>(t - carry * kBase);
+    }
+    r[NA + NB - 1] = static_cast<Limb>(carry);
+    return NA + NB - (carry == 0 ? 1 : 0);
+}
+
+template <std::uint32_t NA>
+[[gnu::always_inline]] inline std::uint32_t multiplyFixedBy(const Limb* a, const Limb* b, std::uint32_t nb, Limb* r) {
+    switch (nb) {
+    case 1: return multiplyFixed<NA, 1>(a, b, r);
+    case 2: return multiplyFixed<NA, 2>(a, b, r);
+    case 3: return multiplyFixed<NA, 3>(a, b, r);
+    default: return multiplyFixed<NA, 4>(a, b, r);
+    }
+}
+
+// r = a * b for na, nb in 1..kFewLimbs; r has room for na + nb limbs.
+[[gnu::always_inline]] inline std::uint32_t multiplyFew(const Limb* a, std::uint32_t na, const Limb* b, std::uint32_t nb, Limb* r) {
+    switch (na) {
+    case 1: return multiplyFixedBy<1>(a, b, nb, r);
+    case 2: return multiplyFixedBy<2>(a, b, nb, r);
+    case 3: return multiplyFixedBy<3>(a, b, nb, r);
+    default: return multiplyFixedBy<4>(a, b, nb, r);
+    }
+}
+
 // r = a * b for a and b not zero; r has room for na + nb limbs and is
 // neither a nor b.
 std::uint32_t multiply(const Limb* a, std::uint32_t na, const Limb* b, std::uint32_t nb, Limb* r);
