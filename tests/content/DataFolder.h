@@ -1,14 +1,12 @@
 #pragma once
-// Where the build put the data folder (set by the test run).
+// A file of the built data folder, by its name inside it.
 
-#include <cstdlib>
+#include "support/DataDir.h"
+
 #include <string>
 
 namespace contenttest {
 
-inline std::string dataPath(const std::string& name) {
-    const char* dir = std::getenv("VELUNE_DATA_DIR");
-    return std::string(dir ? dir : "data") + "/" + name;
-}
+inline std::string dataPath(const std::string& name) { return testsupport::dataDir() + "/" + name; }
 
 } // namespace contenttest
