@@ -6,10 +6,8 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
-#include "engine/core/Scene.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
+
+#include "support/LoadedContent.h"
 
 #include <gtest/gtest.h>
 
@@ -30,16 +28,9 @@ protected:
         engine::Director::getInstance()->reset();
         engine::Director::getInstance()->setDesignResolutionSize(720, 1280);
         engine::FileUtils::instance().setSearchPaths({dataPath("")});
-        scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
-        engine::Director::getInstance()->tick(0);
+        scene = testsupport::runEmptyScene();
     }
-    void TearDown() override {
-        engine::Director::getInstance()->reset();
-        engine::LayoutReader::purgeCache();
-        engine::SpriteFrameCache::instance().removeAll();
-        engine::TextureCache::instance().removeAll();
-    }
+    void TearDown() override { testsupport::forgetLoadedContent(); }
 
     static void tick(float seconds) {
         for (float t = 0; t < seconds; t += 1.0f / 60) engine::Director::getInstance()->tick(1.0f / 60);

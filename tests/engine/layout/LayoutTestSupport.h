@@ -5,11 +5,9 @@
 #include "engine/core/Director.h"
 #include "engine/core/FileIO.h"
 #include "engine/core/FileUtils.h"
-#include "engine/core/Scene.h"
 #include "engine/layout/LayoutReader.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 
+#include "support/LoadedContent.h"
 #include "support/TempDir.h"
 #include "support/TestPictures.h"
 
@@ -42,16 +40,9 @@ protected:
 <key>offset</key><string>{0,0}</string><key>rotated</key><false/><key>sourceSize</key><string>{32,32}</string></dict>
 </dict><key>metadata</key><dict><key>textureFileName</key><string>sheet.png</string></dict></dict></plist>)"));
         engine::FileUtils::instance().setSearchPaths({VELUNE_LAYOUT_FIXTURES, dir.path().string() + "/"});
-        scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
-        engine::Director::getInstance()->tick(0);
+        scene = testsupport::runEmptyScene();
     }
-    void TearDown() override {
-        engine::Director::getInstance()->reset();
-        engine::LayoutReader::purgeCache();
-        engine::SpriteFrameCache::instance().removeAll();
-        engine::TextureCache::instance().removeAll();
-    }
+    void TearDown() override { testsupport::forgetLoadedContent(); }
     void writeLayout(const std::string& name, const std::string& text) {
         ASSERT_TRUE(engine::writeFileAtomically(dir.file(name), text));
     }
