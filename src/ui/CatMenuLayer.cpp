@@ -12,7 +12,6 @@
 #include "util/StringUtils.h"
 
 #include "engine/core/Random.h"
-#include "engine/layout/LayoutReader.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
@@ -46,11 +45,7 @@ engine::RefPtr<CatMenuLayer> CatMenuLayer::create() { return engine::createWithI
 bool CatMenuLayer::init() {
     if (!Layer::init()) return false;
     const std::string layerFile = Common::getLayoutDirLanguage("cat_layer.csb");
-    const engine::RefPtr<engine::Node> base = engine::LayoutReader::createNode(layerFile);
-    if (!base) return false;
-    addChild(base);
-    baseNode_ = base.get();
-    listView_ = menus::findChildAs<engine::ListView>(baseNode_, "listview", layerFile);
+    listView_ = menus::addMenuLayout(*this, layerFile, baseNode_);
     if (!listView_) return false;
 
     const std::string file = paramFile();

@@ -12,7 +12,6 @@
 #include "util/SimpleXmlParser.h"
 #include "util/StringUtils.h"
 
-#include "engine/layout/LayoutReader.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
@@ -37,11 +36,7 @@ engine::RefPtr<GoodsMenuLayer> GoodsMenuLayer::create() { return engine::createW
 bool GoodsMenuLayer::init() {
     if (!Layer::init()) return false;
     const std::string layerFile = Common::getLayoutDirLanguage("goods_layer.csb");
-    const engine::RefPtr<engine::Node> base = engine::LayoutReader::createNode(layerFile);
-    if (!base) return false;
-    addChild(base);
-    baseNode_ = base.get();
-    listView_ = menus::findChildAs<engine::ListView>(baseNode_, "listview", layerFile);
+    listView_ = menus::addMenuLayout(*this, layerFile, baseNode_);
     if (!listView_) return false;
 
     // The parser is needed only while the menu is built.

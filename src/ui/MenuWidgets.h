@@ -12,7 +12,15 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class ListView;
+}
+
 namespace menus {
+
+// Loads a menu's layout, adds its root to `layer` and finds its list view
+// "listview"; null (logged) when either is missing. `baseNode` is the root.
+engine::ListView* addMenuLayout(engine::Node& layer, const std::string& file, engine::Node*& baseNode);
 
 // The direct child `name` of `parent` as a T; null, with one log line naming
 // the file and the node, when it is missing or of another kind.

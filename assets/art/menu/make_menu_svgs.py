@@ -55,7 +55,7 @@ def caption(x, y, words, font, size, fill, weight=800):
 # ---------------------------------------------------------------- panels
 
 def menu_panel():
-    w, h = 720, 960
+    w, h = 720, 930
     body = rect(8, 8, w - 16, h - 16, CREAM, r=40, stroke=WOOD, width=8)
     body += rect(24, h - 60, w - 48, 36, shade(CREAM, 0.04), r=18, stroke="none")
     return document(w, h, body)
