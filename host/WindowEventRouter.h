@@ -2,7 +2,8 @@
 // Turns the window's SDL events into the game's: the mouse is finger 0 and
 // real fingers are 1, 2, ...; minimising and restoring are background and
 // foreground; closing is background, then the end of the loop. Clicks on the
-// ad placeholders go to them instead of the game.
+// ad placeholders go to them instead of the game. The wheel scrolls the list
+// under the pointer.
 
 #include "host/HostSession.h"
 
@@ -35,6 +36,7 @@ private:
     void handleWindow(const SDL_WindowEvent& event);
     void mouseDown(const SDL_MouseButtonEvent& event);
     void finger(const SDL_TouchFingerEvent& event);
+    void wheel(const SDL_MouseWheelEvent& event);
     engine::Vec2 designPoint(float pixelX, float pixelY) const;
     int fingerNumber(SDL_FingerID id);
 
