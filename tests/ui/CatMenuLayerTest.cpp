@@ -9,6 +9,7 @@
 
 #include "model/CatRules.h"
 #include "model/Persistence.h"
+#include "support/FakeHostActivity.h"
 #include "support/LogCapture.h"
 #include "util/StringUtils.h"
 
@@ -161,6 +162,30 @@ TEST_F(CatMenuTest, PressesThatMustNotBuyDoNothing) {
     buy(1);
     EXPECT_FALSE(getCatData(1).isUnlock);
     EXPECT_EQ(effectsPlayed(CatMenuLayer::kLevelUpSound), 0);
+}
+
+TEST_F(CatMenuTest, ASecondButtonWhileOneIsHeldDoesNothing) {
+    data().currentHoldProduction = amount("1000000000");
+    open();
+    const engine::Vec2 first = reach(list, menu->getBuyButton(0));
+    const engine::Vec2 second = reach(list, menu->getBuyButton(1));
+    director().getTouchInput().touchesBegan({{0, first}});
+    director().getTouchInput().touchesBegan({{1, second}});
+    director().getTouchInput().touchesEnded({{1, second}});
+    EXPECT_FALSE(getCatData(1).isUnlock);
+    director().getTouchInput().touchesEnded({{0, first}});
+    EXPECT_EQ(getCatData(0).level, 2);
+    // Once the first is let go the others answer again.
+    frame();
+    buy(1);
+    EXPECT_TRUE(getCatData(1).isUnlock);
+}
+
+TEST_F(CatMenuTest, ShowingTheMenuReportsItsScreen) {
+    testsupport::FakeHostActivity host;
+    open();
+    ASSERT_EQ(host.screens.size(), 1u);
+    EXPECT_TRUE(host.screens[0].ends_with("CatMenu")) << host.screens[0];
 }
 
 TEST_F(CatMenuTest, TheNormalRateDecidesEveryMoodButAway) {

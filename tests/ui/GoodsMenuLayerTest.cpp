@@ -8,6 +8,8 @@
 #include "ui/GoodsMenuLayer.h"
 
 #include "model/GoodsRules.h"
+#include "model/BoostInducement.h"
+#include "support/FakeHostActivity.h"
 #include "support/LogCapture.h"
 #include "util/StringUtils.h"
 
@@ -160,6 +162,20 @@ TEST_F(GoodsMenuTest, ChangedPricesReachEveryEntry) {
     frame();
     ASSERT_LT(getGoodsData(0).effectedPrice, before);
     EXPECT_EQ(text(0, "text_price_value"), util::toCommaValueStr(getGoodsData(0).effectedPrice.toString()));
+}
+
+TEST_F(GoodsMenuTest, TheOpenMenuReportsItsScreenAndRunsTheGoodsBoostPrompt) {
+    testsupport::FakeHostActivity host;
+    open();
+    ASSERT_EQ(host.screens.size(), 1u);
+    EXPECT_TRUE(host.screens[0].ends_with("GoodsMenu")) << host.screens[0];
+
+    requestGoodsBoostInducement();
+    frame();
+    EXPECT_TRUE(data().isGoodsBoostInducement);
+    EXPECT_FALSE(data().isGoodsBoostInducementRequest);
+    for (int i = 0; i < 11 * 60; ++i) frame();
+    EXPECT_FALSE(data().isGoodsBoostInducement);
 }
 
 TEST_F(GoodsMenuTest, TheEffectLineIsWrittenThroughTheRecordsFormat) {

@@ -92,15 +92,19 @@ protected:
         return dynamic_cast<engine::Sprite*>(child(entry, name))->getResourceName();
     }
 
-    // Scrolls the list until the widget is on screen, then taps its middle.
-    static void press(engine::ListView* list, engine::Widget* widget) {
+    // Scrolls the list until the widget is on screen; the point of its middle.
+    static engine::Vec2 reach(engine::ListView* list, engine::Widget* widget) {
         const engine::Vec2 middle{widget->getContentSize().width / 2, widget->getContentSize().height / 2};
         for (float offset = 0; offset <= list->getMaxScrollOffset() + 1; offset += 20) {
             list->setScrollOffset(offset);
             if (widget->hitTest(widget->convertToWorldSpace(middle))) break;
         }
         const engine::Vec2 at = widget->convertToWorldSpace(middle);
-        ASSERT_TRUE(widget->hitTest(at)) << "widget \"" << widget->getName() << "\" cannot be reached";
+        EXPECT_TRUE(widget->hitTest(at)) << "widget \"" << widget->getName() << "\" cannot be reached";
+        return at;
+    }
+    static void press(engine::ListView* list, engine::Widget* widget) {
+        const engine::Vec2 at = reach(list, widget);
         director().getTouchInput().touchesBegan({{0, at}});
         director().getTouchInput().touchesEnded({{0, at}});
     }

@@ -49,6 +49,11 @@ TEST_P(ShippedMenusTest, BothMenusBuildWithEveryEntryShowingItself) {
     }
     EXPECT_EQ(names.size(), static_cast<std::size_t>(GameData::kCatNum));
     EXPECT_EQ(icons.size(), static_cast<std::size_t>(GameData::kCatNum));
+    // Japanese prices are set 6 points tighter.
+    const float kerning = std::string(GetParam()) == "ja" ? -6.0f : 0.0f;
+    EXPECT_FLOAT_EQ(
+        dynamic_cast<engine::Text*>(child(0, "text_price_value"))->getVirtualRenderer()->getAdditionalKerning(),
+        kerning);
 
     auto goods = GoodsMenuLayer::create();
     ASSERT_TRUE(goods);
