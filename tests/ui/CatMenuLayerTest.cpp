@@ -147,6 +147,31 @@ TEST_F(CatMenuTest, LevellingUpTheRoomsCatShowsTheNewLevelAndProduction) {
     EXPECT_EQ(effectsPlayed(CatMenuLayer::kLevelUpSound), 1);
 }
 
+TEST_F(CatMenuTest, LevellingUpAnotherCatLeavesTheRoomsCatInTheRoom) {
+    unlock(1, 5);
+    data().currentHoldProduction = amount("1000000000");
+    open();
+    buy(1);
+    EXPECT_EQ(getCatData(1).level, 6);
+    EXPECT_EQ(data().currentCatIndex, 0);
+    EXPECT_EQ(effectsPlayed("sound/se/tap.wav"), 0);
+}
+
+TEST_F(CatMenuTest, ADragThatStartsOnAButtonScrollsTheListAndBuysNothing) {
+    data().currentHoldProduction = amount("1000000000");
+    open();
+    const engine::Vec2 start = reach(list, menu->getBuyButton(0));
+    director().getTouchInput().touchesBegan({{0, start}});
+    for (int step = 1; step <= 10; ++step) {
+        director().getTouchInput().touchesMoved({{0, start + engine::Vec2(0, 25.0f * static_cast<float>(step))}});
+        frame();
+    }
+    director().getTouchInput().touchesEnded({{0, start + engine::Vec2(0, 250)}});
+    EXPECT_GT(list->getScrollOffset(), 200);
+    EXPECT_EQ(getCatData(0).level, 1);
+    EXPECT_EQ(effectsPlayed(CatMenuLayer::kLevelUpSound), 0);
+}
+
 TEST_F(CatMenuTest, PressesThatMustNotBuyDoNothing) {
     data().currentHoldProduction = getCatData(1).effectedPrice - 1;
     open();
