@@ -62,7 +62,7 @@ def menu_panel():
 
 
 def item_frame():
-    w, h = 672, 192
+    w, h = 672, 228
     body = rect(4, 8, w - 8, h - 12, shade(CREAM, 0.18), r=26, stroke="none")
     body += rect(4, 4, w - 8, h - 12, "#FFFBF3", r=26, stroke=WOOD, width=4)
     return document(w, h, body)
@@ -70,7 +70,7 @@ def item_frame():
 
 def balloon(fill):
     """A speech balloon beside the icon: its tail points left."""
-    w, h = 300, 104
+    w, h = 300, 112
     o = outline(fill)
     d = (f"M34,6 H{w - 18} Q{w - 6},6 {w - 6},18 V{h - 18} Q{w - 6},{h - 6} {w - 18},{h - 6} H34 "
          f"Q22,{h - 6} 22,{h - 18} V62 L6,52 L22,44 V18 Q22,6 34,6 Z")
