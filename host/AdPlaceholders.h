@@ -4,7 +4,7 @@
 // the game the messages a real network would (a click on the banner:
 // "ADGOpenUrl"; closing the interstitial: "ADGInterstitialClose").
 
-#include "engine/core/HostBridge.h"
+#include "engine/base/HostBridge.h"
 
 #include <memory>
 #include <optional>

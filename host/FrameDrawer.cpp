@@ -2,7 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/SceneDrawer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/Texture.h"

@@ -3,13 +3,13 @@
 #include "JsonWriter.h"
 #include "SaveDataJson.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 #include "model/GameData.h"
 #include "model/SaveDataBuffer.h"
 #include "model/SaveDataWriter.h"
 
-#include "engine/core/FileIO.h"
-#include "engine/core/SettingsStore.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/SettingsStore.h"
 
 #include <sstream>
 

@@ -3,7 +3,7 @@
 #include "platform/MainThreadHandoff.h"
 
 #include "engine/core/Director.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace host {
 namespace {

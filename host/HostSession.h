@@ -8,7 +8,7 @@
 #include "host/MainThreadQueue.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/Geometry.h"
+#include "engine/base/Geometry.h"
 
 namespace host {
 

@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Director.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>

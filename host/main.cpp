@@ -12,7 +12,7 @@
 #include "app/NativeEntryPoints.h"
 #include "platform/SNSLauncherAndroid.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
 

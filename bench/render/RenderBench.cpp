@@ -11,8 +11,8 @@
 // cached file; and the largest layout of the built content itself.
 
 #include "engine/core/Director.h"
-#include "engine/core/FileIO.h"
-#include "engine/core/FileUtils.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/FileUtils.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/render/Label.h"
 #include "engine/render/Renderer.h"

@@ -2,8 +2,8 @@
 
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SdlMixerBackend.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/Log.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 

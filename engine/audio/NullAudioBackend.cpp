@@ -1,7 +1,7 @@
 #include "engine/audio/NullAudioBackend.h"
 
 #include "engine/audio/WavInfo.h"
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 
 namespace engine {
 

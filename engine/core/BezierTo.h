@@ -3,7 +3,7 @@
 // control points, to an end position (all in the parent's coordinates).
 
 #include "engine/core/ActionInterval.h"
-#include "engine/core/Geometry.h"
+#include "engine/base/Geometry.h"
 #include "engine/core/Node.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 // Changes the target's opacity to a value.
 
 #include "engine/core/ActionInterval.h"
-#include "engine/core/Geometry.h"
+#include "engine/base/Geometry.h"
 #include "engine/core/Node.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // Moves the target to a position.
 
 #include "engine/core/ActionInterval.h"
-#include "engine/core/Geometry.h"
+#include "engine/base/Geometry.h"
 #include "engine/core/Node.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 // Turns the target by an angle in degrees (clockwise when positive).
 
 #include "engine/core/ActionInterval.h"
-#include "engine/core/Geometry.h"
+#include "engine/base/Geometry.h"
 #include "engine/core/Node.h"
 
 namespace engine {

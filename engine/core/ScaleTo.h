@@ -2,7 +2,7 @@
 // Scales the target to a scale (x and y).
 
 #include "engine/core/ActionInterval.h"
-#include "engine/core/Geometry.h"
+#include "engine/base/Geometry.h"
 #include "engine/core/Node.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/render/TextRenderer.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/Utf8.h"
 
 #include <SDL.h>

@@ -1,7 +1,7 @@
 #include "app/BackBootMenuLayer.h"
 
 #include "app/BootMenuLayer.h"
-#include "app/Common.h"
+#include "common/Common.h"
 #include "util/VisibleRect.h"
 
 #include "engine/core/Director.h"

@@ -1,6 +1,6 @@
 #include "app/BootMenuLayer.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 #include "app/GameSceneFactory.h"
 #include "app/LogoLayer.h"
 #include "app/TextDictionary.h"

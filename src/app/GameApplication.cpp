@@ -1,7 +1,7 @@
 #include "app/GameApplication.h"
 
 #include "app/AppStart.h"
-#include "app/Common.h"
+#include "common/Common.h"
 #include "app/LogoLayer.h"
 #include "app/TextDictionary.h"
 #include "model/GameData.h"
@@ -12,12 +12,12 @@
 #include "platform/SNSLauncher.h"
 #include "util/AudioManager.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/SettingsStore.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/SettingsStore.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #include "app/LogoImplLayer.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 #include "util/VisibleRect.h"
 #include "app/GameSceneFactory.h"
 

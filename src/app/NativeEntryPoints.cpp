@@ -1,10 +1,10 @@
 #include "app/NativeEntryPoints.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 #include "app/GameApplication.h"
 
 #include "engine/core/Director.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "room/RoomSounds.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "model/BoostInducement.h"
 #include "model/GameData.h"
 #include "util/AudioManager.h"

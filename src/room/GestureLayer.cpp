@@ -1,6 +1,6 @@
 #include "room/GestureLayer.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventListenerTouchAllAtOnce.h"
 #include "engine/core/Touch.h"

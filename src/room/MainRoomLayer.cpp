@@ -1,8 +1,8 @@
 #include "room/MainRoomLayer.h"
 
-#include "app/Common.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Log.h"
+#include "common/Common.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"

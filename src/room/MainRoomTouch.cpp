@@ -6,8 +6,8 @@
 
 #include "room/RoomSounds.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/Random.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
 #include "model/GoodsEffects.h"
 #include "util/AudioManager.h"
 

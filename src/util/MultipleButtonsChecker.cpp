@@ -1,6 +1,6 @@
 #include "util/MultipleButtonsChecker.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 
 #include "engine/core/Director.h"
 

@@ -3,7 +3,7 @@
 // function reads the area from the director first, so it always matches the
 // current view.
 
-#include "engine/core/Geometry.h"
+#include "engine/base/Geometry.h"
 
 class VisibleRect {
 public:

@@ -4,17 +4,17 @@
 // clock, a recording host that answers analytics and reminders, and the
 // silent audio backend.
 
-#include "app/Common.h"
+#include "common/Common.h"
 #include "support/FakeHost.h"
 #include "support/TempDir.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileIO.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/SettingsStore.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/SettingsStore.h"
 
 #include <gtest/gtest.h>
 

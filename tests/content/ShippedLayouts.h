@@ -5,7 +5,7 @@
 #include "DataFolder.h"
 
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
+#include "engine/base/FileUtils.h"
 
 #include "support/LoadedContent.h"
 

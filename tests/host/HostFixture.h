@@ -9,7 +9,7 @@
 #include "support/TempDir.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Touch.h"

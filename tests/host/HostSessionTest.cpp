@@ -6,7 +6,7 @@
 #include "platform/MainThreadHandoff.h"
 #include "platform/SNSLauncher.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 
 namespace {
 

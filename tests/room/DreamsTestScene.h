@@ -3,11 +3,11 @@
 // and parameter files of dreams_fixtures/ and of a temporary folder in the
 // search paths (the temporary one first, so a test can write its own file).
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileIO.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/Random.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/layout/LayoutReader.h"
 

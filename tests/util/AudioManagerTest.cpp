@@ -4,8 +4,8 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/core/FileIO.h"
-#include "engine/core/FileUtils.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/FileUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "util/ButtonAnimation.h"
 #include "util/MultipleButtonsChecker.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 
 #include "engine/core/Director.h"
 #include "engine/ui/Button.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
-#include "engine/core/FileUtils.h"
+#include "engine/base/FileUtils.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 

@@ -4,7 +4,7 @@
 // happened and when.
 
 #include "engine/core/CallFunc.h"
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/FadeOut.h"

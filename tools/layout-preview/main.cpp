@@ -3,8 +3,8 @@
 // the frames of the given time and writes the result to a PNG.
 
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/Log.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/render/SceneDrawer.h"

@@ -3,11 +3,11 @@
 #include "JsonWriter.h"
 #include "SaveDataJson.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 
-#include "engine/core/FileIO.h"
-#include "engine/core/Log.h"
-#include "engine/core/SettingsStore.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/Log.h"
+#include "engine/base/SettingsStore.h"
 
 #include <filesystem>
 #include <optional>

@@ -3,8 +3,8 @@
 // temporary folder, on a running scene of a fresh director.
 
 #include "engine/core/Director.h"
-#include "engine/core/FileIO.h"
-#include "engine/core/FileUtils.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/FileUtils.h"
 #include "engine/layout/LayoutReader.h"
 
 #include "support/LoadedContent.h"

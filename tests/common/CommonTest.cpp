@@ -1,7 +1,7 @@
-#include "app/Common.h"
+#include "common/Common.h"
 
-#include "engine/core/Director.h"
-#include "engine/core/SettingsStore.h"
+#include "engine/base/Language.h"
+#include "engine/base/SettingsStore.h"
 #include "support/FakeHostActivity.h"
 #include "support/LogCapture.h"
 
@@ -18,7 +18,7 @@ using testsupport::FakeHostActivity;
 class CommonTest : public ::testing::Test {
 protected:
     void TearDown() override { setDeviceLanguage(""); }
-    static void setDeviceLanguage(const char* code) { engine::Director::getInstance()->setLanguageOverride(code); }
+    static void setDeviceLanguage(const char* code) { engine::setLanguageOverride(code); }
 };
 
 TEST_F(CommonTest, LanguageFollowsTheDevice) {

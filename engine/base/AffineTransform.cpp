@@ -1,4 +1,4 @@
-#include "engine/core/AffineTransform.h"
+#include "engine/base/AffineTransform.h"
 
 #include <algorithm>
 

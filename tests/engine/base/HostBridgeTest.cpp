@@ -1,4 +1,4 @@
-#include "engine/core/HostBridge.h"
+#include "engine/base/HostBridge.h"
 
 #include "support/LogCapture.h"
 

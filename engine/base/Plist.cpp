@@ -1,6 +1,6 @@
-#include "engine/core/Plist.h"
+#include "engine/base/Plist.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 #include <tinyxml2.h>
 

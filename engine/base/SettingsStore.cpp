@@ -1,9 +1,9 @@
-#include "engine/core/SettingsStore.h"
+#include "engine/base/SettingsStore.h"
 
-#include "engine/core/Base64.h"
-#include "engine/core/Clock.h"
-#include "engine/core/FileIO.h"
-#include "engine/core/Log.h"
+#include "engine/base/Base64.h"
+#include "engine/base/Clock.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/Log.h"
 
 #include <charconv>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "engine/core/SettingsStore.h"
+#include "engine/base/SettingsStore.h"
 
-#include "engine/core/FileIO.h"
+#include "engine/base/FileIO.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 

@@ -1,6 +1,6 @@
-#include "engine/core/HostBridge.h"
+#include "engine/base/HostBridge.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 

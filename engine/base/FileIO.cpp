@@ -1,6 +1,6 @@
-#include "engine/core/FileIO.h"
+#include "engine/base/FileIO.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -3,7 +3,7 @@
 // a name that is an absolute path is used as it is. Also the writable
 // directory, where the player's data lives.
 
-#include "engine/core/Plist.h"
+#include "engine/base/Plist.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,9 +1,18 @@
-#include "engine/core/Language.h"
+#include "engine/base/Language.h"
 
 #include <cctype>
 #include <cstdlib>
+#include <utility>
 
 namespace engine {
+namespace {
+
+std::string& languageOverride() {
+    static std::string code;
+    return code;
+}
+
+} // namespace
 
 std::string languageCodeFromLocale(std::string_view locale) {
     std::string code;
@@ -29,5 +38,12 @@ std::string localeFromEnvironment() {
     }
     return {};
 }
+
+std::string currentLanguageCode() {
+    if (!languageOverride().empty()) return languageOverride();
+    return languageCodeFromLocale(localeFromEnvironment());
+}
+
+void setLanguageOverride(std::string code) { languageOverride() = std::move(code); }
 
 } // namespace engine

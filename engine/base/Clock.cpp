@@ -1,6 +1,6 @@
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 #include <chrono>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "engine/core/FileUtils.h"
+#include "engine/base/FileUtils.h"
 
-#include "engine/core/FileIO.h"
-#include "engine/core/Log.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/Log.h"
 
 #include <cstdlib>
 #include <filesystem>

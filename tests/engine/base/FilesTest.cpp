@@ -1,6 +1,6 @@
-#include "engine/core/Base64.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/Plist.h"
+#include "engine/base/Base64.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Plist.h"
 
 #include "support/LogCapture.h"
 #include "support/TempDir.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A 2D affine transform: x' = a x + c y + tx, y' = b x + d y + ty.
 
-#include "engine/core/Geometry.h"
+#include "engine/base/Geometry.h"
 
 namespace engine {
 

@@ -15,4 +15,11 @@ LanguageType languageTypeFromCode(std::string_view code);
 // The first set of LC_ALL, LC_MESSAGES and LANG, as the C library reads them.
 std::string localeFromEnvironment();
 
+// The language the game speaks: the override when one is set (tests, the
+// host's language option), otherwise the locale's.
+std::string currentLanguageCode();
+inline LanguageType currentLanguage() { return languageTypeFromCode(currentLanguageCode()); }
+// An empty code goes back to the locale.
+void setLanguageOverride(std::string code);
+
 } // namespace engine

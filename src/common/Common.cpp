@@ -1,7 +1,7 @@
-#include "app/Common.h"
+#include "common/Common.h"
 
-#include "engine/core/Director.h"
-#include "engine/core/Log.h"
+#include "engine/base/Language.h"
+#include "engine/base/Log.h"
 #include "platform/GoogleAnalyticsTracker.h"
 #include "platform/HostActivity.h"
 
@@ -77,7 +77,7 @@ std::string Common::getAdIdInterstitial() { return VELUNE_AD_ID_INTERSTITIAL; }
 std::string Common::getGetAppURL() { return VELUNE_GET_APP_URL; }
 
 int Common::getLanguageType() {
-    switch (engine::Director::getInstance()->getCurrentLanguage()) {
+    switch (engine::currentLanguage()) {
     case engine::LanguageType::Japanese:
         return kLanguageJapanese;
     case engine::LanguageType::Chinese:
