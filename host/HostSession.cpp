@@ -8,7 +8,7 @@
 namespace host {
 namespace {
 
-engine::TouchInput& touches() { return engine::Director::getInstance()->getTouchInput(); }
+engine::TouchInput& touches() { return engine::Director::instance().getTouchInput(); }
 
 } // namespace
 
@@ -31,7 +31,7 @@ bool HostSession::launch() {
 void HostSession::frame(float dt) {
     services_.update(dt);
     queue_.runPending();
-    if (application_.isAnimating()) engine::Director::getInstance()->tick(dt);
+    if (application_.isAnimating()) engine::Director::instance().tick(dt);
 }
 
 void HostSession::enterBackground() {

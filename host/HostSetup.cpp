@@ -90,7 +90,7 @@ bool applyHostSetup(const HostOptions& options, const HostPaths& paths) {
     engine::FileUtils::instance().setSearchPaths({"data"});
 
     if (!options.language.empty()) {
-        engine::Director::getInstance()->setLanguageOverride(languageCode(options.language));
+        engine::Director::instance().setLanguageOverride(languageCode(options.language));
     }
     if (options.seed) engine::seedRandom(*options.seed);
     return true;

@@ -22,7 +22,7 @@ public:
 };
 
 engine::RefPtr<engine::Scene> startScene(int nodes, bool withActions) {
-    engine::Director* director = engine::Director::getInstance();
+    engine::Director* director = &engine::Director::instance();
     director->reset();
     engine::RefPtr<engine::Scene> scene = engine::Scene::create();
     for (int i = 0; i < nodes; ++i) {
@@ -46,7 +46,7 @@ engine::RefPtr<engine::Scene> startScene(int nodes, bool withActions) {
 
 void tickScene(benchmark::State& state, bool withActions) {
     const engine::RefPtr<engine::Scene> scene = startScene(static_cast<int>(state.range(0)), withActions);
-    engine::Director* director = engine::Director::getInstance();
+    engine::Director* director = &engine::Director::instance();
     for (auto _ : state) director->tick(1.0f / 60.0f);
     director->reset();
 }

@@ -164,7 +164,7 @@ std::string largestLayout() {
 
 void loadLayout(benchmark::State& state, bool cached) {
     prepare();
-    engine::Director::getInstance()->setDesignResolutionSize(kWidth, kHeight);
+    engine::Director::instance().setDesignResolutionSize(kWidth, kHeight);
     engine::writeFileAtomically(benchDir() + "largest.csb", largestLayout());
     for (auto _ : state) {
         if (!cached) engine::LayoutReader::purgeCache();
@@ -199,7 +199,7 @@ void BM_LoadLargestContentLayout(benchmark::State& state) {
     }
     const std::string name = std::filesystem::relative(largest, data).string();
     engine::FileUtils::instance().setSearchPaths({data.string() + "/"});
-    engine::Director::getInstance()->setDesignResolutionSize(kWidth, kHeight);
+    engine::Director::instance().setDesignResolutionSize(kWidth, kHeight);
     for (auto _ : state) {
         engine::LayoutReader::purgeCache();
         auto node = engine::LayoutReader::createNode(name);

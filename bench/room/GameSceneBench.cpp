@@ -29,7 +29,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 bool startGame(int hairballs) {
     engine::Clock::useManual(1'800'000'000.0);
     engine::seedRandom(7);
-    engine::Director* director = engine::Director::getInstance();
+    engine::Director* director = &engine::Director::instance();
     director->reset();
     director->setDesignResolutionSize(720, 1280);
     director->setLanguageOverride("en");
@@ -48,7 +48,7 @@ bool startGame(int hairballs) {
 
 void runFrames(benchmark::State& state, bool draw) {
     std::unique_ptr<engine::Renderer> renderer;
-    engine::Director* director = engine::Director::getInstance();
+    engine::Director* director = &engine::Director::instance();
     if (!startGame(static_cast<int>(state.range(0)))) {
         state.SkipWithError("the game scene has no room");
         director->reset();

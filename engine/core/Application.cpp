@@ -18,6 +18,6 @@ Application::~Application() {
     if (current == this) current = nullptr;
 }
 
-Application* Application::getInstance() { return current; }
+Application* Application::instance() { return current; }
 
 } // namespace engine

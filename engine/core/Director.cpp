@@ -14,11 +14,11 @@ constexpr Size kDefaultDesignSize{1280.0f, 720.0f};
 
 } // namespace
 
-Director* Director::getInstance() {
+Director& Director::instance() {
     // Never destroyed: nodes that outlive main still reach it from their
     // destructors. Its scene and everything else stay reachable to the end.
-    static Director* const instance = new Director();
-    return instance;
+    static Director* const director = new Director();
+    return *director;
 }
 
 Director::Director() : designSize_(kDefaultDesignSize), frameSize_(kDefaultDesignSize) {}

@@ -33,7 +33,7 @@ class Director {
 public:
     static constexpr double kDefaultAnimationInterval = 1.0 / 60.0;
 
-    static Director* getInstance();
+    static Director& instance();
 
     Scheduler& getScheduler() { return scheduler_; }
     ActionManager& getActionManager() { return actionManager_; }

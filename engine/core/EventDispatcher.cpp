@@ -145,7 +145,7 @@ std::vector<RefPtr<EventListener>> EventDispatcher::listenersFor(const Event& ev
     }
     DrawOrder drawOrder;
     if (anySceneGraph) {
-        if (const Scene* scene = Director::getInstance()->getRunningScene()) numberInDrawOrder(*scene, drawOrder);
+        if (const Scene* scene = Director::instance().getRunningScene()) numberInDrawOrder(*scene, drawOrder);
     }
     // Negative fixed priorities, then the scene graph from the top, then
     // positive fixed priorities.

@@ -177,7 +177,7 @@ RefPtr<Node> makePageView(NodeProperties& props) {
 }
 
 RefPtr<Node> makeLayer() {
-    const Size design = Director::getInstance()->getDesignResolutionSize();
+    const Size design = Director::instance().getDesignResolutionSize();
     return LayerColor::create({0, 0, 0, 255}, design.width, design.height);
 }
 

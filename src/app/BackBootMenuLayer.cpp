@@ -24,9 +24,9 @@ bool BackBootMenuLayer::init() {
         const auto local = label->convertToNodeSpace(touch->getLocation());
         const auto size = label->getContentSize();
         if (local.x < 0 || local.y < 0 || local.x > size.width || local.y > size.height) return false;
-        engine::Director::getInstance()->replaceScene(BootMenuLayer::createScene());
+        engine::Director::instance().replaceScene(BootMenuLayer::createScene());
         return true;
     };
-    engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, caption.get());
+    engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, caption.get());
     return true;
 }

@@ -37,8 +37,8 @@ engine::RefPtr<engine::Scene> BootMenuLayer::createScene() {
     auto scene = engine::Scene::create();
     if (auto menu = create()) scene->addChild(menu);
     auto list = util::ListViewLayer::create();
-    list->addListItem({"LogoScene", [] { engine::Director::getInstance()->replaceScene(LogoLayer::createScene()); }});
-    list->addListItem({"GameScene", [] { engine::Director::getInstance()->replaceScene(createGameScene()); }});
+    list->addListItem({"LogoScene", [] { engine::Director::instance().replaceScene(LogoLayer::createScene()); }});
+    list->addListItem({"GameScene", [] { engine::Director::instance().replaceScene(createGameScene()); }});
     scene->addChild(list);
     return scene;
 }
@@ -62,7 +62,7 @@ bool BootMenuLayer::init() {
         close->setAnchorPoint({1.0f, 1.0f});
         close->setPosition(VisibleRect::rightTop());
         close->addTouchEventListener([](engine::Widget*, engine::TouchEventType type) {
-            if (type == engine::TouchEventType::Ended) engine::Director::getInstance()->end();
+            if (type == engine::TouchEventType::Ended) engine::Director::instance().end();
         });
         addChild(close);
     }
@@ -74,5 +74,5 @@ void BootMenuLayer::onEnterTransitionDidFinish() {
     engine::TextureCache::instance().removeAll();
     engine::SpriteFrameCache::instance().removeAll();
     engine::FontCache::instance().removeAll();
-    util::AudioManager::getInstance().stopAll();
+    util::AudioManager::instance().stopAll();
 }

@@ -30,7 +30,7 @@ bool LogoImplLayer::init() {
         remainingTime_ = 0.0f;
         return true;
     };
-    engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+    engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
 
     scheduleUpdate();
     return true;
@@ -43,5 +43,5 @@ void LogoImplLayer::onEnter() {
 
 void LogoImplLayer::update(float dt) {
     remainingTime_ = std::max(0.0f, remainingTime_ - dt);
-    if (remainingTime_ == 0.0f) engine::Director::getInstance()->replaceScene(createGameScene());
+    if (remainingTime_ == 0.0f) engine::Director::instance().replaceScene(createGameScene());
 }

@@ -12,7 +12,7 @@ namespace {
 
 void dispatchLifecycle(const char* logLine, std::string state) {
     engine::logInfo(logLine);
-    engine::Director::getInstance()->getEventDispatcher().dispatchCustomEvent(
+    engine::Director::instance().getEventDispatcher().dispatchCustomEvent(
         Common::getOnActivityLifecycleEventName(), &state);
 }
 

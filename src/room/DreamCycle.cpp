@@ -148,7 +148,7 @@ void DreamCycle::enterOmen() {
     placeOmen();
     nodes_.omenTimeline->play(kOmenAnimation, false);
     // Unloaded first so that the flash always starts from its beginning.
-    util::AudioManager& audio = util::AudioManager::getInstance();
+    util::AudioManager& audio = util::AudioManager::instance();
     audio.unloadSE(kFlashingSound);
     audio.playSE(kFlashingSound, false);
 }

@@ -23,7 +23,7 @@ void ListViewLayer::onEnter() {
 }
 
 void ListViewLayer::build() {
-    const auto* director = engine::Director::getInstance();
+    const auto* director = &engine::Director::instance();
     const auto size = director->getVisibleSize();
     const auto origin = director->getVisibleOrigin();
     const engine::Vec2 position{origin.x + (size.width - listViewSize_.width) / 2,

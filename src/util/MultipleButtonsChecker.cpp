@@ -7,7 +7,7 @@
 namespace util {
 namespace {
 
-engine::EventDispatcher& dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
+engine::EventDispatcher& dispatcher() { return engine::Director::instance().getEventDispatcher(); }
 
 } // namespace
 

@@ -19,7 +19,7 @@ engine::Vec2 point(float fx, float fy) {
 } // namespace
 
 void VisibleRect::lazyInit() {
-    const auto* director = engine::Director::getInstance();
+    const auto* director = &engine::Director::instance();
     visibleRect() = engine::Rect(director->getVisibleOrigin(), director->getVisibleSize());
 }
 

@@ -41,7 +41,7 @@ protected:
         engine::SettingsStore::instance().reset();
         engine::SettingsStore::instance().open(dir.file("settings.store"));
         engine::Clock::useManual(kLaunchTime);
-        auto* director = engine::Director::getInstance();
+        auto* director = &engine::Director::instance();
         director->reset();
         director->setFrameSize(450, 800);
         director->setLanguageOverride("en");
@@ -54,7 +54,7 @@ protected:
         host.provideActivityMethod("cancelAllLocalNotification", "()V");
     }
     void TearDown() override {
-        engine::Director::getInstance()->reset();
+        engine::Director::instance().reset();
         engine::SettingsStore::instance().reset();
         engine::FileUtils::instance().setSearchPaths({});
         engine::FileUtils::instance().setWritablePath("");

@@ -44,7 +44,7 @@ class HostFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Clock::useManual(1000.0);
-        auto* director = engine::Director::getInstance();
+        auto* director = &engine::Director::instance();
         director->reset();
         director->setDesignResolutionSize(720, 1280);
         director->setFrameSize(450, 800);
@@ -67,7 +67,7 @@ protected:
         session.reset();
         services.reset();
         testsupport::forgetAdHandlers();
-        engine::Director::getInstance()->reset();
+        engine::Director::instance().reset();
         engine::Clock::useWall();
     }
 

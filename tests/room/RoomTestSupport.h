@@ -56,7 +56,7 @@ protected:
         engine::Clock::useWall();
     }
 
-    static engine::Director& director() { return *engine::Director::getInstance(); }
+    static engine::Director& director() { return engine::Director::instance(); }
     static GameData& data() { return getGameData(); }
 
     // The clock moves on, then the frame runs, as on screen.

@@ -8,7 +8,7 @@
 namespace {
 
 TEST(BoostInducementNodeTest, AHurriedPromptBlinksOnceStartedAndCalmsWithFullOpacity) {
-    auto* director = engine::Director::getInstance();
+    auto* director = &engine::Director::instance();
     director->reset();
     const auto node = engine::Node::create();
     node->resume();  // as if on the running scene

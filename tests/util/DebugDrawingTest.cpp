@@ -18,7 +18,7 @@ TEST(DebugDrawingTest, RectangleCornersGoRoundFromTheBottomLeft) {
 }
 
 TEST(DebugDrawingTest, TheGridCoversTheWindowOnEntry) {
-    auto* director = engine::Director::getInstance();
+    auto* director = &engine::Director::instance();
     director->reset();
     director->setDesignResolutionSize(720, 1280);
     auto grid = util::GridLayer::create();

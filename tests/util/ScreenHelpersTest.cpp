@@ -28,7 +28,7 @@ protected:
         director().reset();
         engine::FileUtils::instance().setSearchPaths({});
     }
-    static engine::Director& director() { return *engine::Director::getInstance(); }
+    static engine::Director& director() { return engine::Director::instance(); }
 
     // A node with its own touch listener that records what it hears.
     engine::RefPtr<engine::Node> listeningNode(std::vector<std::string>& heard, const std::string& name) {

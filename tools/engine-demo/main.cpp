@@ -48,7 +48,7 @@ engine::RefPtr<engine::Node> makeCat(engine::Node& room) {
         if (onCat) report("the cat is tapped");
         return onCat;
     };
-    engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, raw);
+    engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, raw);
     return cat;
 }
 
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
 
     engine::Clock::useManual(0.0);
     startTime = engine::Clock::now();
-    engine::Director* director = engine::Director::getInstance();
+    engine::Director* director = &engine::Director::instance();
     director->setDesignResolutionSize(720, 1280);
     director->setFrameSize(450, 800);
 

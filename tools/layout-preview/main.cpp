@@ -100,7 +100,7 @@ int parseArguments(int argc, char** argv, Options& options) {
 int preview(const Options& options) {
     engine::FileUtils::instance().setSearchPaths(options.dataDirs.empty() ? std::vector<std::string>{"data/"}
                                                                           : options.dataDirs);
-    engine::Director& director = *engine::Director::getInstance();
+    engine::Director& director = engine::Director::instance();
     director.setDesignResolutionSize(options.designWidth, options.designHeight);
     auto scene = engine::Scene::create();
     director.runWithScene(scene);
