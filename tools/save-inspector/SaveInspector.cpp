@@ -1,9 +1,7 @@
 #include "SaveInspector.h"
 
-#include "JsonWriter.h"
-#include "SaveDataJson.h"
-
 #include "common/Common.h"
+#include "model/SaveDataJson.h"
 
 #include "engine/base/FileIO.h"
 #include "engine/base/Log.h"
@@ -99,25 +97,6 @@ std::optional<StoredBuffers> readStore(const std::string& path, std::ostream& er
     return buffers;
 }
 
-void writeBuffer(JsonWriter& json, const std::string& key, const std::optional<SaveBytes>& bytes) {
-    const bool isV1 = key == Common::getKeySaveData();
-    const SaveBufferProblem problem = isV1 ? checkSaveBufferV1(bytes) : checkSaveBufferV2(bytes);
-    json.key(key);
-    json.beginObject();
-    json.string("state", describeSaveBufferProblem(problem));
-    if (bytes) json.integer("size", static_cast<std::int64_t>(bytes->size()));
-    // A buffer of another version still has a sound structure worth showing.
-    if (problem == SaveBufferProblem::kNone || problem == SaveBufferProblem::kWrongVersion) {
-        json.key("data");
-        if (isV1) {
-            writeSaveDataJson(json, *getSaveDataV1(*bytes));
-        } else {
-            writeSaveDataJson(json, *getSaveDataV2(*bytes));
-        }
-    }
-    json.endObject();
-}
-
 bool writeRawBytes(const std::string& dir, const StoredBuffers& buffers, std::ostream& err) {
     if (!engine::makeDirectories(dir)) {
         err << "velune-save-inspector: cannot create " << dir << "\n";
@@ -147,11 +126,9 @@ int runSaveInspector(const std::vector<std::string>& args, std::ostream& out, st
     const auto buffers = readStore(options->storePath, err);
     if (!buffers) return kInspectorStoreError;
 
-    JsonWriter json(out);
-    json.beginObject();
-    json.string("store", options->storePath);
-    for (const auto& [key, bytes] : *buffers) writeBuffer(json, key, bytes);
-    json.endObject();
+    const auto& [v1Key, v1] = (*buffers)[0];  // in readStore's order
+    const auto& [v2Key, v2] = (*buffers)[1];
+    writeSaveStoreJson(out, options->storePath, v1, v2);
 
     if (!options->rawDir.empty() && !writeRawBytes(options->rawDir, *buffers, err)) return kInspectorStoreError;
     return kInspectorOk;

@@ -1,11 +1,22 @@
 #pragma once
-// A small streaming writer of indented JSON. Texts are escaped so that the
-// output is plain ASCII whatever bytes a damaged save holds.
+// JSON text: the one string escaper of the game and its tools, and a small
+// streaming writer of indented JSON.
 
 #include <cstdint>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
+
+namespace engine {
+
+// A JSON string literal, quotes included. Valid UTF-8 stays as it is; quote,
+// backslash, \n, \r and \t get their short escapes, other control characters
+// and DEL are \u00xx. A byte that is not part of a valid UTF-8 sequence
+// (a stray continuation byte, a truncated or overlong sequence, a surrogate,
+// anything above U+10FFFF) is \u00xx of its value, so the output is always
+// valid JSON and still shows every byte of a damaged text.
+std::string jsonQuote(std::string_view text);
 
 class JsonWriter {
 public:
@@ -58,3 +69,5 @@ private:
     std::vector<Level> levels_;
     bool afterKey_ = false;
 };
+
+} // namespace engine

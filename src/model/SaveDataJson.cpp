@@ -1,4 +1,11 @@
-#include "SaveDataJson.h"
+#include "model/SaveDataJson.h"
+
+#include "common/Common.h"
+
+#include <cstdint>
+#include <string>
+
+using engine::JsonWriter;
 
 namespace {
 
@@ -88,7 +95,32 @@ void writeGameRules(JsonWriter& json, const savedata::GameRulesData* rules) {
     json.endObject();
 }
 
+// A buffer whose structure is unsound shows only its state and size.
+template <class Root>
+void writeBuffer(JsonWriter& json, const std::string& key, const std::optional<SaveBytes>& bytes,
+                 SaveBufferProblem problem, const Root* (*root)(const SaveBytes&)) {
+    json.key(key);
+    json.beginObject();
+    json.string("state", describeSaveBufferProblem(problem));
+    if (bytes) json.integer("size", static_cast<std::int64_t>(bytes->size()));
+    if (problem == SaveBufferProblem::kNone || problem == SaveBufferProblem::kWrongVersion) {
+        json.key("data");
+        writeSaveDataJson(json, *root(*bytes));
+    }
+    json.endObject();
+}
+
 } // namespace
+
+void writeSaveStoreJson(std::ostream& out, std::string_view storeName, const std::optional<SaveBytes>& v1,
+                        const std::optional<SaveBytes>& v2) {
+    JsonWriter json(out);
+    json.beginObject();
+    json.string("store", storeName);
+    writeBuffer(json, Common::getKeySaveData(), v1, checkSaveBufferV1(v1), &getSaveDataV1);
+    writeBuffer(json, Common::getKeySaveDataV2(), v2, checkSaveBufferV2(v2), &getSaveDataV2);
+    json.endObject();
+}
 
 void writeSaveDataJson(JsonWriter& json, const savedata::SaveData& data) {
     json.beginObject();
