@@ -35,10 +35,10 @@ Node::Node() = default;
 
 Node::~Node() {
     for (const RefPtr<Node>& child : children_) child->parent_ = nullptr;
-    Director* director = &Director::instance();
-    director->getScheduler().unscheduleAllForTarget(this);
-    director->getActionManager().removeAllActionsFromTarget(this);
-    director->getEventDispatcher().removeEventListenersForTarget(this);
+    Director& director = Director::instance();
+    director.getScheduler().unscheduleAllForTarget(this);
+    director.getActionManager().removeAllActionsFromTarget(this);
+    director.getEventDispatcher().removeEventListenersForTarget(this);
 }
 
 // [SECTION] Transform

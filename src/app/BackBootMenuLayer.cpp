@@ -16,7 +16,7 @@ bool BackBootMenuLayer::init() {
     auto caption = engine::Label::create("BootMenu", Common::getDefaultFontPath(), Common::getDefaultFontSizeMiddle());
     caption->enableOutline({0, 0, 255, 255}, 1);
     caption->setAnchorPoint({1.0f, 1.0f});
-    caption->setPosition(VisibleRect::rightTop());
+    caption->setPosition(util::VisibleRect::rightTop());
     addChild(caption);
 
     auto listener = engine::EventListenerTouchOneByOne::create();

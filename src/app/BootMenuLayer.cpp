@@ -53,14 +53,14 @@ std::string BootMenuLayer::getBuildInformation() {
 
 bool BootMenuLayer::init() {
     if (!Layer::init()) return false;
-    addChild(label("BootMenu", Common::getDefaultFontSizeLarge(), {0.5f, 1.0f}, VisibleRect::top()));
-    addChild(label(getBuildInformation(), Common::getDefaultFontSizeSmall(), {0.0f, 1.0f}, VisibleRect::leftTop()));
+    addChild(label("BootMenu", Common::getDefaultFontSizeLarge(), {0.5f, 1.0f}, util::VisibleRect::top()));
+    addChild(label(getBuildInformation(), Common::getDefaultFontSizeSmall(), {0.0f, 1.0f}, util::VisibleRect::leftTop()));
     addChild(label(getDictionaryText("logo"), Common::getDefaultFontSizeSmall(), {1.0f, 0.0f},
-                   VisibleRect::rightBottom()));
+                   util::VisibleRect::rightBottom()));
 
     if (auto close = engine::Button::create("system/close_normal.png", "system/close_selected.png")) {
         close->setAnchorPoint({1.0f, 1.0f});
-        close->setPosition(VisibleRect::rightTop());
+        close->setPosition(util::VisibleRect::rightTop());
         close->addTouchEventListener([](engine::Widget*, engine::TouchEventType type) {
             if (type == engine::TouchEventType::Ended) engine::Director::instance().end();
         });

@@ -20,7 +20,7 @@ bool LogoImplLayer::init() {
     // A missing title (logged by the sprite) leaves the logo blank rather
     // than stopping the launch.
     if (auto title = engine::Sprite::create(getTitleImagePath())) {
-        title->setPosition(VisibleRect::center());
+        title->setPosition(util::VisibleRect::center());
         addChild(title);
     }
     remainingTime_ = 1.0f;

@@ -5,6 +5,8 @@
 
 #include "engine/base/Geometry.h"
 
+namespace util {
+
 class VisibleRect {
 public:
     static void lazyInit();
@@ -20,3 +22,5 @@ public:
     static engine::Vec2 leftBottom();
     static engine::Vec2 rightBottom();
 };
+
+} // namespace util

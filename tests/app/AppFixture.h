@@ -41,10 +41,10 @@ protected:
         engine::SettingsStore::instance().reset();
         engine::SettingsStore::instance().open(dir.file("settings.store"));
         engine::Clock::useManual(kLaunchTime);
-        auto* director = &engine::Director::instance();
-        director->reset();
-        director->setFrameSize(450, 800);
-        director->setLanguageOverride("en");
+        auto& director = engine::Director::instance();
+        director.reset();
+        director.setFrameSize(450, 800);
+        director.setLanguageOverride("en");
         audio = &engine::AudioEngine::instance().useNullBackend();
 
         host.provideActivity();
