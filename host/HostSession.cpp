@@ -2,8 +2,8 @@
 
 #include "platform/MainThreadHandoff.h"
 
-#include "engine/core/Director.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 
 namespace host {
 namespace {

@@ -1,10 +1,10 @@
 #include "host/HostSetup.h"
 
-#include "engine/core/Director.h"
 #include "engine/base/FileIO.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Random.h"
 #include "engine/base/SettingsStore.h"
+#include "engine/core/Director.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -3,8 +3,8 @@
 #include "host/WindowEventRouter.h"
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/core/Director.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>

@@ -7,10 +7,10 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
-#include "engine/core/Director.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Random.h"
 #include "engine/base/SettingsStore.h"
+#include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlSceneRenderer.h"
 #include "model/GameData.h"

@@ -12,10 +12,10 @@
 // The screen: a design resolution shown whole in the window ("show all"):
 // scaled evenly as large as it fits and centred, with bars on two sides.
 
-#include "engine/core/ActionManager.h"
-#include "engine/core/EventDispatcher.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Language.h"
+#include "engine/core/ActionManager.h"
+#include "engine/core/EventDispatcher.h"
 #include "engine/core/RefPtr.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/TouchInput.h"

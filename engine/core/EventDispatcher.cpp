@@ -1,12 +1,12 @@
 #include "engine/core/EventDispatcher.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventCustom.h"
-#include "engine/core/EventTouch.h"
 #include "engine/core/EventListenerCustom.h"
 #include "engine/core/EventListenerTouchAllAtOnce.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
-#include "engine/base/Log.h"
+#include "engine/core/EventTouch.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 

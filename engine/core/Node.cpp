@@ -1,10 +1,10 @@
 #include "engine/core/Node.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Action.h"
 #include "engine/core/ActionManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
-#include "engine/base/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Touch.h"
 

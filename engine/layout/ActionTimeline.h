@@ -10,9 +10,9 @@
 //     node->runAction(timeline);
 //     timeline->play("idol_joy", true);
 
-#include "engine/core/Action.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/core/Action.h"
 #include "engine/core/RefPtr.h"
 #include "engine/layout/LayoutDocument.h"
 #include "engine/layout/TimelinePlayer.h"

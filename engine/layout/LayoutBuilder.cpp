@@ -1,7 +1,7 @@
 #include "engine/layout/LayoutBuilder.h"
 
-#include "engine/core/Director.h"
 #include "engine/base/FileUtils.h"
+#include "engine/core/Director.h"
 #include "engine/layout/NodeProperties.h"
 #include "engine/render/LayerColor.h"
 #include "engine/render/Sprite.h"

@@ -8,8 +8,8 @@
 // written as a PNG (screenshots, sharing).
 
 #include "engine/base/AffineTransform.h"
-#include "engine/base/Geometry.h"
 #include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
 
 #include <memory>
 #include <string>

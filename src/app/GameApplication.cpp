@@ -13,11 +13,11 @@
 #include "util/AudioManager.h"
 
 #include "engine/base/Clock.h"
-#include "engine/core/Director.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/SettingsStore.h"
+#include "engine/core/Director.h"
 
 #include <cstdio>
 

@@ -6,11 +6,11 @@
 #include "room/RoomSounds.h"
 
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventCustom.h"
 #include "engine/core/EventListenerCustom.h"
-#include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "model/GameData.h"
 #include "model/NewIcon.h"
 #include "platform/ADGConnection.h"

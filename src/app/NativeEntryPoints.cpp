@@ -3,8 +3,8 @@
 #include "common/Common.h"
 #include "app/GameApplication.h"
 
-#include "engine/core/Director.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 
 #include <string>
 

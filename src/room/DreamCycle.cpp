@@ -1,8 +1,8 @@
 #include "room/DreamCycle.h"
 
 #include "engine/base/Clock.h"
-#include "engine/core/Node.h"
 #include "engine/base/Random.h"
+#include "engine/core/Node.h"
 #include "engine/render/Sprite.h"
 #include "model/DreamParameters.h"
 #include "model/GameData.h"

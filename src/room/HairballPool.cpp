@@ -1,9 +1,9 @@
 #include "room/HairballPool.h"
 
+#include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/core/EaseOut.h"
 #include "engine/core/MoveTo.h"
-#include "engine/base/Random.h"
 #include "engine/core/RotateBy.h"
 #include "engine/core/Spawn.h"
 #include "model/GameData.h"

@@ -11,10 +11,10 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/base/Clock.h"
-#include "engine/core/Director.h"
 #include "engine/base/FileIO.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/SettingsStore.h"
+#include "engine/core/Director.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "DataFolder.h"
 
-#include "engine/core/Director.h"
 #include "engine/base/FileUtils.h"
+#include "engine/core/Director.h"
 
 #include "support/LoadedContent.h"
 

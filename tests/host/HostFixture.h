@@ -8,8 +8,8 @@
 #include "support/AdHandlers.h"
 #include "support/TempDir.h"
 
-#include "engine/core/Application.h"
 #include "engine/base/Clock.h"
+#include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Touch.h"

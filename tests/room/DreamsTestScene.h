@@ -4,10 +4,10 @@
 // search paths (the temporary one first, so a test can write its own file).
 
 #include "engine/base/Clock.h"
-#include "engine/core/Director.h"
 #include "engine/base/FileIO.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Random.h"
+#include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/layout/LayoutReader.h"
 

@@ -5,9 +5,9 @@
 #include "engine/render/RenderTestSupport.h"
 #include "support/TempDir.h"
 
+#include "engine/base/FileUtils.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
-#include "engine/base/FileUtils.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 

@@ -2,9 +2,9 @@
 // The fixture layouts, with the pictures, atlas and font they use made in a
 // temporary folder, on a running scene of a fresh director.
 
-#include "engine/core/Director.h"
 #include "engine/base/FileIO.h"
 #include "engine/base/FileUtils.h"
+#include "engine/core/Director.h"
 #include "engine/layout/LayoutReader.h"
 
 #include "support/LoadedContent.h"
