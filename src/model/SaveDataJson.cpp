@@ -95,7 +95,8 @@ void writeGameRules(JsonWriter& json, const savedata::GameRulesData* rules) {
     json.endObject();
 }
 
-// A buffer whose structure is unsound shows only its state and size.
+// A buffer whose structure is unsound shows only its state and size; one of
+// another version still has a sound structure worth showing.
 template <class Root>
 void writeBuffer(JsonWriter& json, const std::string& key, const std::optional<SaveBytes>& bytes,
                  SaveBufferProblem problem, const Root* (*root)(const SaveBytes&)) {

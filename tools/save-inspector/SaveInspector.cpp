@@ -126,9 +126,8 @@ int runSaveInspector(const std::vector<std::string>& args, std::ostream& out, st
     const auto buffers = readStore(options->storePath, err);
     if (!buffers) return kInspectorStoreError;
 
-    const auto& [v1Key, v1] = (*buffers)[0];  // in readStore's order
-    const auto& [v2Key, v2] = (*buffers)[1];
-    writeSaveStoreJson(out, options->storePath, v1, v2);
+    // readStore reads "VASD", then "VASDV2".
+    writeSaveStoreJson(out, options->storePath, (*buffers)[0].second, (*buffers)[1].second);
 
     if (!options->rawDir.empty() && !writeRawBytes(options->rawDir, *buffers, err)) return kInspectorStoreError;
     return kInspectorOk;
