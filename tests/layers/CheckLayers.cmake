@@ -16,7 +16,8 @@ set(engine_all "engine/base;engine/core;engine/render;engine/ui;engine/layout;en
 
 # What each folder may include besides its own headers.
 set(folders engine/base engine/core engine/render engine/ui engine/layout engine/audio
-            src/platform src/common src/model src/util src/room src/ui src/app host tools)
+            src/platform src/common src/model src/util src/room src/ui src/app host tools
+            tests/engine/base tests/platform tests/common tests/model)
 set(uses_engine/base "")
 set(uses_engine/core engine/base)
 set(uses_engine/render engine/base engine/core)
@@ -32,13 +33,20 @@ set(uses_src/ui ${engine_all} util room model common platform)
 set(uses_src/app ${engine_all} util ui room model common platform)
 set(uses_host ${engine_all} app util ui room model common platform)
 set(uses_tools ${engine_all} app util ui room model common platform)
+# The tests of the layers without a screen stay without one too (their
+# support headers are the fake host, log capture and temporary folders).
+set(uses_tests/engine/base support)
+set(uses_tests/platform ${uses_src/platform} support)
+set(uses_tests/common ${uses_src/common} support)
+set(uses_tests/model ${uses_src/model} support)
 
 set(problems "")
 set(checked 0)
 foreach(folder ${folders})
   set(allowed ${uses_${folder}})
-  # A folder's own headers: engine/core/X.h in engine/core, model/X.h in src/model, host/X.h in host.
-  string(REGEX REPLACE "^src/" "" own "${folder}")
+  # A folder's own headers: engine/core/X.h in engine/core, model/X.h in
+  # src/model (and in tests/model), host/X.h in host.
+  string(REGEX REPLACE "^(src|tests)/" "" own "${folder}")
   list(JOIN allowed ", " shown_allowed)
   if(shown_allowed STREQUAL "")
     set(shown_allowed "its own headers")
