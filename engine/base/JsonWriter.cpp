@@ -1,5 +1,7 @@
 #include "engine/base/JsonWriter.h"
 
+#include "engine/base/Utf8.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -7,36 +9,6 @@
 
 namespace engine {
 namespace {
-
-// The length of the valid UTF-8 sequence that starts text[at], or 0 when
-// the byte there does not start one (RFC 3629: no overlong forms, no
-// surrogates, nothing above U+10FFFF).
-std::size_t validSequenceLength(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    unsigned char secondMin = 0x80;
-    unsigned char secondMax = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) secondMin = 0xA0;  // overlong below U+0800
-        if (lead == 0xED) secondMax = 0x9F;  // surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) secondMin = 0x90;  // overlong below U+10000
-        if (lead == 0xF4) secondMax = 0x8F;  // above U+10FFFF
-    } else {
-        return 0;
-    }
-    if (at + length > text.size()) return 0;
-    if (byte(1) < secondMin || byte(1) > secondMax) return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-    }
-    return length;
-}
 
 void appendByteEscape(std::string& out, unsigned char byte) {
     char escaped[8];
@@ -52,7 +24,7 @@ std::string jsonQuote(std::string_view text) {
         const char ch = text[at];
         const auto c = static_cast<unsigned char>(ch);
         if (c >= 0x80) {
-            const std::size_t length = validSequenceLength(text, at);
+            const std::size_t length = utf8SequenceLength(text, at);
             if (length == 0) {
                 appendByteEscape(out, c);
                 ++at;
