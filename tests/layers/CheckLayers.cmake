@@ -1,7 +1,8 @@
 # Fails when a folder includes a header of a layer above it. Every quoted
 # include of every source in the folders below is checked against what its
 # folder may use; a quoted include without a folder must name a file beside
-# the includer, so no layer reaches another through an include path.
+# the includer (in tools/, beside any tool), so no layer reaches another
+# through an include path.
 #   cmake -DROOT=<source tree> -P CheckLayers.cmake
 #
 # The order is the one of docs/decisions.md: host -> src -> engine; in src,
@@ -71,7 +72,13 @@ foreach(folder ${folders})
       endif()
       set(header "${CMAKE_MATCH_1}")
       if(NOT header MATCHES "/")
-        if(NOT EXISTS "${source_dir}/${header}")
+        # The tools are one layer: a tool may use another tool's library
+        # (sound-synth measures with sound-meter) by its bare header name.
+        set(beside_tool FALSE)
+        if(folder STREQUAL "tools")
+          file(GLOB beside_tool "${ROOT}/tools/*/${header}")
+        endif()
+        if(NOT EXISTS "${source_dir}/${header}" AND NOT beside_tool)
           string(APPEND problems "${shown}:${number}: includes \"${header}\", which is not beside it: "
                                  "name the header with its layer's folder\n")
         endif()
