@@ -9,11 +9,11 @@
 #include "ui/GoodsMenuLayer.h"
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/Random.h"
-#include "engine/core/SettingsStore.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Random.h"
+#include "engine/base/SettingsStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneDrawer.h"
 #include "model/CatRules.h"
@@ -49,7 +49,7 @@ void advancedGame() {
 engine::RefPtr<engine::Scene> startGame(int menu) {
     engine::Clock::useManual(1'800'000'000.0);
     engine::seedRandom(7);
-    engine::Director* director = engine::Director::getInstance();
+    engine::Director* director = &engine::Director::instance();
     director->reset();
     director->setDesignResolutionSize(720, 1280);
     director->setLanguageOverride("en");
@@ -72,7 +72,7 @@ engine::RefPtr<engine::Scene> startGame(int menu) {
 }
 
 void runFrames(benchmark::State& state, bool draw) {
-    engine::Director* director = engine::Director::getInstance();
+    engine::Director* director = &engine::Director::instance();
     const engine::RefPtr<engine::Scene> scene = startGame(static_cast<int>(state.range(0)));
     if (!scene) {
         state.SkipWithError("the game scene or the menu could not be built");

@@ -20,7 +20,7 @@ ScrollView* findScrollViewAt(Node& root, Vec2 worldPoint) {
 }
 
 bool scrollWheelAt(Vec2 worldPoint, float notches) {
-    Scene* scene = Director::getInstance()->getRunningScene();
+    Scene* scene = Director::instance().getRunningScene();
     ScrollView* view = scene ? findScrollViewAt(*scene, worldPoint) : nullptr;
     return view && view->scrollByWheel(notches);
 }

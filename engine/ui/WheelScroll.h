@@ -2,7 +2,7 @@
 // The mouse wheel of a desktop window: it scrolls the list under the
 // pointer, as a drag would on a phone. Nothing else in the game reacts to it.
 
-#include "engine/core/Geometry.h"
+#include "engine/base/Geometry.h"
 
 namespace engine {
 

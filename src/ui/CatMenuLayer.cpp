@@ -2,7 +2,7 @@
 
 #include "ui/MenuWidgets.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 #include "model/CatRules.h"
 #include "model/GameData.h"
 #include "model/NewIcon.h"
@@ -11,7 +11,7 @@
 #include "util/ButtonAnimation.h"
 #include "util/StringUtils.h"
 
-#include "engine/core/Random.h"
+#include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
@@ -282,7 +282,7 @@ void CatMenuLayer::onBuy(engine::Widget* sender, engine::TouchEventType type) {
     updateExplanationText(i);
     updateLevelValueText(i);
     for (int cat = 0; cat < GameData::kCatNum; ++cat) updatePriceValueText(cat);
-    util::AudioManager::getInstance().playSE(kLevelUpSound, false);
+    util::AudioManager::instance().playSE(kLevelUpSound, false);
 }
 
 void CatMenuLayer::onSelect(engine::Widget* sender, engine::TouchEventType type) {

@@ -72,8 +72,8 @@ private:
 
     util::MultipleButtonsChecker buttonChecker_;
 
-    // [SECTION] The children of the list entries, one list per child name,
-    // in the order of the records.
+    // [SECTION] Entry children
+    // One list per child name of the list entries, in the order of the records.
     std::vector<engine::RefPtr<engine::Widget>> catSelectArea_;
     std::vector<engine::RefPtr<engine::Text>> textName_;
     std::vector<engine::RefPtr<engine::Sprite>> catIcon_;

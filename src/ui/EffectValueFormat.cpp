@@ -1,6 +1,6 @@
 #include "ui/EffectValueFormat.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 #include <cstdio>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "ui/MenuWidgets.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 #include "model/BoostInducement.h"
 #include "model/GameData.h"
 #include "model/GoodsRules.h"

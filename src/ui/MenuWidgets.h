@@ -4,7 +4,7 @@
 // layout, and switching a button between usable and dimmed without touching
 // it when it is already so (both menus refresh every entry every frame).
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/RefPtr.h"
 #include "engine/ui/Widget.h"

@@ -29,8 +29,8 @@ protected:
             list->pushBackCustomItem(item);
         }
         scene->addChild(list);
-        engine::Director::getInstance()->runWithScene(scene);
-        engine::Director::getInstance()->tick(0);
+        engine::Director::instance().runWithScene(scene);
+        engine::Director::instance().tick(0);
     }
 
     void wheel(int x, int y, float notches, Uint32 direction = SDL_MOUSEWHEEL_NORMAL, Uint32 which = 0) {
@@ -42,7 +42,7 @@ protected:
         event.wheel.direction = direction;
         event.wheel.which = which;
         router->handle(event);
-        engine::Director::getInstance()->tick(1.0f);
+        engine::Director::instance().tick(1.0f);
     }
 
     std::unique_ptr<host::WindowEventRouter> router;

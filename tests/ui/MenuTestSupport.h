@@ -8,12 +8,12 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/Random.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SettingsStore.h"
+#include "engine/base/SettingsStore.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -72,7 +72,7 @@ protected:
         std::ofstream(file) << text;
     }
 
-    static engine::Director& director() { return *engine::Director::getInstance(); }
+    static engine::Director& director() { return engine::Director::instance(); }
     static GameData& data() { return getGameData(); }
 
     static void frame(float dt = kFrame) {
