@@ -1,7 +1,6 @@
 #include "host/FrameDrawer.h"
 
 #include "engine/core/Director.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Log.h"
 #include "engine/render/SceneDrawer.h"
 #include "engine/render/TextRenderer.h"
@@ -32,10 +31,7 @@ void quad(engine::Renderer& renderer, engine::Texture* texture, engine::Vec2 bot
 } // namespace
 
 void FrameDrawer::drawFrame(engine::Renderer& renderer, bool present) {
-    const auto design = engine::Director::getInstance()->getDesignResolutionSize();
-    if (design.width > 0 && design.height > 0) renderer.setDesignSize(design.width, design.height);
-    renderer.beginFrame(kClear);
-    if (auto* scene = engine::Director::getInstance()->getRunningScene()) engine::SceneDrawer::drawTree(*scene, renderer);
+    engine::SceneDrawer::drawRunningScene(renderer, kClear);
     drawOverlays(renderer);
     if (present) {
         renderer.endFrame();
