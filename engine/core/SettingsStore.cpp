@@ -143,8 +143,9 @@ bool SettingsStore::persist() {
         out += '\n';
     }
     out += "end\t" + std::to_string(values_.size()) + '\n';
+    if (!writeFileAtomically(filePath_, out)) return false;
     ++fileWriteCount_;
-    return writeFileAtomically(filePath_, out);
+    return true;
 }
 
 bool SettingsStore::set(std::string_view key, Value value) {

@@ -134,6 +134,7 @@ TEST_F(SettingsStoreTest, ABatchWhoseWriteFailsLeavesThePreviousFileWhole) {
     store().setInteger("second", 2);
     const auto onDisk = engine::readTextFile(storeFile());
     ASSERT_TRUE(onDisk);
+    const auto writesBefore = store().fileWriteCount();
     // The temporary file cannot be created where a folder stands.
     std::filesystem::create_directory(storeFile() + ".tmp");
     testsupport::LogCapture log;
@@ -143,6 +144,7 @@ TEST_F(SettingsStoreTest, ABatchWhoseWriteFailsLeavesThePreviousFileWhole) {
     EXPECT_FALSE(batch.commit());
     EXPECT_FALSE(batch.commit()) << "the result stays with the batch";
     EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(store().fileWriteCount(), writesBefore) << "a failed write does not count";
     EXPECT_EQ(engine::readTextFile(storeFile()), onDisk) << "both old values, neither new one";
     EXPECT_EQ(store().getInteger("second"), 20) << "the new values stay in memory";
 
