@@ -2,8 +2,8 @@
 
 #include "host/StoredGame.h"
 
-#include "engine/core/FileIO.h"
-#include "engine/core/Log.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 #include <ctime>

@@ -5,11 +5,11 @@
 #include "host/StoredGame.h"
 #include "host/WritableDirLock.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 #include "model/SaveExport.h"
 
-#include "engine/core/FileIO.h"
-#include "engine/core/SettingsStore.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/SettingsStore.h"
 
 #include <ctime>
 #include <filesystem>

@@ -1,9 +1,9 @@
 #include "host/StoredGame.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 
-#include "engine/core/FileIO.h"
-#include "engine/core/SettingsStore.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/SettingsStore.h"
 
 #include <filesystem>
 

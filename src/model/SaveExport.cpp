@@ -1,6 +1,6 @@
 #include "model/SaveExport.h"
 
-#include "engine/core/Base64.h"
+#include "engine/base/Base64.h"
 
 #include <array>
 #include <charconv>

@@ -4,12 +4,12 @@
 
 #include "host/StoredGame.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 #include "model/GameData.h"
 #include "model/SaveDataWriter.h"
 
-#include "engine/core/FileIO.h"
-#include "engine/core/SettingsStore.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/SettingsStore.h"
 
 #include "support/TempDir.h"
 

@@ -6,7 +6,7 @@
 #include "model/SaveExport.h"
 #include "model/SavedGame.h"
 
-#include "engine/core/Base64.h"
+#include "engine/base/Base64.h"
 
 namespace {
 
