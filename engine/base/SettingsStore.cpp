@@ -52,6 +52,12 @@ SettingsStore& SettingsStore::instance() {
     return store;
 }
 
+std::optional<SettingsStore> SettingsStore::fromText(const std::string& text) {
+    SettingsStore store;
+    if (!store.load(text)) return std::nullopt;
+    return store;
+}
+
 bool SettingsStore::open(const std::string& filePath) {
     reset();
     filePath_ = filePath;

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,6 +23,11 @@ public:
     using Bytes = std::vector<std::uint8_t>;
 
     static SettingsStore& instance();
+
+    // The values of a store file's text, bound to no file: for reading
+    // stores (backups, another game's) that must never be moved or written.
+    // Nothing when the text is not a whole store.
+    static std::optional<SettingsStore> fromText(const std::string& text);
 
     // Binds the store to a file and loads it. Returns false when an existing
     // file could not be read (it has been kept aside; the store is empty).
