@@ -33,13 +33,17 @@ engine::Node* requireNode(const engine::Node* parent, const std::string& path, c
 struct BuiltLayout {
     engine::RefPtr<engine::Node> node;
     engine::RefPtr<engine::ActionTimeline> timeline;
+
+    // Either half can fail alone (a picture that only the tree or only the
+    // timeline names); the room needs both.
+    bool isComplete() const { return node && timeline; }
 };
 
 // The layout's tree and its timeline, already running on the tree; the
 // reader has logged what is wrong when either is missing.
 BuiltLayout buildAnimated(const std::string& file) {
     BuiltLayout built{engine::LayoutReader::createNode(file), engine::LayoutReader::createTimeline(file)};
-    if (built.node && built.timeline) built.node->runAction(built.timeline);
+    if (built.isComplete()) built.node->runAction(built.timeline);
     return built;
 }
 
@@ -125,7 +129,7 @@ bool MainRoomLayer::buildPlacementNodes() {
 bool MainRoomLayer::buildEffects() {
     BuiltLayout cleaning = buildAnimated(Common::getLayoutDirCommon("effect_cleaning.csb"));
     BuiltLayout boost = buildAnimated(Common::getLayoutDirCommon("effect_boost.csb"));
-    if (!cleaning.timeline || !boost.timeline) return false;
+    if (!cleaning.isComplete() || !boost.isComplete()) return false;
     cleaningEffect_ = addHidden(*roomRoot_, cleaning, kZOrderCleaningEffect);
     cleaningTimeline_ = cleaning.timeline;
     cleaningTimeline_->setLastFrameCallFunc([this] { cleaningEffect_->setVisible(false); });
@@ -138,7 +142,7 @@ bool MainRoomLayer::buildDream() {
     const std::string balloonFile = Common::getLayoutDirCommon("dream_balloon.csb");
     BuiltLayout balloon = buildAnimated(balloonFile);
     BuiltLayout omen = buildAnimated(Common::getLayoutDirCommon("dream_omen.csb"));
-    if (!balloon.timeline || !omen.timeline) return false;
+    if (!balloon.isComplete() || !omen.isComplete()) return false;
     dreamBalloon_ = addHidden(*roomRoot_, balloon, kZOrderDreamBalloon);
     balloonTimeline_ = balloon.timeline;
     balloonTimeline_->setLastFrameCallFunc([this] { dreamCycle_.onBalloonAnimationEnd(); });
@@ -184,7 +188,7 @@ void MainRoomLayer::loadCat(int catIndex) {
     const int catNo = catArrayIndexToCatNo(catIndex);
     const std::string file = Common::getLayoutDirCommon(formatted("cat%02d.csb", catNo));
     BuiltLayout built = buildAnimated(file);
-    if (!built.timeline) return;
+    if (!built.isComplete()) return;
     engine::Node* root = requireNode(built.node.get(), "cat_root", file);
     engine::Node* dreamPoint = root ? requireNode(root, "dream_point", file) : nullptr;
     engine::Node* omenPoint = root ? requireNode(root, "dream_omen_point", file) : nullptr;
