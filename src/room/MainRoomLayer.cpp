@@ -1,9 +1,9 @@
 #include "room/MainRoomLayer.h"
 
 #include "app/Common.h"
+#include "engine/core/Log.h"
 #include "engine/core/ScaleBy.h"
 #include "engine/core/Sequence.h"
-#include "engine/core/Log.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
