@@ -78,7 +78,6 @@ public:
     void loadHairballs();
 
     HairballPool& getPool() { return pool_; }
-    const HairballPool& getPool() const { return pool_; }
     // The pool's counts and the time to the next automatic batch, two lines.
     std::string getDescription() const;
 
