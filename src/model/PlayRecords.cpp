@@ -1,7 +1,7 @@
 #include "model/PlayRecords.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/Random.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
 #include "model/GameData.h"
 #include "model/GoodsEffects.h"
 

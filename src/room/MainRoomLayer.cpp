@@ -1,7 +1,7 @@
 #include "room/MainRoomLayer.h"
 
-#include "app/Common.h"
-#include "engine/core/Log.h"
+#include "common/Common.h"
+#include "engine/base/Log.h"
 #include "engine/core/ScaleBy.h"
 #include "engine/core/Sequence.h"
 #include "engine/layout/LayoutReader.h"
@@ -243,7 +243,7 @@ void MainRoomLayer::onCatFrameEvent(const engine::TimelineFrameEvent& frame) {
     const CatInfo& cat = currentCat();
     const CatAnimation::FrameEventReaction reaction =
         cat.animation.onFrameEvent(frame, cat.catRoot, catArrayIndexToCatNo(currentCatIndex_));
-    if (!reaction.crySound.empty()) util::AudioManager::getInstance().playSE(reaction.crySound, false);
+    if (!reaction.crySound.empty()) util::AudioManager::instance().playSE(reaction.crySound, false);
     if (reaction.isGrooming) {
         hairballs_.startGroomingHairballs(roomRoot_->convertToNodeSpace(reaction.groomingPoint),
                                           reaction.groomingInterval);

@@ -14,7 +14,7 @@ namespace {
 // Sweeping sounds at its first step inside the floor, then every 35th.
 constexpr int kSwipeSoundSteps = 34;
 
-void playEffect(const char* path) { util::AudioManager::getInstance().playSE(path, false); }
+void playEffect(const char* path) { util::AudioManager::instance().playSE(path, false); }
 
 }  // namespace
 

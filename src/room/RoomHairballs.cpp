@@ -1,8 +1,8 @@
 #include "room/RoomHairballs.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
 #include "engine/core/Node.h"
-#include "engine/core/Random.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "model/GameData.h"
 #include "model/GoodsEffects.h"

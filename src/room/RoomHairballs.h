@@ -12,7 +12,7 @@
 #include "room/GameRules.h"
 #include "room/HairballPool.h"
 
-#include "engine/core/Geometry.h"
+#include "engine/base/Geometry.h"
 
 #include <functional>
 #include <string>

@@ -1,8 +1,8 @@
 // The dream clock across the game scene's background and foreground, on the
 // fixture room and the manual clock.
 
-#include "app/Common.h"
 #include "app/GameImplLayer.h"
+#include "common/Common.h"
 #include "room/DreamTest.h"
 
 #include "engine/core/EventDispatcher.h"

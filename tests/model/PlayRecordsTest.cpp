@@ -3,7 +3,7 @@
 
 #include "ModelTest.h"
 
-#include "engine/core/Random.h"
+#include "engine/base/Random.h"
 #include "model/PlayRecords.h"
 
 namespace {
