@@ -1,7 +1,7 @@
 #include "host/FrameDrawer.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/core/Log.h"
 #include "engine/render/SceneDrawer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/Texture.h"
@@ -15,7 +15,7 @@ constexpr engine::Color4B kInterstitialFill{40, 40, 48, 240};
 constexpr engine::Color4B kTextColor{30, 24, 20, 255};
 
 // Window pixels (y down) to design units (y up), as the director maps touches.
-engine::Vec2 toDesign(float x, float y) { return engine::Director::getInstance()->convertToGL({x, y}); }
+engine::Vec2 toDesign(float x, float y) { return engine::Director::instance().convertToGL({x, y}); }
 
 void quad(engine::Renderer& renderer, engine::Texture* texture, engine::Vec2 bottomLeft, engine::Vec2 topRight,
           engine::Color4B color) {
@@ -46,7 +46,7 @@ bool FrameDrawer::saveScreenshot(engine::Renderer& renderer, const std::string& 
 }
 
 void FrameDrawer::drawOverlays(engine::Renderer& renderer) {
-    const auto frame = engine::Director::getInstance()->getFrameSize();
+    const auto frame = engine::Director::instance().getFrameSize();
     const int width = static_cast<int>(frame.width), height = static_cast<int>(frame.height);
     if (const auto banner = ads_.bannerRect(width, height)) {
         drawBox(renderer, *banner, kBannerFill, AdPlaceholders::kBannerLabel);

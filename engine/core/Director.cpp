@@ -1,6 +1,6 @@
 #include "engine/core/Director.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 
 #include <algorithm>
@@ -13,11 +13,11 @@ constexpr Size kDefaultDesignSize{1280.0f, 720.0f};
 
 } // namespace
 
-Director* Director::getInstance() {
+Director& Director::instance() {
     // Never destroyed: nodes that outlive main still reach it from their
     // destructors. Its scene and everything else stay reachable to the end.
-    static Director* const instance = new Director();
-    return instance;
+    static Director* const director = new Director();
+    return *director;
 }
 
 Director::Director()
@@ -105,13 +105,6 @@ void Director::setFrameSize(float width, float height) {
     viewport_ = ViewportMapping::showAll(designSize_, frameSize_);
 }
 
-// [SECTION] Language
-
-std::string Director::getCurrentLanguageCode() const {
-    if (!languageOverride_.empty()) return languageOverride_;
-    return languageCodeFromLocale(localeFromEnvironment());
-}
-
 void Director::reset() {
     nextScene_.reset();
     endRunningScene();
@@ -127,7 +120,7 @@ void Director::reset() {
     designSize_ = kDefaultDesignSize;
     frameSize_ = kDefaultDesignSize;
     viewport_ = ViewportMapping::showAll(designSize_, frameSize_);
-    languageOverride_.clear();
+    engine::setLanguageOverride("");
 }
 
 } // namespace engine

@@ -5,7 +5,7 @@
 // director converts touches with it and the renderer draws with it, so a tap
 // lands on what was drawn under the finger, whatever the window's shape.
 
-#include "engine/core/Geometry.h"
+#include "engine/base/Geometry.h"
 
 #include <algorithm>
 

@@ -50,7 +50,7 @@ void SceneDrawer::drawTree(Node& root, Renderer& renderer) {
 }
 
 void SceneDrawer::drawRunningScene(Renderer& renderer, Color4B clear) {
-    const Director& director = *Director::getInstance();
+    const Director& director = Director::instance();
     renderer.setViewport(director.getViewportMapping());
     renderer.beginFrame(clear);
     if (Scene* scene = director.getRunningScene()) drawTree(*scene, renderer);

@@ -3,7 +3,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
-#include "engine/core/FileUtils.h"
+#include "engine/base/FileUtils.h"
 #include "engine/core/Scene.h"
 #include "engine/render/LayerColor.h"
 #include "engine/render/Renderer.h"
@@ -38,7 +38,7 @@ protected:
         renderer.endFrame();
     }
 
-    engine::Director& director = *engine::Director::getInstance();
+    engine::Director& director = engine::Director::instance();
 };
 
 // The frame drawn after a tick shows the running scene at the design

@@ -1,0 +1,157 @@
+#include "engine/base/SettingsStore.h"
+
+#include "engine/base/FileIO.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using engine::SettingsStore;
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void TearDown() override { SettingsStore::instance().reset(); }
+
+    SettingsStore& store() { return SettingsStore::instance(); }
+    std::string storeFile() const { return dir.file("settings.dat"); }
+
+    void writeRaw(const std::string& path, const std::string& content) {
+        std::ofstream(path, std::ios::binary) << content;
+    }
+
+    testsupport::TempDir dir;
+};
+
+TEST_F(SettingsStoreTest, ReadsDefaultsForMissingKeysAndWrongTypes) {
+    store().setInteger("count", 7);
+    EXPECT_TRUE(store().getBool("absent", true));
+    EXPECT_EQ(store().getInteger("absent", -1), -1);
+    EXPECT_EQ(store().getData("absent", {1, 2}), (SettingsStore::Bytes{1, 2}));
+    EXPECT_FALSE(store().getBool("count", false)) << "an integer is not read as a boolean";
+    EXPECT_EQ(store().getInteger("count"), 7);
+}
+
+TEST_F(SettingsStoreTest, ValuesSurviveReopening) {
+    ASSERT_TRUE(store().open(storeFile()));
+    SettingsStore::Bytes blob;
+    for (int i = 0; i < 256; ++i) blob.push_back(static_cast<std::uint8_t>(i));
+    store().setBool("flag", true);
+    store().setInteger("negative", -123456);
+    store().setData("blob", blob);
+    store().setData("empty", {});
+
+    ASSERT_TRUE(store().open(storeFile()));
+    EXPECT_TRUE(store().getBool("flag"));
+    EXPECT_EQ(store().getInteger("negative"), -123456);
+    EXPECT_EQ(store().getData("blob"), blob);
+    EXPECT_TRUE(store().hasKey("empty"));
+    EXPECT_TRUE(store().getData("empty", {9}).empty());
+}
+
+TEST_F(SettingsStoreTest, RejectsKeysThatWouldBreakTheFile) {
+    testsupport::LogCapture log;
+    ASSERT_TRUE(store().open(storeFile()));
+    EXPECT_FALSE(store().setInteger("bad\tkey", 1));
+    EXPECT_FALSE(store().setInteger("", 1));
+    EXPECT_FALSE(store().hasKey("bad\tkey"));
+    EXPECT_TRUE(log.contains("invalid key"));
+}
+
+TEST_F(SettingsStoreTest, TornTemporaryFileLeavesThePreviousStoreIntact) {
+    ASSERT_TRUE(store().open(storeFile()));
+    store().setInteger("balance", 42);
+    // A crash while writing the next version leaves half a temporary file.
+    writeRaw(storeFile() + ".tmp", "velune-settings 1\ni\tbalance\t99");
+
+    ASSERT_TRUE(store().open(storeFile()));
+    EXPECT_EQ(store().getInteger("balance"), 42);
+    store().setInteger("balance", 43);
+    ASSERT_TRUE(store().open(storeFile()));
+    EXPECT_EQ(store().getInteger("balance"), 43);
+}
+
+TEST_F(SettingsStoreTest, UnreadableFilesAreKeptAsideAndTheStoreStartsEmpty) {
+    const std::string cases[] = {
+        "garbage",
+        "velune-settings 1\ni\tbalance\t42\n",                // cut short: no closing line
+        "velune-settings 1\ni\tbalance\t42\nend\t2\n",        // wrong count
+        "velune-settings 1\nd\tblob\t@@@@\nend\t1\n",         // bad base64
+        "velune-settings 1\nb\tflag\tmaybe\nend\t1\n",        // bad boolean
+        "velune-settings 1\ni\tn\t99999999999\nend\t1\n",     // integer out of range
+    };
+    for (const auto& content : cases) {
+        SCOPED_TRACE(content);
+        testsupport::LogCapture log;
+        writeRaw(storeFile(), content);
+        EXPECT_FALSE(store().open(storeFile()));
+        EXPECT_FALSE(store().hasKey("balance"));
+        const std::string aside = store().keptAsidePath();
+        ASSERT_FALSE(aside.empty());
+        EXPECT_EQ(engine::readTextFile(aside).value_or(""), content) << "the bytes are kept as they were";
+        EXPECT_FALSE(std::filesystem::exists(storeFile()));
+        EXPECT_TRUE(log.contains("kept aside"));
+        std::filesystem::remove(aside);
+    }
+}
+
+TEST_F(SettingsStoreTest, ABatchWritesTheFileOnceWhenTheOutermostBatchCommits) {
+    ASSERT_TRUE(store().open(storeFile()));
+    const auto before = store().fileWriteCount();
+    {
+        SettingsStore::Batch outer(store());
+        for (int i = 0; i < 10; ++i) store().setInteger("key" + std::to_string(i), i);
+        {
+            SettingsStore::Batch inner(store());
+            store().setBool("flag", true);
+            store().remove("key0");
+            EXPECT_TRUE(inner.commit());
+        }
+        EXPECT_EQ(store().fileWriteCount(), before) << "an inner batch leaves the write to the outer one";
+        EXPECT_FALSE(std::filesystem::exists(storeFile())) << "nothing on disk before the commit";
+        EXPECT_EQ(store().getInteger("key3"), 3) << "values read back at once";
+    }
+    EXPECT_EQ(store().fileWriteCount(), before + 1);
+    ASSERT_TRUE(store().open(storeFile()));
+    EXPECT_EQ(store().getInteger("key9"), 9);
+    EXPECT_TRUE(store().getBool("flag"));
+    EXPECT_FALSE(store().hasKey("key0"));
+
+    const auto afterFirst = store().fileWriteCount();
+    { SettingsStore::Batch unused(store()); }
+    EXPECT_EQ(store().fileWriteCount(), afterFirst) << "a batch without changes writes nothing";
+    store().setInteger("single", 1);
+    EXPECT_EQ(store().fileWriteCount(), afterFirst + 1) << "outside a batch every change still writes";
+}
+
+TEST_F(SettingsStoreTest, ABatchWhoseWriteFailsLeavesThePreviousFileWhole) {
+    ASSERT_TRUE(store().open(storeFile()));
+    store().setInteger("first", 1);
+    store().setInteger("second", 2);
+    const auto onDisk = engine::readTextFile(storeFile());
+    ASSERT_TRUE(onDisk);
+    const auto writesBefore = store().fileWriteCount();
+    // The temporary file cannot be created where a folder stands.
+    std::filesystem::create_directory(storeFile() + ".tmp");
+    testsupport::LogCapture log;
+    SettingsStore::Batch batch(store());
+    store().setInteger("first", 10);
+    store().setInteger("second", 20);
+    EXPECT_FALSE(batch.commit());
+    EXPECT_FALSE(batch.commit()) << "the result stays with the batch";
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(store().fileWriteCount(), writesBefore) << "a failed write does not count";
+    EXPECT_EQ(engine::readTextFile(storeFile()), onDisk) << "both old values, neither new one";
+    EXPECT_EQ(store().getInteger("second"), 20) << "the new values stay in memory";
+
+    std::filesystem::remove(storeFile() + ".tmp");
+    ASSERT_TRUE(store().open(storeFile()));
+    EXPECT_EQ(store().getInteger("first"), 1);
+    EXPECT_EQ(store().getInteger("second"), 2);
+}
+
+} // namespace
