@@ -35,9 +35,7 @@ protected:
             if (h->state == Hairball::kHairballStateLying) lying.push_back(h->getPosition());
         }
         ASSERT_FALSE(lying.empty());
-        const engine::Rect floor = room->getHairballArea();
-        director().getTouchInput().touchesBegan({{0, {floor.getMinX() + 4, floor.getMinY() + 4}}});
-        director().getTouchInput().touchesMoved({{0, {floor.getMidX(), floor.getMinY() + 4}}});
+        director().getTouchInput().touchesBegan({{0, lying.front() + engine::Vec2(-30, 0)}});
         for (const engine::Vec2 p : lying) director().getTouchInput().touchesMoved({{0, p}});
         director().getTouchInput().touchesEnded({{0, lying.back()}});
         run(1.5);
@@ -54,9 +52,11 @@ TEST_F(MenuFlowTest, EarnBuyAndMakeThenTheSaveMatches) {
     ASSERT_TRUE(room);
     scene->addChild(room);
     run(12);
-    const engine::Rect cat = room->getCatTapRect();
+    const engine::Node* tapArea = room->getCatInfo(room->getCurrentCatIndex()).tapArea;
+    const engine::Vec2 onCat =
+        tapArea->convertToWorldSpace({tapArea->getContentSize().width / 2, tapArea->getContentSize().height / 2});
     for (int i = 0; i < 30; ++i) {
-        touch({cat.getMidX(), cat.getMidY()});
+        touch(onCat);
         run(0.4);
     }
     run(1.5);
