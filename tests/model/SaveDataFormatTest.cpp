@@ -63,17 +63,30 @@ TEST_F(SaveTest, ZeroScalarsAreLeftOutWhileStructsListsAndZeroAmountsAreStored) 
     EXPECT_EQ(getSaveDataV2(buildSaveDataV2(data()))->placementObjectIndex()->size(), 12u);
 }
 
-TEST_F(SaveTest, StartDateIsStoredSignExtendedAndReadBackFromItsLow32Bits) {
-    data().recordData.startDate = -123456789;
-    EXPECT_EQ(getSaveDataV1(buildSaveDataV1(data()))->recordData()->startDate(), -123456789LL);
+TEST_F(SaveTest, StartDateReadsUnsignedFromItsLow32BitsUntil2106) {
+    constexpr std::uint32_t k2040 = 2208988800u;  // 2040-01-01, past the signed 32-bit range
+    data().recordData.startDate = k2040;
+    EXPECT_EQ(getSaveDataV1(buildSaveDataV1(data()))->recordData()->startDate(), 2208988800LL);
 
-    const SaveBytes wide = handBuiltV1("0.1.0", [](flatbuffers::FlatBufferBuilder& builder) {
-        const auto record = savedata::CreateRecordData(builder, 0, 0, 0, 0, 0, 0, (1LL << 32) + 5);
-        return [record](savedata::SaveDataBuilder& root) { root.add_recordData(record); };
-    });
-    copySaveDataV1(*getSaveDataV1(wide));
-    EXPECT_EQ(data().recordData.startDate, 5);
-    EXPECT_EQ(modeltest::text(data().recordData.tapCount), "0") << "an absent amount reads as 0";
+    const struct {
+        std::int64_t stored;
+        std::uint32_t read;
+    } cases[] = {
+        {(1LL << 32) + 5, 5},
+        {-2085978496LL, k2040},                   // 2040 as older builds wrote it, sign-extended
+        {4294967295LL, 4294967295u},              // 2106-02-07, the last date that holds
+        {1700000000LL, 1700000000u},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const SaveBytes wide = handBuiltV1("0.1.0", [&](flatbuffers::FlatBufferBuilder& builder) {
+            const auto record = savedata::CreateRecordData(builder, 0, 0, 0, 0, 0, 0, c.stored);
+            return [record](savedata::SaveDataBuilder& root) { root.add_recordData(record); };
+        });
+        copySaveDataV1(*getSaveDataV1(wide));
+        EXPECT_EQ(data().recordData.startDate, c.read);
+        EXPECT_EQ(modeltest::text(data().recordData.tapCount), "0") << "an absent amount reads as 0";
+    }
 }
 
 TEST_F(SaveTest, OnlyTheExactVersionTextIsAccepted) {
