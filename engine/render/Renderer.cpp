@@ -73,9 +73,15 @@ void Renderer::pushClip(const Rect& designRect) {
     const float right = offsetX_ + designRect.getMaxX() * scale_;
     const float top = static_cast<float>(pixelHeight_) - (offsetY_ + designRect.getMaxY() * scale_);
     const float bottom = static_cast<float>(pixelHeight_) - (offsetY_ + designRect.getMinY() * scale_);
-    SDL_Rect rect{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), 0, 0};
-    rect.w = std::max(0, static_cast<int>(std::ceil(right)) - rect.x);
-    rect.h = std::max(0, static_cast<int>(std::ceil(bottom)) - rect.y);
+    // A clip far off the window (huge sizes or scales) is as good as the
+    // window's edge; clamped first, the pixel numbers always fit an int.
+    const auto pixel = [](float v) {
+        constexpr float kFar = 1e8f;
+        return static_cast<int>(std::isnan(v) ? 0.0f : std::clamp(v, -kFar, kFar));
+    };
+    SDL_Rect rect{pixel(std::floor(left)), pixel(std::floor(top)), 0, 0};
+    rect.w = std::max(0, pixel(std::ceil(right)) - rect.x);
+    rect.h = std::max(0, pixel(std::ceil(bottom)) - rect.y);
     if (!clips_.empty()) {
         SDL_Rect both{};
         if (!SDL_IntersectRect(&clips_.back(), &rect, &both)) both = SDL_Rect{0, 0, 0, 0};
