@@ -17,6 +17,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/SettingsStore.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -80,7 +82,8 @@ void keepRepairedSaveData(const SaveBytes& bytes, const std::string& repaired) {
 
 void countReset() {
     const std::string key = Common::getKeyResetSaveCount();
-    const int count = store().getInteger(key, 0);
+    // A damaged store may hold any count; it stops at the largest.
+    const int count = std::clamp(store().getInteger(key, 0), 0, std::numeric_limits<int>::max() - 1);
     // The first start counts too, without an event.
     if (count > 0) Common::analyticsSendEvent("Error", "Save", "ResetSaveCount", 1);
     store().setInteger(key, count + 1);
