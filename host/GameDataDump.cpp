@@ -43,7 +43,7 @@ bool dumpGameData(const std::string& file) {
     writeBuffer(json, Common::getKeySaveData(), v1, checkSaveBufferV1(v1), getSaveDataV1(v1));
     writeBuffer(json, Common::getKeySaveDataV2(), v2, checkSaveBufferV2(v2), getSaveDataV2(v2));
     json.endObject();
-    return engine::writeFileAtomically(file, out.str()); // logs its own failure
+    return engine::writeOutputFile(file, out.str()); // logs its own failure
 }
 
 } // namespace host

@@ -114,6 +114,16 @@ bool writeFileAtomically(const std::string& path, std::string_view data) {
     return true;
 }
 
+bool writeOutputFile(const std::string& path, std::string_view data) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        logError("cannot write " + path + ": it exists and is not a regular file (a device, link or folder is "
+                 "never replaced)");
+        return false;
+    }
+    return writeFileAtomically(path, data);
+}
+
 namespace {
 
 constexpr int kMaxNameTries = 1000;

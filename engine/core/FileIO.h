@@ -24,6 +24,12 @@ std::optional<std::vector<std::uint8_t>> readBinaryFile(const std::string& path)
 // never a torn mix. Logs and returns false on failure (the old file stays).
 bool writeFileAtomically(const std::string& path, std::string_view data);
 
+// An output the user named (a screenshot, a dump): written like
+// writeFileAtomically, but only over nothing or a regular file. A device, a
+// FIFO, a directory or a symbolic link at path is left as it is, refused
+// with one log line; renaming over it would replace it.
+bool writeOutputFile(const std::string& path, std::string_view data);
+
 // Names "stem" + suffix, or "stem-2" + suffix, "stem-3" + suffix ... : the
 // first that is free. Neither ever replaces an existing file, even one that
 // appears between looking and writing. On failure both return an empty name

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/FileIO.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 
@@ -225,13 +227,24 @@ SDL_Surface* Renderer::readPixels() {
     return surface;
 }
 
+// The picture is encoded in memory, then written as any output file: a
+// full disk or an unwritable target is an error, and no truncated PNG stays.
 bool Renderer::saveFramePNG(const std::string& path) {
     SDL_Surface* frame = readPixels();
     if (frame == nullptr) return false;
-    const bool ok = IMG_SavePNG(frame, path.c_str()) == 0;
-    if (!ok) logError("cannot write " + path + ": " + IMG_GetError());
+    // Deflate never grows data by more than a small fraction; this holds any frame.
+    const std::size_t raw = static_cast<std::size_t>(frame->pitch) * static_cast<std::size_t>(frame->h);
+    std::vector<char> png(raw + raw / 8 + 65536);
+    SDL_RWops* memory = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    const bool encoded = memory != nullptr && IMG_SavePNG_RW(frame, memory, 0) == 0;
+    const Sint64 size = encoded ? SDL_RWtell(memory) : -1;
+    if (memory != nullptr) SDL_RWclose(memory);
     SDL_FreeSurface(frame);
-    return ok;
+    if (!encoded || size <= 0) {
+        logError("cannot encode the frame for " + path + ": " + IMG_GetError());
+        return false;
+    }
+    return writeOutputFile(path, std::string_view(png.data(), static_cast<std::size_t>(size)));
 }
 
 } // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SettingsStore.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -73,12 +74,19 @@ std::optional<StoredBuffers> readStore(const std::string& path, std::ostream& er
         err << "velune-save-inspector: no store file at " << path << "\n";
         return std::nullopt;
     }
-    const auto copyDir = std::filesystem::temp_directory_path(error) /
-                         ("velune-save-inspector-" + std::to_string(::getpid()));
+    // A folder of our own (mkdtemp: unpredictable, mode 0700) and a copy
+    // created there exclusively, never through a planted link.
+    std::string pattern = (std::filesystem::temp_directory_path(error) / "velune-save-inspector-XXXXXX").string();
+    if (error || ::mkdtemp(pattern.data()) == nullptr) {
+        err << "velune-save-inspector: cannot make a private folder for the copy of " << path << "\n";
+        return std::nullopt;
+    }
+    const std::filesystem::path copyDir = pattern;
     const auto copy = copyDir / "store";
-    std::filesystem::create_directories(copyDir, error);
-    if (error || !std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing, error)) {
-        err << "velune-save-inspector: cannot read " << path << ": " << error.message() << "\n";
+    const auto text = engine::readTextFile(path);
+    std::string copyError;
+    if (!text || engine::writeToUnusedName(copy.string(), "", *text, copyError) != copy.string()) {
+        err << "velune-save-inspector: cannot read " << path << (copyError.empty() ? "" : ": " + copyError) << "\n";
         std::filesystem::remove_all(copyDir, error);
         return std::nullopt;
     }
