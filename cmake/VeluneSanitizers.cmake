@@ -6,3 +6,10 @@ if(VELUNE_SANITIZE)
                       -fno-sanitize-recover=undefined,float-cast-overflow)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
+
+# The fuzz preset: every object instrumented for libFuzzer's coverage; only
+# the fuzz targets link its main.
+if(VELUNE_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+  add_link_options(-fsanitize=fuzzer-no-link)
+endif()

@@ -1,0 +1,44 @@
+#include "FuzzTarget.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace fuzz {
+
+std::string dataDir() {
+    const char* fromEnvironment = std::getenv("VELUNE_DATA_DIR");
+    return fromEnvironment && *fromEnvironment ? fromEnvironment : VELUNE_FUZZ_DATA_DIR;
+}
+
+const std::string& scratchDir() {
+    static const std::string dir = [] {
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "velune-fuzz-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(scratchDir(), ignored);
+        });
+        return pattern;
+    }();
+    return dir;
+}
+
+void setUpOnce() {
+    static const bool done = [] {
+        engine::setLogSink([](engine::LogLevel, std::string_view) {});
+        engine::Clock::useManual(1'766'448'000.0);
+        engine::seedRandom(17);
+        engine::Director::getInstance()->setDesignResolutionSize(720, 1280);
+        return true;
+    }();
+    (void)done;
+}
+
+} // namespace fuzz
