@@ -15,18 +15,28 @@ std::string dataDir() {
     return fromEnvironment && *fromEnvironment ? fromEnvironment : VELUNE_FUZZ_DATA_DIR;
 }
 
+namespace {
+
+std::string makeScratchDir() {
+    const std::filesystem::path base =
+        std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "velune-fuzz-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    return pattern;
+}
+
+void removeScratchDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(scratchDir(), ignored);
+}
+
+} // namespace
+
 const std::string& scratchDir() {
-    static const std::string dir = [] {
-        const std::filesystem::path base =
-            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-        std::string pattern = (base / "velune-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(scratchDir(), ignored);
-        });
-        return pattern;
-    }();
+    static const std::string dir = makeScratchDir();
+    // Registered once the name exists, so it runs before the name goes.
+    static const bool removedAtExit = std::atexit(removeScratchDir) == 0;
+    (void)removedAtExit;
     return dir;
 }
 
