@@ -133,6 +133,20 @@ TEST_F(DamagedSettingsStore, ADirectoryOrAFifoInThePlaceOfTheStoreIsKeptAsideAnd
     }
 }
 
+TEST_F(DamagedSettingsStore, AnUnreadableStoreThatCannotBeMovedIsLeftAndNothingIsSaved) {
+    // A file of the kernel's: readable, not a store, and never movable.
+    const std::string unmovable = "/proc/self/status";
+    testsupport::LogCapture log;
+    EXPECT_FALSE(store().open(unmovable));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.contains("could not be kept aside"));
+    EXPECT_TRUE(log.contains("nothing will be saved"));
+    EXPECT_TRUE(store().keptAsidePath().empty());
+    EXPECT_FALSE(store().setInteger("balance", 5)) << "a write would replace what could not be kept";
+    EXPECT_EQ(store().getInteger("balance"), 5) << "the value stays in memory";
+    EXPECT_TRUE(std::filesystem::exists(unmovable));
+}
+
 TEST_F(DamagedSettingsStore, TwoStoresKeptAsideInTheSameSecondBothStay) {
     engine::Clock::useManual(1766444627.0);
     std::vector<std::string> kept;
