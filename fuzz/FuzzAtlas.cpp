@@ -3,7 +3,6 @@
 
 #include "FuzzTarget.h"
 
-#include "engine/core/FileIO.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Plist.h"
 #include "engine/render/Sprite.h"
@@ -17,19 +16,13 @@ std::vector<std::string> generatedSeeds() { return {}; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::setUpOnce();
-    static const bool paths = [] {
-        engine::makeDirectories(fuzz::scratchDir() + "/data/image_ext/kedama");
-        // The property list comes from the scratch folder, its texture from
-        // the shipped data beside it.
-        engine::FileUtils::instance().setSearchPaths({fuzz::scratchDir(), fuzz::dataDir() + "/.."});
-        return true;
-    }();
+    // The property list comes from the scratch folder, its texture from the
+    // shipped data beside it.
+    static const bool paths =
+        (engine::FileUtils::instance().setSearchPaths({fuzz::scratchDir(), fuzz::dataDir() + "/.."}), true);
     (void)paths;
     const std::string name = "data/image_ext/kedama/sprites.plist";
-    if (!engine::writeFileAtomically(fuzz::scratchDir() + "/" + name,
-                                     std::string_view(reinterpret_cast<const char*>(data), size))) {
-        return 0;
-    }
+    if (!fuzz::writeScratchFile(name, data, size)) return 0;
     auto& frames = engine::SpriteFrameCache::instance();
     frames.removeAll();
     if (frames.addSpriteFramesWithFile(name)) {

@@ -5,7 +5,6 @@
 
 #include "room/CatAnimation.h"
 
-#include "engine/core/FileIO.h"
 #include "engine/core/FileUtils.h"
 
 namespace fuzz {
@@ -16,17 +15,10 @@ std::vector<std::string> generatedSeeds() { return {}; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::setUpOnce();
-    static const bool paths = [] {
-        engine::makeDirectories(fuzz::scratchDir() + "/setting/animation");
-        engine::FileUtils::instance().setSearchPaths({fuzz::scratchDir()});
-        return true;
-    }();
+    static const bool paths = (engine::FileUtils::instance().setSearchPaths({fuzz::scratchDir()}), true);
     (void)paths;
     const std::string file = "setting/animation/cat99.xml";
-    if (!engine::writeFileAtomically(fuzz::scratchDir() + "/" + file,
-                                     std::string_view(reinterpret_cast<const char*>(data), size))) {
-        return 0;
-    }
+    if (!fuzz::writeScratchFile(file, data, size)) return 0;
     CatAnimation cat;
     if (!cat.loadParameters(file)) return 0;
     for (int status = -1; status <= 3; ++status) {

@@ -5,7 +5,6 @@
 #include "FuzzTarget.h"
 
 #include "engine/core/Director.h"
-#include "engine/core/FileIO.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Scene.h"
 #include "engine/layout/ActionTimeline.h"
@@ -25,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)paths;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::string name = "fuzz.csb";
-    if (!engine::writeFileAtomically(fuzz::scratchDir() + "/" + name, text)) return 0;
+    if (!fuzz::writeScratchFile(name, data, size)) return 0;
     auto* director = engine::Director::getInstance();
     auto scene = engine::Scene::create();
     director->runWithScene(scene);

@@ -5,7 +5,6 @@
 #include "FuzzTarget.h"
 
 #include "model/GameData.h"
-#include "model/GameTables.h"
 #include "model/Persistence.h"
 #include "model/SaveDataBuffer.h"
 #include "model/SaveDataReader.h"
@@ -18,7 +17,7 @@ namespace fuzz {
 
 std::vector<std::string> generatedSeeds() {
     setUpOnce();
-    initCalcTable();
+    setUpGameTablesOnce();
     std::vector<std::string> seeds;
     const auto add = [&](const SaveBytes& bytes) { seeds.emplace_back(bytes.begin(), bytes.end()); };
     getGameData() = GameData();
@@ -36,8 +35,7 @@ std::vector<std::string> generatedSeeds() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::setUpOnce();
-    static const bool tables = (initCalcTable(), true);
-    (void)tables;
+    fuzz::setUpGameTablesOnce();
     const SaveBytes bytes(data, data + size);
     getGameData() = GameData();
     if (checkSaveBufferV1(bytes) == SaveBufferProblem::kNone) copySaveDataV1(*getSaveDataV1(bytes));

@@ -5,7 +5,6 @@
 #include "FuzzTarget.h"
 
 #include "model/GameData.h"
-#include "model/GameTables.h"
 #include "model/Persistence.h"
 
 #include "engine/core/FileIO.h"
@@ -31,7 +30,7 @@ namespace fuzz {
 
 std::vector<std::string> generatedSeeds() {
     setUpOnce();
-    initCalcTable();
+    setUpGameTablesOnce();
     engine::FileUtils::instance().setWritablePath(scratchDir());
     std::vector<std::string> seeds;
     auto& store = engine::SettingsStore::instance();
@@ -56,13 +55,10 @@ std::vector<std::string> generatedSeeds() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::setUpOnce();
-    static const bool tables = (initCalcTable(), true);
-    (void)tables;
+    fuzz::setUpGameTablesOnce();
     engine::FileUtils::instance().setWritablePath(fuzz::scratchDir());
     clearScratch();
-    if (!engine::writeFileAtomically(storePath(), std::string_view(reinterpret_cast<const char*>(data), size))) {
-        return 0;
-    }
+    if (!fuzz::writeScratchFile("settings.store", data, size)) return 0;
     auto& store = engine::SettingsStore::instance();
     store.open(storePath());
     getGameData() = GameData();

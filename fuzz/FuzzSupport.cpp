@@ -1,7 +1,10 @@
 #include "FuzzTarget.h"
 
+#include "model/GameTables.h"
+
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
+#include "engine/core/FileIO.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
@@ -38,6 +41,17 @@ const std::string& scratchDir() {
     static const bool removedAtExit = std::atexit(removeScratchDir) == 0;
     (void)removedAtExit;
     return dir;
+}
+
+bool writeScratchFile(const std::string& name, const std::uint8_t* data, std::size_t size) {
+    const std::filesystem::path path = scratchDir() + "/" + name;
+    engine::makeDirectories(path.parent_path().string());
+    return engine::writeFileAtomically(path.string(), std::string_view(reinterpret_cast<const char*>(data), size));
+}
+
+void setUpGameTablesOnce() {
+    static const bool built = (initCalcTable(), true);
+    (void)built;
 }
 
 void setUpOnce() {

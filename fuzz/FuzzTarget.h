@@ -23,6 +23,13 @@ std::string dataDir();
 // One temporary folder for the whole run, removed at exit.
 const std::string& scratchDir();
 
+// Writes an input to scratchDir()/name (folders made as needed); false when
+// it cannot be written.
+bool writeScratchFile(const std::string& name, const std::uint8_t* data, std::size_t size);
+
+// The game's level tables, built once (the save targets need them).
+void setUpGameTablesOnce();
+
 // Quiets the game's log (every bad input logs a line) and makes the one
 // set-up of a run: the manual clock, a seeded generator, the design size.
 void setUpOnce();
