@@ -3,8 +3,8 @@
 
 #include "FuzzTarget.h"
 
-#include "engine/core/FileUtils.h"
-#include "engine/core/Plist.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Plist.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 

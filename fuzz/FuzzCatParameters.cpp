@@ -5,7 +5,7 @@
 
 #include "room/CatAnimation.h"
 
-#include "engine/core/FileUtils.h"
+#include "engine/base/FileUtils.h"
 
 namespace fuzz {
 

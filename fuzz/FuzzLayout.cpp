@@ -5,7 +5,7 @@
 #include "FuzzTarget.h"
 
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
+#include "engine/base/FileUtils.h"
 #include "engine/core/Scene.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutParser.h"
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::string name = "fuzz.csb";
     if (!fuzz::writeScratchFile(name, data, size)) return 0;
-    auto* director = engine::Director::getInstance();
+    auto* director = &engine::Director::instance();
     auto scene = engine::Scene::create();
     director->runWithScene(scene);
     director->tick(0);

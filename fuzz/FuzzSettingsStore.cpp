@@ -7,9 +7,9 @@
 #include "model/GameData.h"
 #include "model/Persistence.h"
 
-#include "engine/core/FileIO.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/SettingsStore.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/SettingsStore.h"
 
 #include <filesystem>
 

@@ -2,11 +2,11 @@
 
 #include "model/GameTables.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileIO.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -59,7 +59,7 @@ void setUpOnce() {
         engine::setLogSink([](engine::LogLevel, std::string_view) {});
         engine::Clock::useManual(1'766'448'000.0);
         engine::seedRandom(17);
-        engine::Director::getInstance()->setDesignResolutionSize(720, 1280);
+        engine::Director::instance().setDesignResolutionSize(720, 1280);
         return true;
     }();
     (void)done;

@@ -4,9 +4,9 @@
 #include "host/HostSetup.h"
 #include "host/ScriptRunner.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/FileIO.h"
-#include "engine/core/Log.h"
+#include "engine/base/Clock.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/Log.h"
 
 #include <iostream>
 #include <sstream>

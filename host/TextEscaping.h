@@ -1,14 +1,11 @@
 #pragma once
-// Escaping text for the two formats the host writes: JSON strings in its
-// logs and query values of web addresses.
+// Escaping text for query values of web addresses (JSON strings are
+// engine::jsonQuote of engine/base/JsonWriter.h).
 
 #include <string>
 #include <string_view>
 
 namespace host {
-
-// A JSON string literal, quotes included; control characters as \uXXXX.
-std::string jsonQuote(std::string_view text);
 
 // Text for one line of a plain log: line breaks, other control characters
 // and the backslash escaped C-style (\n, \r, \t, \xNN, \\), so text from the

@@ -1,7 +1,7 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/core/FileIO.h"
-#include "engine/core/Log.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>

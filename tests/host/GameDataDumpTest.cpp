@@ -7,9 +7,9 @@
 #include "model/GameData.h"
 #include "model/Persistence.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/FileIO.h"
-#include "engine/core/SettingsStore.h"
+#include "engine/base/Clock.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -36,9 +36,12 @@ TEST(GameDataDumpTest, ShowsTheGameInMemoryAsTheSaveToolShowsTheStore) {
     ASSERT_EQ(runSaveInspector({dir.file("settings.store")}, inspected, errors), kInspectorOk) << errors.str();
     EXPECT_EQ(engine::readTextFile(dir.file("dump.json")).value_or(""), inspected.str());
 
-    getGameData().foregroundTapCount = 13; // not saved: the dump still shows it
+    // Changed in memory, not yet saved: the dump shows it, the store does not.
+    // (The inspector reads the store's text and leaves the game's store open.)
+    getGameData().currentHoldProduction = 13;
     ASSERT_TRUE(host::dumpGameData(dir.file("dump.json")));
     EXPECT_NE(engine::readTextFile(dir.file("dump.json")).value_or(""), inspected.str());
+    EXPECT_EQ(store.filePath(), dir.file("settings.store"));
 
     EXPECT_FALSE(host::dumpGameData(dir.file("no/such/folder/dump.json")));
     store.reset();

@@ -4,7 +4,7 @@
 
 #include "SaveTest.h"
 
-#include "engine/core/FileIO.h"
+#include "engine/base/FileIO.h"
 #include "support/LogCapture.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 
 #include "RoomTestSupport.h"
 
-#include "engine/core/Random.h"
+#include "engine/base/Random.h"
 #include "model/GameData.h"
 #include "room/HairballPool.h"
 #include "support/LogCapture.h"

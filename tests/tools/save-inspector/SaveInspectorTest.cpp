@@ -4,8 +4,8 @@
 #include "model/SaveDataBuffer.h"
 #include "model/SaveDataWriter.h"
 
-#include "engine/core/FileIO.h"
-#include "engine/core/SettingsStore.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/SettingsStore.h"
 
 #include "support/TempDir.h"
 
@@ -189,10 +189,10 @@ TEST_F(SaveInspector, RejectsBadArgumentsAndStoresWithoutTouchingThem) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 1) << "nothing kept aside";
 }
 
-TEST_F(SaveInspector, ThePrivateCopyIgnoresALinkPlantedWhereItUsedToGo) {
+TEST_F(SaveInspector, NoCopyIsWrittenSoALinkPlantedWhereOneWentIsNeverFollowed) {
     const std::string store = writeStore({{"VASD", smallSaveV1()}});
-    // The copy once went to a folder named by the process id: a link planted
-    // there would have been written through.
+    // A private copy once went to a folder named by the process id: a link
+    // planted there would have been written through.
     const auto planted = std::filesystem::temp_directory_path() / ("velune-save-inspector-" + std::to_string(::getpid()));
     std::filesystem::create_directories(planted);
     std::ofstream(dir_.file("victim")) << "keep me";

@@ -1,0 +1,189 @@
+#include "engine/base/FileIO.h"
+
+#include "engine/base/Log.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+std::string errnoText() { return std::strerror(errno); }
+
+bool writeAllAndSync(int fd, std::string_view data) {
+    const char* p = data.data();
+    std::size_t left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return ::fsync(fd) == 0;
+}
+
+void syncDirectoryOf(const std::string& path) {
+    const auto dir = std::filesystem::path(path).parent_path();
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+std::optional<std::string> readTextFile(const std::string& path) {
+    // O_NONBLOCK: a FIFO planted in a file's place must not hang the open;
+    // only regular files are read, so nothing else ever blocks on it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        logError("cannot read " + path + ": " + errnoText());
+        return std::nullopt;
+    }
+    struct stat info {};
+    std::string problem;
+    if (::fstat(fd, &info) != 0) problem = errnoText();
+    else if (!S_ISREG(info.st_mode)) problem = "not a regular file";
+    else if (info.st_size > kMaxReadFileBytes) problem = "larger than " + std::to_string(kMaxReadFileBytes) + " bytes";
+    std::string text;
+    if (problem.empty()) {
+        text.reserve(static_cast<std::size_t>(info.st_size));
+        char buffer[65536];
+        while (true) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                problem = errnoText();
+                break;
+            }
+            if (n == 0) break;
+            text.append(buffer, static_cast<std::size_t>(n));
+            // The file may grow while it is read; the bound holds anyway.
+            if (text.size() > static_cast<std::size_t>(kMaxReadFileBytes)) {
+                problem = "larger than " + std::to_string(kMaxReadFileBytes) + " bytes";
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    if (!problem.empty()) {
+        logError("cannot read " + path + ": " + problem);
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::optional<std::vector<std::uint8_t>> readBinaryFile(const std::string& path) {
+    auto text = readTextFile(path);
+    if (!text) return std::nullopt;
+    return std::vector<std::uint8_t>(text->begin(), text->end());
+}
+
+bool writeFileAtomically(const std::string& path, std::string_view data) {
+    const std::string temporary = path + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        logError("cannot write " + temporary + ": " + errnoText());
+        return false;
+    }
+    const bool written = writeAllAndSync(fd, data);
+    const std::string writeError = written ? "" : errnoText();
+    ::close(fd);
+    if (!written) {
+        logError("cannot write " + temporary + ": " + writeError);
+        std::remove(temporary.c_str());
+        return false;
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        logError("cannot replace " + path + ": " + errnoText());
+        std::remove(temporary.c_str());
+        return false;
+    }
+    syncDirectoryOf(path);
+    return true;
+}
+
+bool writeOutputFile(const std::string& path, std::string_view data) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        logError("cannot write " + path + ": it exists and is not a regular file (a device, link or folder is "
+                 "never replaced)");
+        return false;
+    }
+    return writeFileAtomically(path, data);
+}
+
+namespace {
+
+constexpr int kMaxNameTries = 1000;
+
+std::string numberedName(const std::string& stem, const std::string& suffix, int n) {
+    return n == 1 ? stem + suffix : stem + "-" + std::to_string(n) + suffix;
+}
+
+} // namespace
+
+std::string moveToUnusedName(const std::string& path, const std::string& stem, const std::string& suffix,
+                             std::string& error) {
+    for (int n = 1; n <= kMaxNameTries; ++n) {
+        const std::string target = numberedName(stem, suffix, n);
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
+        if (errno == EEXIST) continue;
+        error = errnoText();
+        return {};
+    }
+    error = "no free name after " + std::to_string(kMaxNameTries) + " tries";
+    return {};
+}
+
+std::string writeToUnusedName(const std::string& stem, const std::string& suffix, std::string_view data,
+                              std::string& error) {
+    for (int n = 1; n <= kMaxNameTries; ++n) {
+        const std::string target = numberedName(stem, suffix, n);
+        const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) {
+            error = errnoText();
+            return {};
+        }
+        const bool written = writeAllAndSync(fd, data);
+        if (!written) error = errnoText();
+        ::close(fd);
+        if (!written) {
+            std::remove(target.c_str());
+            return {};
+        }
+        syncDirectoryOf(target);
+        return target;
+    }
+    error = "no free name after " + std::to_string(kMaxNameTries) + " tries";
+    return {};
+}
+
+bool makeDirectories(const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    return std::filesystem::is_directory(path, error);
+}
+
+std::string timestampForFileName(std::int64_t secondsSinceEpoch) {
+    const std::time_t t = static_cast<std::time_t>(secondsSinceEpoch);
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &utc);
+    return buffer;
+}
+
+} // namespace engine

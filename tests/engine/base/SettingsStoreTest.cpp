@@ -1,0 +1,180 @@
+#include "engine/base/SettingsStore.h"
+
+#include "engine/base/FileIO.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/Clock.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
+
+namespace {
+
+using engine::SettingsStore;
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void TearDown() override { SettingsStore::instance().reset(); }
+
+    SettingsStore& store() { return SettingsStore::instance(); }
+    std::string storeFile() const { return dir.file("settings.dat"); }
+
+    void writeRaw(const std::string& path, const std::string& content) {
+        std::ofstream(path, std::ios::binary) << content;
+    }
+
+    testsupport::TempDir dir;
+};
+
+TEST_F(SettingsStoreTest, ReadsDefaultsForMissingKeysAndWrongTypes) {
+    store().setInteger("count", 7);
+    EXPECT_TRUE(store().getBool("absent", true));
+    EXPECT_EQ(store().getInteger("absent", -1), -1);
+    EXPECT_EQ(store().getData("absent", {1, 2}), (SettingsStore::Bytes{1, 2}));
+    EXPECT_FALSE(store().getBool("count", false)) << "an integer is not read as a boolean";
+    EXPECT_EQ(store().getInteger("count"), 7);
+}
+
+TEST_F(SettingsStoreTest, ValuesSurviveReopening) {
+    ASSERT_TRUE(store().open(storeFile()));
+    SettingsStore::Bytes blob;
+    for (int i = 0; i < 256; ++i) blob.push_back(static_cast<std::uint8_t>(i));
+    store().setBool("flag", true);
+    store().setInteger("negative", -123456);
+    store().setData("blob", blob);
+    store().setData("empty", {});
+
+    ASSERT_TRUE(store().open(storeFile()));
+    EXPECT_TRUE(store().getBool("flag"));
+    EXPECT_EQ(store().getInteger("negative"), -123456);
+    EXPECT_EQ(store().getData("blob"), blob);
+    EXPECT_TRUE(store().hasKey("empty"));
+    EXPECT_TRUE(store().getData("empty", {9}).empty());
+}
+
+TEST_F(SettingsStoreTest, RejectsKeysThatWouldBreakTheFile) {
+    testsupport::LogCapture log;
+    ASSERT_TRUE(store().open(storeFile()));
+    EXPECT_FALSE(store().setInteger("bad\tkey", 1));
+    EXPECT_FALSE(store().setInteger("", 1));
+    EXPECT_FALSE(store().hasKey("bad\tkey"));
+    EXPECT_TRUE(log.contains("invalid key"));
+}
+
+TEST_F(SettingsStoreTest, TornTemporaryFileLeavesThePreviousStoreIntact) {
+    ASSERT_TRUE(store().open(storeFile()));
+    store().setInteger("balance", 42);
+    // A crash while writing the next version leaves half a temporary file.
+    writeRaw(storeFile() + ".tmp", "velune-settings 1\ni\tbalance\t99");
+
+    ASSERT_TRUE(store().open(storeFile()));
+    EXPECT_EQ(store().getInteger("balance"), 42);
+    store().setInteger("balance", 43);
+    ASSERT_TRUE(store().open(storeFile()));
+    EXPECT_EQ(store().getInteger("balance"), 43);
+}
+
+TEST_F(SettingsStoreTest, UnreadableFilesAreKeptAsideAndTheStoreStartsEmpty) {
+    const std::string cases[] = {
+        "garbage",
+        "velune-settings 1\ni\tbalance\t42\n",                // cut short: no closing line
+        "velune-settings 1\ni\tbalance\t42\nend\t2\n",        // wrong count
+        "velune-settings 1\nd\tblob\t@@@@\nend\t1\n",         // bad base64
+        "velune-settings 1\nb\tflag\tmaybe\nend\t1\n",        // bad boolean
+        "velune-settings 1\ni\tn\t99999999999\nend\t1\n",     // integer out of range
+    };
+    for (const auto& content : cases) {
+        SCOPED_TRACE(content);
+        testsupport::LogCapture log;
+        writeRaw(storeFile(), content);
+        EXPECT_FALSE(store().open(storeFile()));
+        EXPECT_FALSE(store().hasKey("balance"));
+        const std::string aside = store().keptAsidePath();
+        ASSERT_FALSE(aside.empty());
+        EXPECT_EQ(engine::readTextFile(aside).value_or(""), content) << "the bytes are kept as they were";
+        EXPECT_FALSE(std::filesystem::exists(storeFile()));
+        EXPECT_TRUE(log.contains("kept aside"));
+        std::filesystem::remove(aside);
+    }
+}
+
+} // namespace
+
+namespace {
+
+class DamagedSettingsStore : public SettingsStoreTest {};
+
+TEST_F(DamagedSettingsStore, ADirectoryOrAFifoInThePlaceOfTheStoreIsKeptAsideAndTheStoreWorks) {
+    const std::function<void(const std::string&)> plant[] = {
+        [](const std::string& path) { std::filesystem::create_directory(path); },
+        [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },  // would block an open
+        [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },  // reads without end
+    };
+    for (const auto& make : plant) {
+        make(storeFile());
+        testsupport::LogCapture log;
+        EXPECT_FALSE(store().open(storeFile()));
+        EXPECT_TRUE(log.contains("not a regular file")) << "one line says why";
+        EXPECT_TRUE(log.contains("kept aside"));
+        const std::string aside = store().keptAsidePath();
+        ASSERT_FALSE(aside.empty());
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(aside)));
+        EXPECT_TRUE(store().setInteger("balance", 5)) << "the store saves again";
+        ASSERT_TRUE(store().open(storeFile()));
+        EXPECT_EQ(store().getInteger("balance"), 5);
+        std::filesystem::remove(storeFile());
+        std::filesystem::remove(aside);
+    }
+}
+
+TEST_F(DamagedSettingsStore, AnUnreadableStoreThatCannotBeMovedIsLeftAndNothingIsSaved) {
+    // A file of the kernel's: readable, not a store, and never movable.
+    const std::string unmovable = "/proc/self/status";
+    testsupport::LogCapture log;
+    EXPECT_FALSE(store().open(unmovable));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.contains("could not be kept aside"));
+    EXPECT_TRUE(log.contains("nothing will be saved"));
+    EXPECT_TRUE(store().keptAsidePath().empty());
+    EXPECT_FALSE(store().setInteger("balance", 5)) << "a write would replace what could not be kept";
+    EXPECT_EQ(store().getInteger("balance"), 5) << "the value stays in memory";
+    EXPECT_TRUE(std::filesystem::exists(unmovable));
+}
+
+TEST_F(DamagedSettingsStore, TwoStoresKeptAsideInTheSameSecondBothStay) {
+    engine::Clock::useManual(1766444627.0);
+    std::vector<std::string> kept;
+    for (const char* content : {"first damage", "second damage", "third damage"}) {
+        testsupport::LogCapture log;
+        writeRaw(storeFile(), content);
+        EXPECT_FALSE(store().open(storeFile()));
+        kept.push_back(store().keptAsidePath());
+        EXPECT_EQ(engine::readTextFile(kept.back()).value_or(""), content);
+    }
+    engine::Clock::useWall();
+    EXPECT_EQ(kept[1], kept[0] + "-2");
+    EXPECT_EQ(kept[2], kept[0] + "-3");
+    EXPECT_EQ(engine::readTextFile(kept[0]).value_or(""), "first damage") << "never written over";
+}
+
+TEST_F(DamagedSettingsStore, ARepeatedKeyKeepsACopyAsideAndLoadsTheLastValueOfEachKey) {
+    const std::string content =
+        "velune-settings 1\nd\tVASD\tAQID\ni\tcount\t1\nd\tVASD\tBAUG\nend\t3\n";
+    writeRaw(storeFile(), content);
+    testsupport::LogCapture log;
+    EXPECT_TRUE(store().open(storeFile()));
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.contains("repeats a key"));
+    EXPECT_EQ(store().getData("VASD"), (SettingsStore::Bytes{4, 5, 6}));
+    EXPECT_EQ(store().getInteger("count"), 1);
+    ASSERT_FALSE(store().keptAsidePath().empty());
+    EXPECT_EQ(engine::readTextFile(store().keptAsidePath()).value_or(""), content) << "both values are kept";
+}
+
+} // namespace
