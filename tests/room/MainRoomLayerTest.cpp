@@ -69,11 +69,11 @@ TEST_F(RoomTest, CounterShowsTheBalanceWithCommasEveryFrame) {
 
 TEST_F(RoomTest, TheCounterIsRemadeOnlyWhenTheBalanceChanges) {
     buildRoom();
-    const std::string large = "1" + std::string(299, '0');  // a balance of 300 digits
+    const std::string large = "1" + std::string(300, '0');  // a balance of 301 digits
     data().currentHoldProduction = amount(large);
     frame();
     const std::string shown = room->getCountText()->getString();
-    EXPECT_EQ(shown.size(), large.size() + 99);
+    EXPECT_EQ(shown.size(), large.size() + 100);
     EXPECT_EQ(shown.substr(0, 5), "1,000");
 
     room->getCountText()->setString("marker");
