@@ -80,6 +80,7 @@ bool SettingsStore::open(const std::string& filePath) {
 
 void SettingsStore::reset() {
     values_.clear();
+    changedInBatch_ = false;
     filePath_.clear();
     keptAsidePath_.clear();
     cannotSave_ = false;
@@ -153,7 +154,16 @@ SettingsStore::LoadResult SettingsStore::load(const std::string& text) {
     return LoadResult::kUnreadable; // no closing line: the file was cut short
 }
 
-bool SettingsStore::persist() const {
+bool SettingsStore::persistOrDefer() {
+    if (openBatches_ > 0) {
+        changedInBatch_ = true;
+        return true;
+    }
+    return persist();
+}
+
+bool SettingsStore::persist() {
+    changedInBatch_ = false;
     if (cannotSave_) return false;  // said once, when the store was opened
     if (filePath_.empty()) return true;
     std::string out(kHeader);
@@ -169,7 +179,9 @@ bool SettingsStore::persist() const {
         out += '\n';
     }
     out += "end\t" + std::to_string(values_.size()) + '\n';
-    return writeFileAtomically(filePath_, out);
+    if (!writeFileAtomically(filePath_, out)) return false;
+    ++fileWriteCount_;
+    return true;
 }
 
 bool SettingsStore::set(std::string_view key, Value value) {
@@ -178,7 +190,7 @@ bool SettingsStore::set(std::string_view key, Value value) {
         return false;
     }
     values_.insert_or_assign(std::string(key), std::move(value));
-    return persist();
+    return persistOrDefer();
 }
 
 bool SettingsStore::getBool(std::string_view key, bool defaultValue) const {
@@ -209,7 +221,20 @@ bool SettingsStore::remove(std::string_view key) {
     const auto it = values_.find(key);
     if (it == values_.end()) return true;
     values_.erase(it);
-    return persist();
+    return persistOrDefer();
+}
+
+// [SECTION] Batches
+
+SettingsStore::Batch::Batch(SettingsStore& store) : store_(store) { ++store_.openBatches_; }
+
+SettingsStore::Batch::~Batch() { commit(); }
+
+bool SettingsStore::Batch::commit() {
+    if (committed_) return result_;
+    committed_ = true;
+    if (--store_.openBatches_ == 0 && store_.changedInBatch_) result_ = store_.persist();
+    return result_;
 }
 
 } // namespace engine

@@ -22,6 +22,7 @@ void recordAppStart() {
     const std::int64_t now = engine::Clock::nowSeconds();
     const int restartDays = util::getElapsedDays(now, previous);
 
+    engine::SettingsStore::Batch record(store);
     store.setInteger(Common::getKeyAppPreviousTime(), static_cast<int>(static_cast<std::uint32_t>(now)));
     store.setInteger(Common::getKeyAppStartCount(), startCount + 1);
     store.setInteger(Common::getKeyAppRestartDays(), restartDays);

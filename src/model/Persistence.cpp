@@ -145,9 +145,10 @@ void resetGameDataV2() {
 }
 
 bool saveGameData() {
+    engine::SettingsStore::Batch both(store());
     saveGameDataV1();
     saveGameDataV2();
-    return true;
+    return both.commit();
 }
 
 void resetGameData() {
@@ -156,6 +157,8 @@ void resetGameData() {
 }
 
 void loadGameDataAtLaunch() {
+    // A new game's buffers and its reset count are written together.
+    engine::SettingsStore::Batch fresh(store());
     if (!loadGameDataV1()) {
         keepUnreadableSaveData();
         resetGameDataV1();
