@@ -92,7 +92,7 @@ std::optional<std::vector<std::uint8_t>> readBinaryFile(const std::string& path)
 
 bool writeFileAtomically(const std::string& path, std::string_view data) {
     const std::string temporary = path + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
         logError("cannot write " + temporary + ": " + errnoText());
         return false;

@@ -22,6 +22,7 @@ std::optional<std::vector<std::uint8_t>> readBinaryFile(const std::string& path)
 // Replaces the file at path with data: writes "path.tmp", flushes it to the
 // disk, then renames it over path. Readers see the old file or the new one,
 // never a torn mix. Logs and returns false on failure (the old file stays).
+// A link planted at "path.tmp" is not followed: the write fails instead.
 bool writeFileAtomically(const std::string& path, std::string_view data);
 
 // An output the user named (a screenshot, a dump): written like

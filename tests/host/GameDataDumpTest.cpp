@@ -66,6 +66,14 @@ TEST(GameDataDumpTest, ADumpNeverReplacesALinkAFifoOrAFolder) {
     EXPECT_EQ(engine::readTextFile(dir.file("precious")), "keep me");
     std::ofstream(dir.file("plain.json")) << "old";
     EXPECT_TRUE(host::dumpGameData(dir.file("plain.json"))) << "a regular file is replaced";
+
+    // Nor is a link planted where the temporary file goes written through.
+    std::filesystem::create_symlink(dir.file("precious"), dir.file("next.json.tmp"));
+    {
+        testsupport::LogCapture log;
+        EXPECT_FALSE(host::dumpGameData(dir.file("next.json")));
+    }
+    EXPECT_EQ(engine::readTextFile(dir.file("precious")), "keep me");
 }
 
 } // namespace
