@@ -5,6 +5,7 @@
 
 #include "model/SaveDataReader.h"
 
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -87,6 +88,40 @@ TEST_F(SaveTest, StartDateReadsUnsignedFromItsLow32BitsUntil2106) {
         EXPECT_EQ(data().recordData.startDate, c.read);
         EXPECT_EQ(modeltest::text(data().recordData.tapCount), "0") << "an absent amount reads as 0";
     }
+}
+
+// A V1 buffer written byte by byte: the version text and a list of one cat
+// whose struct starts `shift` bytes past an 8-byte boundary. The verifier
+// accepts both; only the aligned one is a buffer the builder could write.
+SaveBytes oneCatAt(std::size_t shift) {
+    SaveBytes b(64 + shift, 0);
+    const auto put32 = [&](std::size_t at, std::uint32_t v) { std::memcpy(&b[at], &v, 4); };
+    const auto put16 = [&](std::size_t at, std::uint16_t v) { std::memcpy(&b[at], &v, 2); };
+    constexpr std::size_t vtable = 8, table = 16, text = 28;
+    put32(0, table);
+    std::memcpy(&b[4], "VASD", 4);
+    put16(vtable, 8);  // the vtable's size: two fields
+    put16(vtable + 2, 12);  // the table's size
+    put16(vtable + savedata::SaveData::VT_VERSION, 4);
+    put16(vtable + savedata::SaveData::VT_CATDATA, 8);
+    put32(table, table - vtable);
+    put32(table + 4, text - (table + 4));
+    put32(text, 5);
+    std::memcpy(&b[text + 4], "0.1.0", 5);
+    const std::size_t list = 40 + shift;  // its length; the struct follows at list + 4
+    put32(table + 8, static_cast<std::uint32_t>(list - (table + 8)));
+    put32(list, 1);
+    b[list + 4] = 1;  // isUnlock
+    put32(list + 8, 3);  // level
+    return b;
+}
+
+TEST_F(SaveTest, AListOfStructsOffItsAlignmentIsDamage) {
+    const SaveBytes aligned = oneCatAt(4);  // the struct at 48
+    ASSERT_EQ(checkSaveBufferV1(aligned), SaveBufferProblem::kNone);
+    copySaveDataV1(*getSaveDataV1(aligned));
+    EXPECT_EQ(data().catData[0].level, 3);
+    EXPECT_EQ(checkSaveBufferV1(oneCatAt(0)), SaveBufferProblem::kUnverifiable) << "the struct at 44";
 }
 
 TEST_F(SaveTest, OnlyTheExactVersionTextIsAccepted) {
