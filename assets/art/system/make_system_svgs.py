@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the pictures of the debug boot menu: its close button (normal and
 selected) and the stretchable button of its list items (normal, pressed,
-disabled), in the wood and cream of the game's panels.
+disabled), in the wood and cream of the game's panels; the item titles are
+white, so the item buttons are wood.
 
 usage: make_system_svgs.py --list       prints the data names of the pictures
        make_system_svgs.py OUT_DIR      writes OUT_DIR/<data name>.svg
@@ -41,9 +42,10 @@ def pictures():
     return {
         "system/close_normal.png": close_button(CREAM, DARK_WOOD),
         "system/close_selected.png": close_button(CORAL, CREAM),
-        "system/button_normal.png": item_button(CREAM, WOOD, shade(CREAM, 0.06)),
-        "system/button_pressed.png": item_button(shade(CREAM, 0.14), DARK_WOOD, shade(CREAM, 0.2)),
-        "system/button_disabled.png": item_button("#E6E0D8", "#B8AFA6", "#DAD3CB"),
+        # Wood under the white item titles, which read on it.
+        "system/button_normal.png": item_button(WOOD, DARK_WOOD, shade(WOOD, 0.08)),
+        "system/button_pressed.png": item_button(DARK_WOOD, shade(DARK_WOOD, 0.2), shade(DARK_WOOD, 0.1)),
+        "system/button_disabled.png": item_button("#A89F96", "#857C74", "#9B928A"),
     }
 
 
