@@ -31,12 +31,22 @@ void quad(engine::Renderer& renderer, engine::Texture* texture, engine::Vec2 bot
 
 } // namespace
 
-void FrameDrawer::drawFrame(engine::Renderer& renderer, bool present) {
+void FrameDrawer::drawContent(engine::Renderer& renderer) {
     const auto design = engine::Director::instance().getDesignResolutionSize();
     if (design.width > 0 && design.height > 0) renderer.setDesignSize(design.width, design.height);
-    renderer.beginFrame(kClear);
     if (auto* scene = engine::Director::instance().getRunningScene()) engine::SceneDrawer::drawTree(*scene, renderer);
     drawOverlays(renderer);
+}
+
+std::uint64_t FrameDrawer::fingerprint(engine::Renderer& renderer) {
+    renderer.beginFingerprint();
+    drawContent(renderer);
+    return renderer.endFingerprint();
+}
+
+void FrameDrawer::drawFrame(engine::Renderer& renderer, bool present) {
+    renderer.beginFrame(kClear);
+    drawContent(renderer);
     if (present) {
         renderer.endFrame();
     } else {

@@ -68,6 +68,12 @@ Renderer* Renderer::current() { return currentRenderer(); }
 void Renderer::makeCurrent(Renderer* renderer) { currentRenderer() = renderer; }
 
 void Renderer::pushClip(const Rect& designRect) {
+    if (fingerprinting_) {
+        const float corners[4] = {designRect.getMinX(), designRect.getMinY(), designRect.getMaxX(),
+                                  designRect.getMaxY()};
+        hash(corners, sizeof corners);
+        return;
+    }
     flush();
     const float left = offsetX_ + designRect.getMinX() * scale_;
     const float right = offsetX_ + designRect.getMaxX() * scale_;
@@ -86,6 +92,10 @@ void Renderer::pushClip(const Rect& designRect) {
 }
 
 void Renderer::popClip() {
+    if (fingerprinting_) {
+        hash("pop", 3);
+        return;
+    }
     flush();
     if (!clips_.empty()) clips_.pop_back();
     applyClip();
@@ -136,6 +146,18 @@ void Renderer::beginFrame(Color4B clearColor) {
 void Renderer::drawTriangles(Texture* texture, const DrawVertex* vertices, int vertexCount, const int* indices,
                              int indexCount) {
     if (vertexCount <= 0 || indexCount <= 0) return;
+    if (fingerprinting_) {
+        const std::uint64_t serial = texture != nullptr ? texture->serial() : 0;
+        hash(&serial, sizeof serial);
+        for (int i = 0; i < vertexCount; ++i) {
+            const DrawVertex& v = vertices[i];
+            const float values[4] = {v.x, v.y, v.u, v.v};
+            hash(values, sizeof values);
+            hash(&v.color, sizeof v.color);
+        }
+        hash(indices, sizeof(int) * static_cast<std::size_t>(indexCount));
+        return;
+    }
     if (texture != batchTexture_) flush();
     batchTexture_ = texture;
     const int base = static_cast<int>(batchVertices_.size());
@@ -205,6 +227,22 @@ void Renderer::endFrame() {
     flush();
     drawCallsLastFrame_ = drawCalls_;
     if (target_ == nullptr) SDL_RenderPresent(renderer_);
+}
+
+void Renderer::beginFingerprint() {
+    flush();
+    fingerprinting_ = true;
+    fingerprint_ = 14695981039346656037ull;  // FNV-1a
+}
+
+std::uint64_t Renderer::endFingerprint() {
+    fingerprinting_ = false;
+    return fingerprint_;
+}
+
+void Renderer::hash(const void* data, std::size_t bytes) {
+    const auto* byte = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < bytes; ++i) fingerprint_ = (fingerprint_ ^ byte[i]) * 1099511628211ull;
 }
 
 SDL_Surface* Renderer::readPixels() {

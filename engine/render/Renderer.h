@@ -11,6 +11,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +69,13 @@ public:
     // Flushes and, for a window, shows the frame.
     void endFrame();
 
+    // [SECTION] Fingerprints
+    // Between these two, drawing hashes what would be drawn (textures,
+    // vertices, clips) instead of drawing it: equal fingerprints, equal
+    // pictures, so an unchanged frame need not be shown again.
+    void beginFingerprint();
+    std::uint64_t endFingerprint();
+
     // The pixels of the frame drawn so far (RGBA); the caller frees it.
     SDL_Surface* readPixels();
     bool saveFramePNG(const std::string& path);
@@ -80,6 +88,7 @@ private:
     Renderer(SDL_Renderer* renderer, SDL_Surface* target);
     void updateViewScale();
     void applyClip();
+    void hash(const void* data, std::size_t bytes);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;  // headless only
@@ -91,6 +100,8 @@ private:
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
     std::vector<SDL_Rect> clips_;
+    bool fingerprinting_ = false;
+    std::uint64_t fingerprint_ = 0;
     int drawCalls_ = 0;
     int drawCallsLastFrame_ = 0;
 };

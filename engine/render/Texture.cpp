@@ -35,6 +35,8 @@ std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, std::string 
 
 Texture::Texture(SDL_Surface* surface, std::string name)
     : surface_(surface), width_(surface->w), height_(surface->h), name_(std::move(name)) {
+    static std::uint64_t lastSerial = 0;
+    serial_ = ++lastSerial;
     liveTextures().push_back(this);
 }
 

@@ -3,6 +3,7 @@
 // and pictures can be read with no renderer at all; the GPU (or software)
 // copy is made on first draw, for whichever renderer draws it.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,9 @@ public:
     int height() const { return height_; }
     const std::string& name() const { return name_; }
     SDL_Surface* surface() const { return surface_; }
+    // Unique for the life of the process, unlike the address, which a new
+    // texture may take over from a freed one.
+    std::uint64_t serial() const { return serial_; }
 
     // The renderer's copy, made on first use; null (logged once) on failure.
     SDL_Texture* sdlTexture(SDL_Renderer* renderer);
@@ -40,6 +44,7 @@ private:
     SDL_Texture* copy_ = nullptr;
     SDL_Renderer* copyOwner_ = nullptr;
     bool copyFailed_ = false;
+    std::uint64_t serial_ = 0;
     int width_ = 0;
     int height_ = 0;
     std::string name_;

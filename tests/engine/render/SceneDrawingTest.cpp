@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 using engine::Color4B;
@@ -201,6 +204,67 @@ TEST_F(SceneDrawingTest, PolygonsOfAnyWindingAreFilled) {
     const std::vector<engine::Vec2> clockwise(square.rbegin(), square.rend());
     EXPECT_EQ(engine::triangulatePolygon(clockwise).size(), 6u);
     EXPECT_TRUE(engine::triangulatePolygon({{0, 0}, {1, 1}, {2, 2}}).empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SceneDrawingTest, FingerprintChangesExactlyWhenThePictureWould) {
+    auto root = engine::Node::create();
+    root->addChild(engine::LayerColor::create({40, 40, 40, 255}, 100, 100));
+    auto sprite = engine::Sprite::create("halves.png");
+    ASSERT_TRUE(sprite);
+    sprite->setPosition(20, 80);
+    root->addChild(sprite);
+    auto label = engine::Label::create("12", rendertest::kMplusFont, 12);
+    label->setPosition(50, 50);
+    root->addChild(label);
+
+    auto fingerprint = [&] {
+        renderer->beginFingerprint();
+        engine::SceneDrawer::drawTree(*root, *renderer);
+        return renderer->endFingerprint();
+    };
+    const auto before = fingerprint();
+    EXPECT_EQ(fingerprint(), before) << "the same tree, the same fingerprint";
+
+    // Each change, then its undoing: the fingerprint follows both ways.
+    const std::pair<const char*, std::function<void(bool)>> changes[] = {
+        {"moved", [&](bool on) { sprite->setPosition(on ? 21.0f : 20.0f, 80); }},
+        {"flipped", [&](bool on) { sprite->setFlippedX(on); }},
+        {"faded", [&](bool on) { sprite->setOpacity(on ? 200 : 255); }},
+        {"hidden", [&](bool on) { sprite->setVisible(!on); }},
+        {"picture", [&](bool on) { sprite->setTexture(on ? "green.png" : "halves.png"); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change(true);
+        EXPECT_NE(fingerprint(), before) << what;
+        change(false);
+        EXPECT_EQ(fingerprint(), before) << what << " undone";
+    }
+
+    // A new text is a new picture; the same text again is not.
+    label->setString("13");
+    const auto counted = fingerprint();
+    EXPECT_NE(counted, before);
+    label->setString("13");
+    EXPECT_EQ(fingerprint(), counted);
+}
+
+TEST_F(SceneDrawingTest, FingerprintingDrawsNothing) {
+    auto root = engine::Node::create();
+    root->addChild(engine::LayerColor::create({40, 40, 40, 255}, 100, 100));
+    const Pixel drawn = probe(*root, 50, 50);
+    renderer->beginFrame({0, 0, 0, 255});
+    renderer->beginFingerprint();
+    engine::SceneDrawer::drawTree(*root, *renderer);
+    renderer->endFingerprint();
+    renderer->endFrame();
+    SDL_Surface* frame = renderer->readPixels();
+    EXPECT_TRUE(rendertest::near(rendertest::pixelAt(frame, 50, 50), {0, 0, 0, 255}));
+    EXPECT_TRUE(rendertest::near(drawn, kGrey));
+    SDL_FreeSurface(frame);
 }
 
 } // namespace
