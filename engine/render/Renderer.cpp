@@ -16,14 +16,24 @@ Renderer*& currentRenderer() {
     static Renderer* renderer = nullptr;
     return renderer;
 }
+
+RenderShortcuts& activeShortcuts() {
+    static RenderShortcuts shortcuts;
+    return shortcuts;
+}
 } // namespace
+
+void Renderer::setShortcuts(RenderShortcuts shortcuts) { activeShortcuts() = shortcuts; }
+
+const RenderShortcuts& Renderer::shortcuts() { return activeShortcuts(); }
 
 std::unique_ptr<Renderer> Renderer::createHeadless(int pixelWidth, int pixelHeight) {
     if (pixelWidth <= 0 || pixelHeight <= 0) {
         logError("headless renderer: size must be positive");
         return nullptr;
     }
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    const Uint32 format = shortcuts().fastTargetFormat ? Texture::kPixelFormat : Uint32{SDL_PIXELFORMAT_RGBA32};
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, format);
     if (target == nullptr) {
         logError(std::string("headless renderer: no surface: ") + SDL_GetError());
         return nullptr;
@@ -139,7 +149,33 @@ void Renderer::beginFrame(Color4B clearColor) {
     drawCalls_ = 0;
     clips_.clear();
     applyClip();
-    SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    clearColor_ = clearColor;
+    clearPending_ = true;
+}
+
+// The clear waits for the first drawing: a first picture that covers the
+// whole frame opaquely leaves nothing of it to see.
+void Renderer::clearUnlessCovered(const SDL_Vertex* vertices, int vertexCount, bool opaque) {
+    clearPending_ = false;
+    if (shortcuts().skipCoveredClear && opaque && vertexCount == 4 && clips_.empty()) {
+        float minX = vertices[0].position.x, maxX = minX, minY = vertices[0].position.y, maxY = minY;
+        for (int i = 1; i < 4; ++i) {
+            minX = std::min(minX, vertices[i].position.x);
+            maxX = std::max(maxX, vertices[i].position.x);
+            minY = std::min(minY, vertices[i].position.y);
+            maxY = std::max(maxY, vertices[i].position.y);
+        }
+        bool upright = true;
+        for (int i = 0; i < 4; ++i) {
+            const auto& p = vertices[i].position;
+            upright = upright && (p.x == minX || p.x == maxX) && (p.y == minY || p.y == maxY);
+        }
+        if (upright && minX <= 0 && minY <= 0 && maxX >= static_cast<float>(pixelWidth_) &&
+            maxY >= static_cast<float>(pixelHeight_)) {
+            return;
+        }
+    }
+    SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
     SDL_RenderClear(renderer_);
 }
 
@@ -159,10 +195,12 @@ void Renderer::drawTriangles(Texture* texture, const DrawVertex* vertices, int v
         return;
     }
     if (texture != batchTexture_) flush();
+    if (batchVertices_.empty()) batchOpaque_ = true;
     batchTexture_ = texture;
     const int base = static_cast<int>(batchVertices_.size());
     for (int i = 0; i < vertexCount; ++i) {
         const DrawVertex& v = vertices[i];
+        batchOpaque_ = batchOpaque_ && v.color.a == 255;
         SDL_Vertex out;
         out.position.x = offsetX_ + v.x * scale_;
         out.position.y = static_cast<float>(pixelHeight_) - (offsetY_ + v.y * scale_);
@@ -172,6 +210,10 @@ void Renderer::drawTriangles(Texture* texture, const DrawVertex* vertices, int v
         batchVertices_.push_back(out);
     }
     for (int i = 0; i < indexCount; ++i) batchIndices_.push_back(base + indices[i]);
+    if (clearPending_) {
+        const bool opaque = batchOpaque_ && (texture == nullptr || texture->isOpaque());
+        clearUnlessCovered(batchVertices_.data() + base, vertexCount, opaque);
+    }
 }
 
 void Renderer::drawQuad(Texture* texture, const DrawVertex (&corners)[4]) {
@@ -212,8 +254,16 @@ void Renderer::fillRect(const AffineTransform& world, Size size, Color4B colour)
 }
 
 void Renderer::flush() {
+    if (clearPending_ && !fingerprinting_) clearUnlessCovered(nullptr, 0, false);
     if (batchVertices_.empty()) return;
     SDL_Texture* sdlTexture = batchTexture_ != nullptr ? batchTexture_->sdlTexture(renderer_) : nullptr;
+    // Fully opaque pixels blend to themselves; copying them is the same
+    // picture at a fraction of the cost.
+    const bool opaque = shortcuts().opaqueWithoutBlending && batchOpaque_ &&
+                        (batchTexture_ == nullptr || batchTexture_->isOpaque());
+    const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (sdlTexture != nullptr) SDL_SetTextureBlendMode(sdlTexture, mode);
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
     if (batchTexture_ == nullptr || sdlTexture != nullptr) {
         SDL_RenderGeometry(renderer_, sdlTexture, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
                            batchIndices_.data(), static_cast<int>(batchIndices_.size()));

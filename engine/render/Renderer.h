@@ -28,8 +28,22 @@ struct DrawVertex {
     float u = 0, v = 0;  // texture coordinates 0..1, top-left origin
 };
 
+// Shortcuts of the drawing path, each drawing the very same pixels as the
+// plain path, only faster in SDL's software renderer (a window with no GPU,
+// headless frames). All on by default; tests and benchmarks turn them off to
+// compare against the plain path.
+struct RenderShortcuts {
+    bool fastTargetFormat = true;       // headless frames in the textures' format
+    bool opaqueWithoutBlending = true;  // opaque pictures and fills copied, not blended
+    bool skipCoveredClear = true;       // no clear under an opaque full-frame first picture
+    bool scaledPictureCache = true;     // pictures scaled once per whole-pixel size (ScaledPictureCache)
+};
+
 class Renderer {
 public:
+    static void setShortcuts(RenderShortcuts shortcuts);
+    static const RenderShortcuts& shortcuts();
+
     static std::unique_ptr<Renderer> createHeadless(int pixelWidth, int pixelHeight);
     static std::unique_ptr<Renderer> createForWindow(SDL_Window* window);
     ~Renderer();
@@ -89,6 +103,7 @@ private:
     void updateViewScale();
     void applyClip();
     void hash(const void* data, std::size_t bytes);
+    void clearUnlessCovered(const SDL_Vertex* vertices, int vertexCount, bool opaque);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;  // headless only
@@ -97,6 +112,9 @@ private:
     float scale_ = 1, offsetX_ = 0, offsetY_ = 0;
 
     Texture* batchTexture_ = nullptr;
+    bool batchOpaque_ = true;  // every vertex of the batch at full opacity
+    bool clearPending_ = false;
+    Color4B clearColor_;
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
     std::vector<SDL_Rect> clips_;

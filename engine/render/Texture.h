@@ -15,7 +15,12 @@ namespace engine {
 
 class Texture {
 public:
-    // Takes ownership of the surface (converted to 32-bit RGBA). Empty when
+    // Pixels are kept as ARGB8888: SDL's software renderer blits that
+    // format to itself with its fast blitters, where 32-bit RGBA takes the
+    // generic slow one.
+    static constexpr std::uint32_t kPixelFormat = 0x16362004u;  // SDL_PIXELFORMAT_ARGB8888
+
+    // Takes ownership of the surface (converted to kPixelFormat). Empty when
     // the surface is null.
     static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, std::string name);
     ~Texture();
@@ -25,6 +30,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     const std::string& name() const { return name_; }
+    // Every pixel fully opaque: drawn at full opacity it needs no blending.
+    bool isOpaque() const { return opaque_; }
     SDL_Surface* surface() const { return surface_; }
     // Unique for the life of the process, unlike the address, which a new
     // texture may take over from a freed one.
@@ -44,6 +51,7 @@ private:
     SDL_Texture* copy_ = nullptr;
     SDL_Renderer* copyOwner_ = nullptr;
     bool copyFailed_ = false;
+    bool opaque_ = false;
     std::uint64_t serial_ = 0;
     int width_ = 0;
     int height_ = 0;
