@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/core/Scene.h"
 #include "engine/render/SceneDrawer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/Texture.h"
@@ -32,9 +31,7 @@ void quad(engine::Renderer& renderer, engine::Texture* texture, engine::Vec2 bot
 } // namespace
 
 void FrameDrawer::drawContent(engine::Renderer& renderer) {
-    const auto design = engine::Director::instance().getDesignResolutionSize();
-    if (design.width > 0 && design.height > 0) renderer.setDesignSize(design.width, design.height);
-    if (auto* scene = engine::Director::instance().getRunningScene()) engine::SceneDrawer::drawTree(*scene, renderer);
+    engine::SceneDrawer::drawRunningScene(renderer, kClear);
     drawOverlays(renderer);
 }
 
@@ -45,7 +42,6 @@ std::uint64_t FrameDrawer::fingerprint(engine::Renderer& renderer) {
 }
 
 void FrameDrawer::drawFrame(engine::Renderer& renderer, bool present) {
-    renderer.beginFrame(kClear);
     drawContent(renderer);
     if (present) {
         renderer.endFrame();

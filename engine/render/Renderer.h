@@ -10,6 +10,7 @@
 #include "engine/base/AffineTransform.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/core/ViewportMapping.h"
 
 #include <cstdint>
 #include <memory>
@@ -57,12 +58,17 @@ public:
 
     int pixelWidth() const { return pixelWidth_; }
     int pixelHeight() const { return pixelHeight_; }
-    // Design resolution shown whole and centred ("show all"). Defaults to the
-    // pixel size.
+    Size pixelSize() const { return {static_cast<float>(pixelWidth_), static_cast<float>(pixelHeight_)}; }
+    // Design resolution shown whole and centred ("show all") in this
+    // renderer's pixels. Defaults to the pixel size.
     void setDesignSize(float width, float height);
-    float designWidth() const { return designWidth_; }
-    float designHeight() const { return designHeight_; }
-    // Follows a window that changed size.
+    // Draws through the given mapping, whose window should be this
+    // renderer's pixels: the director's, so drawing matches touches.
+    void setViewport(const ViewportMapping& mapping) { viewport_ = mapping; }
+    const ViewportMapping& viewport() const { return viewport_; }
+    float designWidth() const { return viewport_.design.width; }
+    float designHeight() const { return viewport_.design.height; }
+    // Follows a window that changed size (the design size stays).
     void refreshOutputSize();
 
     void beginFrame(Color4B clearColor = {0, 0, 0, 255});
@@ -100,7 +106,6 @@ public:
 
 private:
     Renderer(SDL_Renderer* renderer, SDL_Surface* target);
-    void updateViewScale();
     void applyClip();
     void hash(const void* data, std::size_t bytes);
     void clearUnlessCovered(const SDL_Vertex* vertices, int vertexCount, bool opaque);
@@ -108,8 +113,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;  // headless only
     int pixelWidth_ = 0, pixelHeight_ = 0;
-    float designWidth_ = 0, designHeight_ = 0;
-    float scale_ = 1, offsetX_ = 0, offsetY_ = 0;
+    ViewportMapping viewport_;
 
     Texture* batchTexture_ = nullptr;
     bool batchOpaque_ = true;  // every vertex of the batch at full opacity
