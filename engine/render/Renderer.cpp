@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/SoftwarePictureCache.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
@@ -61,11 +62,17 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(rend
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_GetRendererOutputSize(renderer_, &pixelWidth_, &pixelHeight_);
     viewport_ = ViewportMapping::showAll(pixelSize(), pixelSize());
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+        (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0) {
+        pictures_ = std::make_unique<SoftwarePictureCache>(renderer_);
+    }
     currentRenderer() = this;
 }
 
 Renderer::~Renderer() {
     if (currentRenderer() == this) currentRenderer() = nullptr;
+    pictures_.reset();
     Texture::releaseAllFor(renderer_);
     SDL_DestroyRenderer(renderer_);
     if (target_ != nullptr) SDL_FreeSurface(target_);
@@ -142,6 +149,7 @@ void Renderer::beginFrame(Color4B clearColor) {
     applyClip();
     clearColor_ = clearColor;
     clearPending_ = true;
+    if (pictures_) pictures_->nextFrame();
 }
 
 // The clear waits for the first drawing: a first picture that covers the
@@ -185,13 +193,11 @@ void Renderer::drawTriangles(Texture* texture, const DrawVertex* vertices, int v
         hash(indices, sizeof(int) * static_cast<std::size_t>(indexCount));
         return;
     }
-    if (texture != batchTexture_) flush();
-    if (batchVertices_.empty()) batchOpaque_ = true;
-    batchTexture_ = texture;
-    const int base = static_cast<int>(batchVertices_.size());
+    pixelVertices_.clear();
+    bool opaque = texture == nullptr || texture->isOpaque();
     for (int i = 0; i < vertexCount; ++i) {
         const DrawVertex& v = vertices[i];
-        batchOpaque_ = batchOpaque_ && v.color.a == 255;
+        opaque = opaque && v.color.a == 255;
         SDL_Vertex out;
         const Vec2 pixel = viewport_.designToWindow({v.x, v.y});
         out.position.x = pixel.x;
@@ -199,13 +205,35 @@ void Renderer::drawTriangles(Texture* texture, const DrawVertex* vertices, int v
         out.color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
         out.tex_coord.x = v.u;
         out.tex_coord.y = v.v;
+        pixelVertices_.push_back(out);
+    }
+    if (clearPending_) clearUnlessCovered(pixelVertices_.data(), vertexCount, opaque);
+    if (drawCachedPicture(texture, indices, indexCount)) return;
+    // A new texture ends the batch; before the first drawing there is none
+    // to end (and the clear still waits).
+    if (texture != batchTexture_ && !batchVertices_.empty()) flush();
+    if (batchVertices_.empty()) batchOpaque_ = true;
+    batchTexture_ = texture;
+    const int base = static_cast<int>(batchVertices_.size());
+    for (const SDL_Vertex& out : pixelVertices_) {
+        batchOpaque_ = batchOpaque_ && out.color.a == 255;
         batchVertices_.push_back(out);
     }
     for (int i = 0; i < indexCount; ++i) batchIndices_.push_back(base + indices[i]);
-    if (clearPending_) {
-        const bool opaque = batchOpaque_ && (texture == nullptr || texture->isOpaque());
-        clearUnlessCovered(batchVertices_.data() + base, vertexCount, opaque);
+}
+
+bool Renderer::drawCachedPicture(Texture* texture, const int* indices, int indexCount) {
+    if (!pictures_ || texture == nullptr || !shortcuts().scaledPictureCache || !clips_.empty()) return false;
+    SDL_Texture* source = texture->sdlTexture(renderer_);
+    const int vertexCount = static_cast<int>(pixelVertices_.size());
+    if (!SoftwarePictureCache::accepts(source, pixelVertices_.data(), vertexCount, pixelWidth_, pixelHeight_)) {
+        return false;
     }
+    flush();
+    const bool drawn = pictures_->draw(source, texture->serial(), pixelVertices_.data(), vertexCount, indices,
+                                       indexCount, pixelWidth_, pixelHeight_);
+    if (drawn) ++drawCalls_;
+    return drawn;
 }
 
 void Renderer::drawQuad(Texture* texture, const DrawVertex (&corners)[4]) {

@@ -21,6 +21,7 @@
 
 namespace engine {
 
+class SoftwarePictureCache;
 class Texture;
 
 struct DrawVertex {
@@ -108,6 +109,7 @@ private:
     Renderer(SDL_Renderer* renderer, SDL_Surface* target);
     void applyClip();
     void hash(const void* data, std::size_t bytes);
+    bool drawCachedPicture(Texture* texture, const int* indices, int indexCount);
     void clearUnlessCovered(const SDL_Vertex* vertices, int vertexCount, bool opaque);
 
     SDL_Renderer* renderer_ = nullptr;
@@ -122,6 +124,8 @@ private:
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
     std::vector<SDL_Rect> clips_;
+    std::unique_ptr<SoftwarePictureCache> pictures_;  // software renderers only
+    std::vector<SDL_Vertex> pixelVertices_;
     bool fingerprinting_ = false;
     std::uint64_t fingerprint_ = 0;
     int drawCalls_ = 0;
