@@ -18,6 +18,29 @@ Renderer*& currentRenderer() {
     return renderer;
 }
 
+// The OpenGL renderer's name for the current context, "" when not OpenGL.
+std::string glRendererName() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    if (SDL_GL_GetCurrentContext() == nullptr) return "";
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (getString == nullptr) return "";
+    const unsigned char* name = getString(kGlRenderer);
+    return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool rasterisesOnTheProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr) return false;
+    const std::string driver = info.name;
+    if (driver != "opengl" && driver != "opengles2" && driver != "opengles") return false;
+    const std::string name = glRendererName();
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+        if (name.find(software) != std::string::npos) return true;
+    }
+    return false;
+}
+
 RenderShortcuts& activeShortcuts() {
     static RenderShortcuts shortcuts;
     return shortcuts;
@@ -50,6 +73,16 @@ std::unique_ptr<Renderer> Renderer::createHeadless(int pixelWidth, int pixelHeig
 
 std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (renderer != nullptr && rasterisesOnTheProcessor(renderer)) {
+        // OpenGL emulated on the processor (Mesa's llvmpipe under Xvfb or
+        // without a GPU driver) costs far more than SDL's own software
+        // renderer with the shortcuts above.
+        logInfo(std::string("window renderer: no GPU (") + glRendererName() + "), drawing in software");
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+        // Else SDL would show the software frame through that same OpenGL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (renderer == nullptr) {
         logError(std::string("window renderer: ") + SDL_GetError());
