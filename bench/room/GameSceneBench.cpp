@@ -1,7 +1,8 @@
 // One frame of the game scene at 720 x 1280, in microseconds: the shipped
 // room with its hairballs lying on the floor, updated and drawn by the
-// software renderer, against the update alone; each for an empty room and
-// for 256 hairballs (every object of the pool).
+// software renderer, against the update alone; for an empty room, 64 and
+// 256 hairballs (every object of the pool); drawn by the plain path and with
+// the software shortcuts (engine::RenderShortcuts), whose ratio is the gain.
 
 #include "app/GameLayer.h"
 
@@ -46,7 +47,18 @@ bool startGame(int hairballs) {
     return scene->getChildrenCount() == 1;
 }
 
+// The drawing path: 0 the plain one, 1 with the software shortcuts.
+void useShortcuts(bool on) {
+    engine::RenderShortcuts shortcuts;
+    if (!on) {
+        shortcuts.fastTargetFormat = shortcuts.opaqueWithoutBlending = shortcuts.skipCoveredClear =
+            shortcuts.scaledPictureCache = false;
+    }
+    engine::Renderer::setShortcuts(shortcuts);
+}
+
 void runFrames(benchmark::State& state, bool draw) {
+    useShortcuts(state.range(1) != 0);
     std::unique_ptr<engine::Renderer> renderer;
     engine::Director& director = engine::Director::instance();
     if (!startGame(static_cast<int>(state.range(0)))) {
@@ -68,13 +80,16 @@ void runFrames(benchmark::State& state, bool draw) {
         }
     }
     director.reset();
+    renderer.reset();
+    useShortcuts(true);
 }
 
 void BM_GameSceneFrame(benchmark::State& state) { runFrames(state, true); }
 void BM_GameSceneUpdate(benchmark::State& state) { runFrames(state, false); }
 
-BENCHMARK(BM_GameSceneFrame)->Arg(0)->Arg(256)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GameSceneUpdate)->Arg(0)->Arg(256)->Unit(benchmark::kMicrosecond);
+// Arguments: hairballs, drawing path (0 plain, 1 shortcuts).
+BENCHMARK(BM_GameSceneFrame)->ArgsProduct({{0, 64, 256}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameSceneUpdate)->Args({0, 1})->Args({256, 1})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 BENCHMARK_MAIN();
