@@ -84,6 +84,36 @@ void runFrames(benchmark::State& state, bool draw) {
     useShortcuts(true);
 }
 
+// A finger sweeping the floor of the full room (256 hairballs): one touch
+// move dispatched per iteration. Its peer changes the scene graph before
+// every move (a z-order that flips), so the dispatcher numbers the whole
+// scene again each time, as it did for every touch before it kept the order.
+void sweepTouches(benchmark::State& state, bool graphChanges) {
+    engine::Director& director = engine::Director::instance();
+    if (!startGame(256)) {
+        state.SkipWithError("the game scene has no room");
+        director.reset();
+        return;
+    }
+    engine::Node* flipping = director.getRunningScene()->getChildren().front().get();
+    auto& input = director.getTouchInput();
+    input.touchesBegan({{0, {200, 300}}});
+    float x = 200;
+    int z = 0;
+    for (auto _ : state) {
+        if (graphChanges) flipping->setLocalZOrder(z ^= 1);
+        x = x > 500 ? 200 : x + 3;
+        input.touchesMoved({{0, {x, 300}}});
+    }
+    input.touchesEnded({{0, {x, 300}}});
+    director.reset();
+}
+
+void BM_TouchMoveFullRoom(benchmark::State& state) { sweepTouches(state, false); }
+void BM_TouchMoveFullRoomGraphChanged(benchmark::State& state) { sweepTouches(state, true); }
+BENCHMARK(BM_TouchMoveFullRoom)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TouchMoveFullRoomGraphChanged)->Unit(benchmark::kMicrosecond);
+
 void BM_GameSceneFrame(benchmark::State& state) { runFrames(state, true); }
 void BM_GameSceneUpdate(benchmark::State& state) { runFrames(state, false); }
 
