@@ -14,6 +14,9 @@
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneDrawer.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/layout/LayoutReader.h"
 #include "model/GameData.h"
 #include "model/GameTables.h"
 #include "model/Persistence.h"
@@ -113,6 +116,36 @@ void BM_TouchMoveFullRoom(benchmark::State& state) { sweepTouches(state, false);
 void BM_TouchMoveFullRoomGraphChanged(benchmark::State& state) { sweepTouches(state, true); }
 BENCHMARK(BM_TouchMoveFullRoom)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TouchMoveFullRoomGraphChanged)->Unit(benchmark::kMicrosecond);
+
+// The frame that hands over from the logo to the room: the game scene built
+// and entered, with nothing loaded before (cold) and with the room's
+// pictures and layouts already loaded, as the logo leaves them (warm).
+void buildRoom(benchmark::State& state, bool cold) {
+    if (!startGame(0)) {
+        state.SkipWithError("the game scene has no room");
+        engine::Director::instance().reset();
+        return;
+    }
+    engine::Director& director = engine::Director::instance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        director.reset();
+        if (cold) {
+            engine::TextureCache::instance().removeAll();
+            engine::SpriteFrameCache::instance().removeAll();
+            engine::LayoutReader::purgeCache();
+        }
+        state.ResumeTiming();
+        director.runWithScene(GameLayer::createScene());
+        director.tick(0.0f);
+    }
+    director.reset();
+}
+
+void BM_HandOverToRoomCold(benchmark::State& state) { buildRoom(state, true); }
+void BM_HandOverToRoomWarm(benchmark::State& state) { buildRoom(state, false); }
+BENCHMARK(BM_HandOverToRoomCold)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HandOverToRoomWarm)->Unit(benchmark::kMillisecond);
 
 void BM_GameSceneFrame(benchmark::State& state) { runFrames(state, true); }
 void BM_GameSceneUpdate(benchmark::State& state) { runFrames(state, false); }

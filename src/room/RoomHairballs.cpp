@@ -16,7 +16,6 @@
 
 namespace {
 
-const char* const kHairballAtlas = "image_ext/kedama/sprites.plist";
 const char* const kAutoTimerKey = "RoomHairballs.auto";
 const char* const kAutoOneTimerKey = "RoomHairballs.autoOne";
 const char* const kResumeOneTimerKey = "RoomHairballs.resumeOne";
@@ -60,7 +59,7 @@ void RoomHairballs::init(GameRules* rules, Nodes nodes, const engine::Rect& area
     onArrival_ = std::move(onArrival);
     pool_.setCapacity(kCapacity);
     pool_.reserve(kCapacity);
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kHairballAtlas);
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(RoomHairballs::kAtlas);
     pool_.setArea(area);
 }
 
