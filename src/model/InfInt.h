@@ -66,6 +66,9 @@ public:
     // Quotient truncated toward zero. Division by zero writes
     // "Division by zero!" to standard error and gives zero.
     friend InfInt operator/(const InfInt& a, const InfInt& b);
+    // In this value's own limbs (a balance growing by a production): no
+    // temporary, no copy.
+    InfInt& operator+=(const InfInt& b);
     InfInt& operator-=(const InfInt& b);
 
     // Limb by limb: same flag, same limb count, same limbs.
@@ -115,6 +118,7 @@ private:
     void becomeInlineZero();
     void takeValueFrom(InfInt& other) noexcept;
     void removeLeadingZeros();
+    InfInt& addInPlace(const InfInt& b, bool bPositive);
     void carryLimbs();
     void updateIrregular();
 

@@ -27,7 +27,7 @@ InfInt sumOfUnlockedCats(PointKind kind) {
     InfInt sum = 0;
     for (int cat = 0; cat < GameData::kCatNum; ++cat) {
         const GameData::CatData& data = getCatData(cat);
-        if (data.isUnlock) sum = sum + (kind == PointKind::Auto ? data.autoPoint : data.tapPoint);
+        if (data.isUnlock) sum += kind == PointKind::Auto ? data.autoPoint : data.tapPoint;
     }
     return sum;
 }

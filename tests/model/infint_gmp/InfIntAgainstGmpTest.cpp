@@ -119,6 +119,9 @@ TEST(InfIntAgainstGmp, ArithmeticMatchesGmp) {
 
         mpz_add(expected.get(), ga.get(), gb.get());
         EXPECT_EQ((a + b).toString(), expected.text());
+        InfInt grown = a;
+        grown += b;
+        EXPECT_EQ(grown.toString(), expected.text()) << " +=";
         mpz_sub(expected.get(), ga.get(), gb.get());
         EXPECT_EQ((a - b).toString(), expected.text());
         InfInt inPlace = a;
