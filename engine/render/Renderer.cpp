@@ -332,6 +332,8 @@ void Renderer::endFrame() {
     if (target_ == nullptr) SDL_RenderPresent(renderer_);
 }
 
+std::size_t Renderer::cachedPictures() const { return pictures_ ? pictures_->size() : 0; }
+
 void Renderer::beginFingerprint() {
     flush();
     fingerprinting_ = true;

@@ -12,6 +12,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/core/ViewportMapping.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -100,6 +101,9 @@ public:
     // The pixels of the frame drawn so far (RGBA); the caller frees it.
     SDL_Surface* readPixels();
     bool saveFramePNG(const std::string& path);
+
+    // Turned and scaled pictures kept by the software renderer (0 for a GPU).
+    std::size_t cachedPictures() const;
 
     // SDL calls made for the last frame; shows whether batching works.
     int drawCallsLastFrame() const { return drawCallsLastFrame_; }

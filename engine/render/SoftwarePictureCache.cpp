@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -97,6 +98,8 @@ bool SoftwarePictureCache::draw(SDL_Texture* source, std::uint64_t sourceSerial,
     if (auto it = entries_.find(key); it != entries_.end()) {
         entry = &it->second;
     } else {
+        if (seenOnce_.size() >= kMostSeenOnce) seenOnce_.clear();
+        if (seenOnce_.insert(std::hash<std::string>{}(key)).second) return false;
         evictFor(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
         const auto made = make(source, vertices, vertexCount, indices, indexCount, x, y, w, h);
         if (!made) return false;
@@ -144,6 +147,20 @@ std::optional<SoftwarePictureCache::Entry> SoftwarePictureCache::make(SDL_Textur
     return Entry{picture, x, y, w, h, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, frame_};
 }
 
+void SoftwarePictureCache::nextFrame() {
+    ++frame_;
+    if (frame_ % 60 != 0) return;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame_ - it->second.lastUsed > kUnusedFrames) {
+            bytes_ -= it->second.bytes;
+            SDL_DestroyTexture(it->second.picture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void SoftwarePictureCache::evictFor(std::size_t bytes) {
     while (!entries_.empty() && bytes_ + bytes > kBudgetBytes) {
         auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
@@ -158,6 +175,7 @@ void SoftwarePictureCache::evictFor(std::size_t bytes) {
 void SoftwarePictureCache::clear() {
     for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.picture);
     entries_.clear();
+    seenOnce_.clear();
     bytes_ = 0;
 }
 

@@ -9,7 +9,10 @@
 //
 // Geometry is keyed exactly (texture, texture coordinates, pixel positions
 // relative to a whole-pixel origin), so only identical draws share a
-// picture. The least recently used pictures go beyond a memory budget.
+// picture. A geometry gets its picture the second time it is drawn: a moving
+// picture (a hairball in flight) never repeats and is drawn directly, at no
+// extra cost. Pictures unused for a while go, and the least recently used
+// beyond a memory budget.
 
 #include <SDL_render.h>
 
@@ -18,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 
@@ -26,6 +30,10 @@ public:
     static constexpr std::size_t kBudgetBytes = 48u << 20;
     // Pictures larger than this many pixels are drawn directly.
     static constexpr int kLargestPicture = 1024 * 1024;
+    // Frames a picture may go unused before it is dropped.
+    static constexpr std::uint64_t kUnusedFrames = 600;
+    // Geometries seen once that are remembered, waiting for a second sight.
+    static constexpr std::size_t kMostSeenOnce = 16384;
 
     explicit SoftwarePictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~SoftwarePictureCache() { clear(); }
@@ -39,7 +47,7 @@ public:
     // a cached picture; false when the caller must draw them itself.
     bool draw(SDL_Texture* source, std::uint64_t sourceSerial, const SDL_Vertex* vertices, int vertexCount,
               const int* indices, int indexCount, int targetW, int targetH);
-    void nextFrame() { ++frame_; }
+    void nextFrame();
     void clear();
     std::size_t bytes() const { return bytes_; }
     std::size_t size() const { return entries_.size(); }
@@ -57,6 +65,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, Entry> entries_;
+    std::unordered_set<std::size_t> seenOnce_;  // hashes of keys drawn once
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
 };

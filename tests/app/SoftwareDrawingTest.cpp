@@ -6,9 +6,10 @@
 //
 // The tolerance: SDL blends into ARGB8888 with its fast alpha blitters,
 // which round differently from the exact per-pixel formula it uses for
-// 32-bit RGBA and for scaled blits; blended edge pixels may so differ by a
-// few levels per channel (6 at most), and only a small share of the frame is
-// blended edges. Opaque pictures, copies and cached redraws are exact.
+// 32-bit RGBA and for scaled blits (a cached scaled picture is blended
+// unscaled); blended edge pixels may so differ by a few levels per channel
+// (6 at most), and only a small share of the frame is blended edges. Opaque
+// pictures and every redraw from the cache are exact.
 
 #include "app/GameLayer.h"
 
@@ -125,18 +126,22 @@ TEST_F(SoftwareDrawingTest, ShortcutsDrawThePixelsOfThePlainPath) {
     ASSERT_TRUE(plain && fast);
 
     auto& director = engine::Director::instance();
-    // Several poses of the cat; each drawn twice by the fast path, so the
-    // second draw comes from its cached pictures.
+    // Several poses of the cat; each drawn three times by the fast path: the
+    // first draws directly, the second makes the cached pictures, the third
+    // draws from them.
     for (int pose = 0; pose < 4; ++pose) {
         engine::Renderer::setShortcuts(none);
         const Frame expected = draw(*plain);
         engine::Renderer::setShortcuts({});
         const Frame first = draw(*fast);
+        const Frame caching = draw(*fast);
         const Frame cached = draw(*fast);
-        ASSERT_TRUE(expected && first && cached);
+        ASSERT_TRUE(expected && first && caching && cached);
         EXPECT_EQ(difference(expected.get(), first.get(), kBlendTolerance, kLargestBlendedShare), "")
             << "pose " << pose << ", first drawing";
-        EXPECT_EQ(difference(first.get(), cached.get()), "") << "pose " << pose << ", from the cache";
+        EXPECT_EQ(difference(expected.get(), caching.get(), kBlendTolerance, kLargestBlendedShare), "")
+            << "pose " << pose << ", through the cache";
+        EXPECT_EQ(difference(caching.get(), cached.get()), "") << "pose " << pose << ", from the cache";
         for (int i = 0; i < 7; ++i) {
             engine::Clock::advance(1.0 / 60);
             director.tick(1.0f / 60);

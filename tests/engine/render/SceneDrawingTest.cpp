@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <utility>
 
@@ -265,6 +266,47 @@ TEST_F(SceneDrawingTest, FingerprintingDrawsNothing) {
     EXPECT_TRUE(rendertest::near(rendertest::pixelAt(frame, 50, 50), {0, 0, 0, 255}));
     EXPECT_TRUE(rendertest::near(drawn, kGrey));
     SDL_FreeSurface(frame);
+}
+
+} // namespace
+
+namespace {
+
+// Turned and scaled pictures get a cached picture the second time they are
+// drawn alike; a moving one never repeats and gets none; the cached draw is
+// the direct one, pixel for pixel.
+TEST_F(SceneDrawingTest, RepeatedTurnedPicturesAreCachedMovingOnesAreNot) {
+    auto root = engine::Node::create();
+    root->addChild(engine::LayerColor::create({40, 40, 40, 255}, 100, 100));
+    auto still = engine::Sprite::create("halves.png");
+    ASSERT_TRUE(still);
+    still->setPosition(30, 30);
+    still->setRotation(30);
+    still->setScale(1.5f);
+    root->addChild(still);
+    auto frame = [&] {
+        renderer->beginFrame({0, 0, 0, 255});
+        engine::SceneDrawer::drawTree(*root, *renderer);
+        renderer->endFrame();
+        return renderer->readPixels();
+    };
+    SDL_Surface* direct = frame();
+    EXPECT_EQ(renderer->cachedPictures(), 0u) << "seen once";
+    SDL_Surface* cached = frame();
+    EXPECT_EQ(renderer->cachedPictures(), 1u) << "seen twice";
+    ASSERT_TRUE(direct && cached);
+    EXPECT_EQ(std::memcmp(direct->pixels, cached->pixels, static_cast<std::size_t>(direct->pitch) * direct->h), 0);
+    SDL_FreeSurface(direct);
+    SDL_FreeSurface(cached);
+
+    auto moving = engine::Sprite::create("green.png");
+    moving->setScale(1.3f);
+    root->addChild(moving);
+    for (int i = 0; i < 10; ++i) {
+        moving->setPosition(20.0f + 3.3f * static_cast<float>(i), 70);
+        SDL_FreeSurface(frame());
+    }
+    EXPECT_EQ(renderer->cachedPictures(), 1u) << "the moving picture repeats no geometry";
 }
 
 } // namespace
