@@ -82,6 +82,8 @@ void runFrames(benchmark::State& state, bool draw) {
             renderer->endFrame();
         }
     }
+    if (renderer) state.counters["cached_pictures"] = static_cast<double>(renderer->cachedPictures());
+    if (renderer) state.counters["cached_MB"] = static_cast<double>(renderer->cachedPictureBytes()) / (1 << 20);
     director.reset();
     renderer.reset();
     useShortcuts(true);

@@ -334,6 +334,8 @@ void Renderer::endFrame() {
 
 std::size_t Renderer::cachedPictures() const { return pictures_ ? pictures_->size() : 0; }
 
+std::size_t Renderer::cachedPictureBytes() const { return pictures_ ? pictures_->bytes() : 0; }
+
 void Renderer::beginFingerprint() {
     flush();
     fingerprinting_ = true;

@@ -104,6 +104,7 @@ public:
 
     // Turned and scaled pictures kept by the software renderer (0 for a GPU).
     std::size_t cachedPictures() const;
+    std::size_t cachedPictureBytes() const;
 
     // SDL calls made for the last frame; shows whether batching works.
     int drawCallsLastFrame() const { return drawCallsLastFrame_; }
