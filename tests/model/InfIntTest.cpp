@@ -216,6 +216,12 @@ TEST(InfInt, AddsAndSubtractsWithEverySign) {
     InfInt doubled = parse("-999999999999999999");
     doubled += doubled;
     EXPECT_EQ(printed(doubled), "-1999999999999999998");
+    // Into one of its own operands: the same as the operator.
+    InfInt into = parse("123456789123456789");
+    InfInt::sumInto(into, into, into);
+    EXPECT_EQ(printed(into), "246913578246913578");
+    InfInt::productInto(into, into, -3);
+    EXPECT_EQ(printed(into), "-740740734740740734");
 }
 
 TEST(InfInt, MultipliesByAnInt) {
