@@ -1,5 +1,7 @@
 #include "host/HostEventLog.h"
 
+#include "host/HostLogRouting.h"
+
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 
@@ -14,7 +16,7 @@ void HostEventLog::write(std::string_view line) const {
     std::ofstream out(path_, std::ios::app);
     char time[32];
     std::snprintf(time, sizeof time, "%.3f", engine::Clock::now());
-    out << time << ' ' << line << '\n';
+    out << time << ' ' << singleLine(line) << '\n';
     if (!out) engine::logWarning("cannot append to " + path_);
 }
 

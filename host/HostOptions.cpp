@@ -66,6 +66,10 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& arguments) {
             options.showVersion = true;
             continue;
         }
+        if (name == "--verbose") {
+            options.verbose = true;
+            continue;
+        }
         if (name == "--headless") {
             options.headless = true;
             continue;
@@ -102,6 +106,9 @@ Headless (no window, for scripts and tests):
   --headless               run without a window on a manual clock at 60 frames
                            a second, driven by a script
   --script FILE            read the script from FILE (default: standard input)
+                           Without --writable-dir a headless run plays in a
+                           fresh temporary directory, removed at exit, and
+                           never touches the player's own save.
 
 Repeatable runs:
   --writable-dir DIR       keep the save, settings and logs in DIR (default
@@ -114,6 +121,9 @@ Repeatable runs:
   --data-dir DIR           read the game's content from DIR (default
                            $VELUNE_DATA_DIR, else data/ beside the executable)
 
+  --verbose                also print the information lines that normally go
+                           only to host.log (warnings and errors are always
+                           printed)
   -h, --help               show this help and exit
   --version                show the version and exit
 

@@ -12,6 +12,7 @@ struct HostOptions {
     bool showHelp = false;
     bool showVersion = false;
     bool headless = false;
+    bool verbose = false;     // information lines on standard error, not only in host.log
     std::string scriptPath;   // headless: empty reads standard input
     std::string writableDir;  // empty: the default ($XDG_DATA_HOME/velune)
     std::string dataDir;      // empty: $VELUNE_DATA_DIR, else data/ beside the executable

@@ -1,5 +1,6 @@
 #include "host/WindowHost.h"
 
+#include "host/QuietSoundLibrary.h"
 #include "host/WindowEventRouter.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -151,6 +152,7 @@ int runWindowed(HostSession& session, FrameDrawer& drawer, const HostOptions& op
     }
     auto renderer = engine::Renderer::createForWindow(window.get());
     if (!renderer) return 1;
+    silenceSoundLibraryDiagnostics();
     engine::AudioEngine::instance().openDevice(); // keeps the silent backend without a sound card
 
     const Uint32 wakeEvent = SDL_RegisterEvents(1);

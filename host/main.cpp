@@ -5,8 +5,10 @@
 #include "host/HeadlessHost.h"
 #include "host/HostOptions.h"
 #include "host/HostSession.h"
+#include "host/HostLogRouting.h"
 #include "host/HostSetup.h"
 #include "host/ProcessLauncher.h"
+#include "host/ScratchDirectory.h"
 #include "host/WindowHost.h"
 
 #include "app/NativeEntryPoints.h"
@@ -16,7 +18,9 @@
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
 
+#include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <memory>
 
 namespace {
@@ -30,9 +34,20 @@ void installScreenCapture(host::FrameDrawer& drawer) {
     });
 }
 
-int run(const host::HostOptions& options) {
+int run(host::HostOptions options) {
+    // A headless run given no writable directory plays in a scratch one.
+    std::optional<host::ScratchDirectory> scratch;
+    if (options.headless && options.writableDir.empty() && !std::getenv("VELUNE_WRITABLE_DIR")) {
+        scratch.emplace(host::ScratchDirectory::create());
+        if (scratch->path().empty()) {
+            std::cerr << "velune: cannot make a temporary writable directory\n";
+            return 1;
+        }
+        options.writableDir = scratch->path();
+    }
     host::HostPaths paths;
     if (!host::resolveHostPaths(options, paths) || !host::applyHostSetup(options, paths)) return 1;
+    host::routeLogLines(paths.writableDir + host::DesktopServices::kHostLogFileName, options.verbose);
 
     host::DesktopServices services({paths.writableDir, !options.headless, host::ProcessLauncher::start,
                                     host::showDesktopNotification});
