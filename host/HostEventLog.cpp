@@ -2,8 +2,8 @@
 
 #include "host/HostLogRouting.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/Log.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 
 #include <cstdio>
 #include <fstream>

@@ -3,8 +3,8 @@
 
 #include "host/HostLogRouting.h"
 
-#include "engine/core/FileIO.h"
-#include "engine/core/Log.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/Log.h"
 
 #include "support/TempDir.h"
 
