@@ -7,6 +7,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -33,6 +34,12 @@ void HeadlessHost::passTime(double seconds) {
     engine::Clock::advance(seconds);
     // What a sleeping window loop does when it wakes: due reminders show.
     session_.services().update(0.0f);
+}
+
+void HeadlessHost::killProcess() {
+    // The status a shell reports for a process killed with signal 9.
+    constexpr int kKilledStatus = 128 + 9;
+    std::_Exit(kKilledStatus);
 }
 
 bool HeadlessHost::screenshot(const std::string& file) {

@@ -32,6 +32,7 @@ const std::map<std::string, Syntax>& commands() {
         {"away", {Kind::Away, Arguments::Seconds, "away S"}},
         {"screenshot", {Kind::Screenshot, Arguments::File, "screenshot FILE"}},
         {"dump", {Kind::Dump, Arguments::File, "dump FILE"}},
+        {"kill", {Kind::Kill, Arguments::None, "kill"}},
         {"quit", {Kind::Quit, Arguments::None, "quit"}},
     };
     return table;

@@ -10,7 +10,7 @@
 namespace host {
 
 struct ScriptCommand {
-    enum class Kind { Down, Move, Up, Tap, Drag, Frames, Advance, Background, Foreground, Away, Screenshot, Dump, Quit };
+    enum class Kind { Down, Move, Up, Tap, Drag, Frames, Advance, Background, Foreground, Away, Screenshot, Dump, Kill, Quit };
 
     Kind kind = Kind::Quit;
     std::vector<double> numbers; // coordinates, counts or seconds, as the command takes them

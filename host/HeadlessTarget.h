@@ -23,6 +23,9 @@ public:
     // Time passes on the clock without frames (the game is away).
     virtual void passTime(double seconds) = 0;
 
+    // Ends the process at once, saving nothing, as a crash or `kill -9` would.
+    [[noreturn]] virtual void killProcess() = 0;
+
     // Each false after one log line saying why.
     virtual bool screenshot(const std::string& file) = 0;
     virtual bool dump(const std::string& file) = 0;

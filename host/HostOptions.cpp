@@ -178,6 +178,8 @@ ones before it:
   screenshot FILE          write the current frame to FILE as PNG
   dump FILE                write the game data to FILE as JSON (as
                            velune-save-inspector shows a save)
+  kill                     end the process at once, saving nothing, as a crash
+                           or kill -9 would (exit status 137)
   quit                     stop here (the end of the script does the same)
 A line that cannot be run stops the script with its line number and exit
 status 2.

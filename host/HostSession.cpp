@@ -31,7 +31,12 @@ bool HostSession::launch() {
 void HostSession::frame(float dt) {
     services_.update(dt);
     queue_.runPending();
-    if (application_.isAnimating()) engine::Director::instance().tick(dt);
+    if (!application_.isAnimating()) return;
+    engine::Director::instance().tick(dt);
+    if (!inBackground_ && autosave_.addPlayTime(dt)) {
+        if (beforeSave_) beforeSave_();
+        application_.applicationWillAutosave();
+    }
 }
 
 void HostSession::enterBackground() {
@@ -40,6 +45,7 @@ void HostSession::enterBackground() {
     cancelTouches();
     if (beforeSave_) beforeSave_();
     application_.applicationDidEnterBackground();
+    autosave_.restart();
 }
 
 void HostSession::enterForeground() {

@@ -52,6 +52,7 @@ bool runCommand(const ScriptCommand& command, HeadlessTarget& target) {
         break;
     case Kind::Screenshot: return target.screenshot(command.file);
     case Kind::Dump: return target.dump(command.file);
+    case Kind::Kill: target.killProcess();
     case Kind::Quit: break;
     }
     return true;

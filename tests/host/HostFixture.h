@@ -37,6 +37,7 @@ public:
         calls.push_back("foreground");
         startAnimation();
     }
+    void applicationWillAutosave() override { calls.push_back("autosave"); }
     std::vector<std::string> calls;
 };
 

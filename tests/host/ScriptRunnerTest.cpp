@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -26,6 +27,7 @@ public:
     void enterBackground() override { events.push_back("background"); }
     void enterForeground() override { events.push_back("foreground"); }
     void passTime(double seconds) override { events.push_back("pass " + std::to_string(int(seconds))); }
+    [[noreturn]] void killProcess() override { throw std::runtime_error("killed"); }
     bool screenshot(const std::string& file) override { return write("screenshot " + file); }
     bool dump(const std::string& file) override { return write("dump " + file); }
 
