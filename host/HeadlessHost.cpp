@@ -36,6 +36,14 @@ void HeadlessHost::passTime(double seconds) {
     session_.services().update(0.0f);
 }
 
+void HeadlessHost::pressKey(HostKey key) {
+    switch (key) {
+    case HostKey::Back: session_.pressBack(); break;
+    case HostKey::Quit: session_.enterBackground(); break; // the script then ends, as the window closes
+    case HostKey::FullScreen: engine::logInfo("key f11: a headless run has no window to make full screen"); break;
+    }
+}
+
 void HeadlessHost::killProcess() {
     // The status a shell reports for a process killed with signal 9.
     constexpr int kKilledStatus = 128 + 9;

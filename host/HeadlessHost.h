@@ -29,6 +29,7 @@ public:
     void enterBackground() override;
     void enterForeground() override;
     void passTime(double seconds) override;
+    void pressKey(HostKey key) override;
     [[noreturn]] void killProcess() override;
     bool screenshot(const std::string& file) override;
     bool dump(const std::string& file) override;

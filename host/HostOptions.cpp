@@ -125,6 +125,12 @@ Window:
                            game, closing it saves and quits
   --window-size WxH        start with a window of W by H pixels (default 450x800)
 
+Keys in the window:
+  Escape                   back: closes the dialog or screen on top, or takes
+                           a menu back home (nothing on the home screen)
+  Ctrl+Q                   save and quit, as closing the window does
+  F11                      full screen on and off
+
 Headless (no window, for scripts and tests):
   --headless               run without a window on a manual clock at 60 frames
                            a second, driven by a script
@@ -178,6 +184,8 @@ ones before it:
   screenshot FILE          write the current frame to FILE as PNG
   dump FILE                write the game data to FILE as JSON (as
                            velune-save-inspector shows a save)
+  key NAME                 press a key: escape, ctrl+q (closes the game; the
+                           script ends there) or f11 (nothing without a window)
   kill                     end the process at once, saving nothing, as a crash
                            or kill -9 would (exit status 137)
   quit                     stop here (the end of the script does the same)

@@ -3,6 +3,7 @@
 #include "platform/MainThreadHandoff.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/BackButton.h"
 #include "engine/core/Director.h"
 
 namespace host {
@@ -52,6 +53,15 @@ void HostSession::enterForeground() {
     if (!inBackground_) return;
     inBackground_ = false;
     application_.applicationWillEnterForeground();
+}
+
+bool HostSession::pressBack() {
+    if (inBackground_) return false;
+    if (services_.ads().isInterstitialShowing()) {
+        services_.ads().closeInterstitial();
+        return true;
+    }
+    return engine::BackButton::instance().press();
 }
 
 void HostSession::touchBegan(int id, engine::Vec2 location) { touches().touchesBegan({{id, location}}); }

@@ -35,6 +35,10 @@ public:
     bool isInBackground() const { return inBackground_; }
     bool isAnimating() const { return application_.isAnimating(); }
 
+    // The back button: the break card closes first, then the screen on top
+    // answers; false when nothing did (the home screen).
+    bool pressBack();
+
     // Finger `id` in design coordinates (the mouse is finger 0).
     void touchBegan(int id, engine::Vec2 location);
     void touchMoved(int id, engine::Vec2 location);

@@ -103,6 +103,12 @@ private:
 
     void handle(const SDL_Event& event) {
         router_.handle(event);
+        if (router_.takeFullScreenToggle()) {
+            const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+            if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+                engine::logWarning(std::string("full screen: ") + SDL_GetError());
+            }
+        }
         if (router_.takeResized()) {
             updateSizes();
             if (auto* app = engine::Application::instance()) {

@@ -3,6 +3,7 @@
 #   -DVELUNE=<exe> -DDATA=<data dir> -DSCRIPT=<file> -DWORK=<dir>
 #   -DEXPECT_EXIT=<n> [-DEXPECT_FILES=a|b] [-DEXPECT_ERROR=<text>]
 #   [-DEXPECT_FILE_TEXT=<file>|<text>]  (the file holds the text)
+#   [-DEXPECT_ABSENT=a|b]  (files the script must not get to write)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 execute_process(
@@ -18,6 +19,12 @@ string(REPLACE "|" ";" files "${EXPECT_FILES}")
 foreach(name ${files})
   if(NOT EXISTS "${WORK}/${name}")
     message(FATAL_ERROR "${name} was not written:\n${errors}")
+  endif()
+endforeach()
+string(REPLACE "|" ";" absent "${EXPECT_ABSENT}")
+foreach(name ${absent})
+  if(EXISTS "${WORK}/${name}")
+    message(FATAL_ERROR "${name} was written, but the script should have ended before it")
   endif()
 endforeach()
 if(DEFINED EXPECT_ERROR)
