@@ -148,7 +148,8 @@ Repeatable runs:
                            or LANG)
   --seed N                 seed the random generator with N (0 to 4294967295)
   --data-dir DIR           read the game's content from DIR (default
-                           $VELUNE_DATA_DIR, else data/ beside the executable)
+                           $VELUNE_DATA_DIR, else data/ beside the executable,
+                           else the installed share/velune/data)
 
 Saves (instead of playing; refused while the game runs on the same writable
 directory, and a refused command changes nothing):
