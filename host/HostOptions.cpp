@@ -54,7 +54,10 @@ const std::map<std::string, ValueSetter>& valueOptions() {
         {"--import-save", saveCommand(SaveCommand::kImport)},
         {"--restore-backup", saveCommand(SaveCommand::kRestoreBackup)},
         {"--window-size",
-         [](HostOptions& o, const std::string& v) { return parseSize(v, o.windowWidth, o.windowHeight); }},
+         [](HostOptions& o, const std::string& v) {
+             o.windowSizeGiven = parseSize(v, o.windowWidth, o.windowHeight);
+             return o.windowSizeGiven;
+         }},
     };
     return options;
 }
@@ -120,10 +123,13 @@ std::string hostUsage() {
 Velune, a quiet idle game about cats in a room.
 
 Window:
-  (no option)              open the game window: portrait, 450x800, resizable;
-                           the mouse acts as a finger; minimising pauses the
-                           game, closing it saves and quits
-  --window-size WxH        start with a window of W by H pixels (default 450x800)
+  (no option)              open the game window where it was last time, else
+                           portrait and as tall as the screen allows; any size
+                           and full screen show the whole room, with bars at
+                           the sides; the mouse acts as a finger; minimising
+                           pauses the game, closing it saves and quits; the game
+                           also saves itself every minute of play
+  --window-size WxH        start with a window of W by H pixels
 
 Keys in the window:
   Escape                   back: closes the dialog or screen on top, or takes

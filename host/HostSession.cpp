@@ -21,12 +21,18 @@ HostSession::HostSession(engine::Application& application, DesktopServices& serv
 HostSession::~HostSession() { MainThreadHandoff::setRunner(nullptr); }
 
 bool HostSession::launch() {
+    // The game takes its orientation from the frame once, at launch, as a
+    // phone held upright would give it: a landscape window launches it
+    // upright too, and the upright picture is letterboxed in the window.
+    auto& director = engine::Director::instance();
+    const engine::Size frame = director.getFrameSize();
+    const bool landscape = frame.width > frame.height && frame.height > 0;
+    if (landscape) director.setFrameSize(frame.height, frame.width);
     application_.initContextAttributes();
-    if (!application_.applicationDidFinishLaunching()) {
-        engine::logError("the game did not launch");
-        return false;
-    }
-    return true;
+    const bool launched = application_.applicationDidFinishLaunching();
+    if (landscape) director.setFrameSize(frame.width, frame.height);
+    if (!launched) engine::logError("the game did not launch");
+    return launched;
 }
 
 void HostSession::frame(float dt) {

@@ -1,6 +1,7 @@
 #include "host/WindowHost.h"
 
 #include "host/QuietSoundLibrary.h"
+#include "host/WindowPlacement.h"
 #include "host/WindowEventRouter.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -140,18 +141,53 @@ private:
     WindowEventRouter router_;
 };
 
+std::vector<ScreenRect> usableDisplayAreas() {
+    std::vector<ScreenRect> areas;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0) areas.push_back({r.x, r.y, r.w, r.h});
+    }
+    return areas;
+}
+
+// --window-size, else the last place, else a portrait window fitting the
+// first display; 450x800, centred, when no display says its size.
+WindowPlacement choosePlacement(const HostOptions& options, const std::string& placementFile) {
+    if (options.windowSizeGiven) return {{0, 0, options.windowWidth, options.windowHeight}, false};
+    const auto displays = usableDisplayAreas();
+    if (auto saved = readWindowPlacement(placementFile, displays)) return *saved;
+    if (!displays.empty()) return fitToScreen(displays.front());
+    return {{0, 0, options.windowWidth, options.windowHeight}, false};
+}
+
+// A full-screen or maximised window has no size of its own to come back to.
+void keepPlacement(SDL_Window* window, const std::string& placementFile) {
+    if (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED |
+                                      SDL_WINDOW_MINIMIZED)) {
+        return;
+    }
+    ScreenRect frame;
+    SDL_GetWindowPosition(window, &frame.x, &frame.y);
+    SDL_GetWindowSize(window, &frame.w, &frame.h);
+    writeWindowPlacement(placementFile, frame);
+}
+
 } // namespace
 
-int runWindowed(HostSession& session, FrameDrawer& drawer, const HostOptions& options) {
+int runWindowed(HostSession& session, FrameDrawer& drawer, const HostOptions& options,
+                const std::string& writableDir) {
     SdlVideo video;
     if (!video.ok || !hasDisplay()) {
         if (video.ok) SDL_SetError("only the %s video driver is available", SDL_GetCurrentVideoDriver());
         explainNoDisplay();
         return 1;
     }
-    std::unique_ptr<SDL_Window, WindowDeleter> window(
-        SDL_CreateWindow("Velune", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
-                         options.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    const std::string placementFile = writableDir + kWindowPlacementFileName;
+    const WindowPlacement placement = choosePlacement(options, placementFile);
+    const int x = placement.hasPosition ? placement.frame.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = placement.hasPosition ? placement.frame.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow(
+        "Velune", x, y, placement.frame.w, placement.frame.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) {
         explainNoDisplay();
         return 1;
@@ -172,6 +208,7 @@ int runWindowed(HostSession& session, FrameDrawer& drawer, const HostOptions& op
     loop.updateSizes();
     if (!session.launch()) return 1;
     loop.run();
+    keepPlacement(window.get(), placementFile);
     session.mainThreadQueue().setWakeUp(nullptr);
     engine::logInfo("the window closed; the game was saved on the way to the background");
     return 0;

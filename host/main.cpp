@@ -97,7 +97,7 @@ int run(host::HostOptions options) {
         backups.keep(paths.writableDir + host::kStoreFileName, engine::Clock::nowSeconds());
     });
 
-    if (!options.headless) return host::runWindowed(session, drawer, options);
+    if (!options.headless) return host::runWindowed(session, drawer, options, paths.writableDir);
     engine::Clock::useManual(engine::Clock::now());
     engine::Director::instance().setFrameSize(host::HeadlessHost::kFrameWidth, host::HeadlessHost::kFrameHeight);
     if (!session.launch()) return 1;

@@ -27,6 +27,7 @@ class RecordingApplication : public engine::Application {
 public:
     bool applicationDidFinishLaunching() override {
         calls.push_back("launch");
+        frameAtLaunch = engine::Director::instance().getFrameSize();
         return true;
     }
     void applicationDidEnterBackground() override {
@@ -39,6 +40,7 @@ public:
     }
     void applicationWillAutosave() override { calls.push_back("autosave"); }
     std::vector<std::string> calls;
+    engine::Size frameAtLaunch;
 };
 
 class HostFixture : public ::testing::Test {

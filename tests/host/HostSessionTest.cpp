@@ -23,6 +23,19 @@ TEST_F(HostSessionTest, LifecycleChangesReachTheApplicationOncePerChange) {
     EXPECT_EQ(application.calls, (std::vector<std::string>{"launch", "background", "foreground"}));
 }
 
+TEST_F(HostSessionTest, ALandscapeWindowLaunchesTheGameUpright) {
+    struct Case {
+        float width, height, launchWidth, launchHeight;
+    };
+    for (const Case& c : {Case{800, 600, 600, 800}, Case{450, 800, 450, 800}, Case{600, 600, 600, 600}}) {
+        engine::Director::instance().setFrameSize(c.width, c.height);
+        ASSERT_TRUE(session->launch());
+        EXPECT_EQ(application.frameAtLaunch.width, c.launchWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(application.frameAtLaunch.height, c.launchHeight) << c.width << "x" << c.height;
+        EXPECT_EQ(engine::Director::instance().getFrameSize().width, c.width) << "the real window afterwards";
+    }
+}
+
 TEST_F(HostSessionTest, TheStoreIsBackedUpJustBeforeEachSave) {
     ASSERT_TRUE(session->launch());
     session->setBeforeSave([this] { application.calls.push_back("backup"); });
