@@ -4,6 +4,7 @@
 // the game the messages a real network would (a click on the banner:
 // "ADGOpenUrl"; closing the interstitial: "ADGInterstitialClose").
 
+#include "engine/base/Geometry.h"
 #include "engine/base/HostBridge.h"
 
 #include <memory>
@@ -14,14 +15,6 @@ namespace host {
 
 class HostEventLog;
 
-struct PixelRect {
-    int x = 0;
-    int y = 0; // from the top of the window
-    int w = 0;
-    int h = 0;
-    bool contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
-};
-
 class AdPlaceholders {
 public:
     explicit AdPlaceholders(const HostEventLog& log) : log_(log) {}
@@ -30,9 +23,11 @@ public:
     engine::HostObjectPtr createBanner(const engine::HostArgs& args);
     void bannerCall(const engine::HostObjectPtr& banner, const std::string& method, const engine::HostArgs& args);
 
-    // Where the banner is drawn in a window of the given size; nothing while
-    // there is no visible banner.
-    std::optional<PixelRect> bannerRect(int windowWidth, int windowHeight) const;
+    // Where the banner is, in design units (origin bottom-left, y up) of a
+    // design area of `design`, as on a phone the picture is drawn on:
+    // the phone is 360 density-independent units wide. Nothing while there
+    // is no visible banner.
+    std::optional<engine::Rect> bannerArea(engine::Size design) const;
     void clickBanner();
 
     // [SECTION] The interstitial, shown over everything until closed

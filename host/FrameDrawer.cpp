@@ -10,13 +10,12 @@
 namespace host {
 namespace {
 
-constexpr engine::Color4B kClear{24, 20, 28, 255};
+// The bars around the picture when the window's shape is not the room's:
+// the dark wood of the art direction, a frame around the room.
+constexpr engine::Color4B kClear{0x8A, 0x5A, 0x3B, 255};
 constexpr engine::Color4B kBannerFill{250, 214, 64, 235};
 constexpr engine::Color4B kInterstitialFill{40, 40, 48, 240};
 constexpr engine::Color4B kTextColor{30, 24, 20, 255};
-
-// Window pixels (y down) to design units (y up), as the director maps touches.
-engine::Vec2 toDesign(float x, float y) { return engine::Director::instance().convertToGL({x, y}); }
 
 void quad(engine::Renderer& renderer, engine::Texture* texture, engine::Vec2 bottomLeft, engine::Vec2 topRight,
           engine::Color4B color) {
@@ -50,20 +49,19 @@ bool FrameDrawer::saveScreenshot(engine::Renderer& renderer, const std::string& 
 }
 
 void FrameDrawer::drawOverlays(engine::Renderer& renderer) {
-    const auto frame = engine::Director::instance().getFrameSize();
-    const int width = static_cast<int>(frame.width), height = static_cast<int>(frame.height);
-    if (const auto banner = ads_.bannerRect(width, height)) {
+    const auto design = engine::Director::instance().getDesignResolutionSize();
+    if (const auto banner = ads_.bannerArea(design)) {
         drawBox(renderer, *banner, kBannerFill, AdPlaceholders::kBannerLabel);
     }
     if (ads_.isInterstitialShowing()) {
-        drawBox(renderer, {0, 0, width, height}, kInterstitialFill, AdPlaceholders::kInterstitialLabel);
+        drawBox(renderer, {{0, 0}, design}, kInterstitialFill, AdPlaceholders::kInterstitialLabel);
     }
 }
 
-void FrameDrawer::drawBox(engine::Renderer& renderer, const PixelRect& rect, engine::Color4B fill,
+void FrameDrawer::drawBox(engine::Renderer& renderer, const engine::Rect& area, engine::Color4B fill,
                           const std::string& label) {
-    const auto bottomLeft = toDesign(static_cast<float>(rect.x), static_cast<float>(rect.y + rect.h));
-    const auto topRight = toDesign(static_cast<float>(rect.x + rect.w), static_cast<float>(rect.y));
+    const engine::Vec2 bottomLeft = area.origin;
+    const engine::Vec2 topRight{area.origin.x + area.size.width, area.origin.y + area.size.height};
     quad(renderer, nullptr, bottomLeft, topRight, fill);
     drawText(renderer, label, (bottomLeft.x + topRight.x) / 2, (bottomLeft.y + topRight.y) / 2, 24);
 }

@@ -28,7 +28,7 @@ public:
 
 private:
     void drawOverlays(engine::Renderer& renderer);
-    void drawBox(engine::Renderer& renderer, const PixelRect& rect, engine::Color4B fill, const std::string& label);
+    void drawBox(engine::Renderer& renderer, const engine::Rect& area, engine::Color4B fill, const std::string& label);
     void drawText(engine::Renderer& renderer, const std::string& text, float centreX, float centreY, int size);
     engine::Texture* textTexture(const std::string& text, int size);
 

@@ -100,13 +100,14 @@ void WindowEventRouter::mouseDown(const SDL_MouseButtonEvent& event) {
         ads.closeInterstitial();
         return;
     }
-    if (const auto banner = ads.bannerRect(pixelWidth_, pixelHeight_);
-        banner && banner->contains(static_cast<int>(x), static_cast<int>(y))) {
+    const engine::Vec2 point = designPoint(x, y);
+    if (const auto banner = ads.bannerArea(engine::Director::instance().getDesignResolutionSize());
+        banner && banner->containsPoint(point)) {
         ads.clickBanner();
         return;
     }
     mouseDown_ = true;
-    session_.touchBegan(0, designPoint(x, y));
+    session_.touchBegan(0, point);
 }
 
 int WindowEventRouter::fingerNumber(SDL_FingerID id) {
