@@ -55,6 +55,7 @@ void AdPlaceholders::bannerCall(const engine::HostObjectPtr& banner, const std::
                                 const engine::HostArgs& args) {
     if (banner != banner_.object.lock()) return; // an older banner
     if (method == "startADG" || method == "showADG") {
+        if (!banner_.visible) bannerShownFor_ = 0.0;
         banner_.visible = true;
     } else if (method == "hideADG") {
         banner_.visible = false;
@@ -110,6 +111,7 @@ void AdPlaceholders::closeInterstitial() {
 }
 
 void AdPlaceholders::update(double dt) {
+    if (banner_.visible && !interstitialShowing_) bannerShownFor_ += dt;
     if (!interstitialShowing_ || !autoClose_) return;
     interstitialShownFor_ += dt;
     if (interstitialShownFor_ >= *autoClose_) closeInterstitial();

@@ -1,8 +1,8 @@
 #pragma once
-// The desktop's advertisements: no ad network, but clearly marked
-// placeholders where the banner and the interstitial would be, which send
-// the game the messages a real network would (a click on the banner:
-// "ADGOpenUrl"; closing the interstitial: "ADGInterstitialClose").
+// The desktop's advertisements: no ad network. The banner's place shows the
+// game's tips card and the interstitial's a break card (DesktopCards.h);
+// both send the game the messages a real network would (a click on the
+// banner: "ADGOpenUrl"; closing the interstitial: "ADGInterstitialClose").
 
 #include "engine/base/Geometry.h"
 #include "engine/base/HostBridge.h"
@@ -29,6 +29,8 @@ public:
     // is no visible banner.
     std::optional<engine::Rect> bannerArea(engine::Size design) const;
     void clickBanner();
+    // Seconds the banner has been shown (the tips card's clock).
+    double bannerShownFor() const { return bannerShownFor_; }
 
     // [SECTION] The interstitial, shown over everything until closed
     void showInterstitial(const std::string& locationId);
@@ -39,9 +41,6 @@ public:
     // runs have nobody to click); nothing means it waits for a click.
     void setInterstitialAutoClose(std::optional<double> seconds) { autoClose_ = seconds; }
     void update(double dt);
-
-    static constexpr const char* kBannerLabel = "AD - banner placeholder";
-    static constexpr const char* kInterstitialLabel = "AD - interstitial placeholder (click to close)";
 
 private:
     struct Banner {
@@ -58,6 +57,7 @@ private:
 
     const HostEventLog& log_;
     Banner banner_;
+    double bannerShownFor_ = 0.0;
     bool interstitialShowing_ = false;
     double interstitialShownFor_ = 0.0;
     std::optional<double> autoClose_;

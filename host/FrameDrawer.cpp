@@ -4,8 +4,6 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SceneDrawer.h"
-#include "engine/render/TextRenderer.h"
-#include "engine/render/Texture.h"
 
 namespace host {
 namespace {
@@ -13,20 +11,6 @@ namespace {
 // The bars around the picture when the window's shape is not the room's:
 // the dark wood of the art direction, a frame around the room.
 constexpr engine::Color4B kClear{0x8A, 0x5A, 0x3B, 255};
-constexpr engine::Color4B kBannerFill{250, 214, 64, 235};
-constexpr engine::Color4B kInterstitialFill{40, 40, 48, 240};
-constexpr engine::Color4B kTextColor{30, 24, 20, 255};
-
-void quad(engine::Renderer& renderer, engine::Texture* texture, engine::Vec2 bottomLeft, engine::Vec2 topRight,
-          engine::Color4B color) {
-    const engine::DrawVertex corners[4] = {
-        {bottomLeft.x, bottomLeft.y, color, 0, 1},
-        {topRight.x, bottomLeft.y, color, 1, 1},
-        {topRight.x, topRight.y, color, 1, 0},
-        {bottomLeft.x, topRight.y, color, 0, 0},
-    };
-    renderer.drawQuad(texture, corners);
-}
 
 } // namespace
 
@@ -51,37 +35,9 @@ bool FrameDrawer::saveScreenshot(engine::Renderer& renderer, const std::string& 
 void FrameDrawer::drawOverlays(engine::Renderer& renderer) {
     const auto design = engine::Director::instance().getDesignResolutionSize();
     if (const auto banner = ads_.bannerArea(design)) {
-        drawBox(renderer, *banner, kBannerFill, AdPlaceholders::kBannerLabel);
+        cards_.drawTips(renderer, *banner, DesktopCards::tipAt(ads_.bannerShownFor()));
     }
-    if (ads_.isInterstitialShowing()) {
-        drawBox(renderer, {{0, 0}, design}, kInterstitialFill, AdPlaceholders::kInterstitialLabel);
-    }
-}
-
-void FrameDrawer::drawBox(engine::Renderer& renderer, const engine::Rect& area, engine::Color4B fill,
-                          const std::string& label) {
-    const engine::Vec2 bottomLeft = area.origin;
-    const engine::Vec2 topRight{area.origin.x + area.size.width, area.origin.y + area.size.height};
-    quad(renderer, nullptr, bottomLeft, topRight, fill);
-    drawText(renderer, label, (bottomLeft.x + topRight.x) / 2, (bottomLeft.y + topRight.y) / 2, 24);
-}
-
-void FrameDrawer::drawText(engine::Renderer& renderer, const std::string& text, float centreX, float centreY,
-                           int size) {
-    engine::Texture* texture = textTexture(text, size);
-    if (!texture) return;
-    const float halfW = static_cast<float>(texture->width()) / 2, halfH = static_cast<float>(texture->height()) / 2;
-    quad(renderer, texture, {centreX - halfW, centreY - halfH}, {centreX + halfW, centreY + halfH}, kTextColor);
-}
-
-engine::Texture* FrameDrawer::textTexture(const std::string& text, int size) {
-    auto& texture = texts_[{text, size}];
-    if (!texture) {
-        engine::TextStyle style;
-        style.fontSize = size;
-        texture = engine::Texture::fromSurface(engine::TextRenderer::render(style, text), "host text: " + text);
-    }
-    return texture.get();
+    if (ads_.isInterstitialShowing()) cards_.drawBreak(renderer, design);
 }
 
 } // namespace host
