@@ -135,10 +135,7 @@ protected:
     }
     // Design point to window pixel through the mapping the input uses.
     static engine::Vec2 windowPixel(engine::Vec2 design) {
-        const auto& director = engine::Director::instance();
-        const engine::Vec2 origin = director.convertToGL({0, 0});
-        const engine::Vec2 step = director.convertToGL({1, 1});
-        return {(design.x - origin.x) / (step.x - origin.x), (design.y - origin.y) / (step.y - origin.y)};
+        return engine::Director::instance().getViewportMapping().designToWindow(design);
     }
 
     std::filesystem::path launchDir = std::filesystem::current_path();
