@@ -15,6 +15,7 @@
 #include <cmath>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace host {
@@ -63,6 +64,20 @@ int sleepMilliseconds(HostSession& session) {
     return static_cast<int>(std::clamp(std::ceil(*due * 1000.0), 0.0, 3'600'000.0));
 }
 
+// Where the window is, as WindowPlacement keeps it: its frame's top left
+// (SDL reports the drawing area's) and its drawing size.
+ScreenRect windowFrame(SDL_Window* window) {
+    ScreenRect frame;
+    SDL_GetWindowPosition(window, &frame.x, &frame.y);
+    SDL_GetWindowSize(window, &frame.w, &frame.h);
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0) {
+        frame.x -= left;
+        frame.y -= top;
+    }
+    return frame;
+}
+
 class WindowLoop {
 public:
     WindowLoop(HostSession& session, FrameDrawer& drawer, SDL_Window* window, engine::Renderer& renderer)
@@ -99,17 +114,31 @@ public:
         }
     }
 
+    // Where the window was before full screen; nothing while it is not full screen.
+    const std::optional<ScreenRect>& windowedFrame() const { return windowed_; }
+
 private:
+    // Back from full screen the window takes its old place again, also
+    // where no window manager keeps it.
+    void toggleFullScreen() {
+        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        if (!full) windowed_ = windowFrame(window_);
+        if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+            engine::logWarning(std::string("full screen: ") + SDL_GetError());
+            return;
+        }
+        if (full && windowed_) {
+            SDL_SetWindowSize(window_, windowed_->w, windowed_->h);
+            SDL_SetWindowPosition(window_, windowed_->x, windowed_->y);
+            windowed_.reset();
+        }
+    }
+
     bool isIdle() const { return router_.isMinimised() || session_.isInBackground() || !session_.isAnimating(); }
 
     void handle(const SDL_Event& event) {
         router_.handle(event);
-        if (router_.takeFullScreenToggle()) {
-            const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-            if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-                engine::logWarning(std::string("full screen: ") + SDL_GetError());
-            }
-        }
+        if (router_.takeFullScreenToggle()) toggleFullScreen();
         if (router_.takeResized()) {
             updateSizes();
             if (auto* app = engine::Application::instance()) {
@@ -139,6 +168,7 @@ private:
     SDL_Window* window_;
     engine::Renderer& renderer_;
     WindowEventRouter router_;
+    std::optional<ScreenRect> windowed_;
 };
 
 std::vector<ScreenRect> usableDisplayAreas() {
@@ -160,16 +190,19 @@ WindowPlacement choosePlacement(const HostOptions& options, const std::string& p
     return {{0, 0, options.windowWidth, options.windowHeight}, false};
 }
 
-// A full-screen or maximised window has no size of its own to come back to.
-void keepPlacement(SDL_Window* window, const std::string& placementFile) {
+// A window left full screen comes back where it was before; a maximised or
+// minimised one has no size of its own to come back to.
+void keepPlacement(SDL_Window* window, const std::optional<ScreenRect>& beforeFullScreen,
+                   const std::string& placementFile) {
+    if (beforeFullScreen) {
+        writeWindowPlacement(placementFile, *beforeFullScreen);
+        return;
+    }
     if (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED |
                                       SDL_WINDOW_MINIMIZED)) {
         return;
     }
-    ScreenRect frame;
-    SDL_GetWindowPosition(window, &frame.x, &frame.y);
-    SDL_GetWindowSize(window, &frame.w, &frame.h);
-    writeWindowPlacement(placementFile, frame);
+    writeWindowPlacement(placementFile, windowFrame(window));
 }
 
 } // namespace
@@ -208,7 +241,7 @@ int runWindowed(HostSession& session, FrameDrawer& drawer, const HostOptions& op
     loop.updateSizes();
     if (!session.launch()) return 1;
     loop.run();
-    keepPlacement(window.get(), placementFile);
+    keepPlacement(window.get(), loop.windowedFrame(), placementFile);
     session.mainThreadQueue().setWakeUp(nullptr);
     engine::logInfo("the window closed; the game was saved on the way to the background");
     return 0;

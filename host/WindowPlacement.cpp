@@ -14,10 +14,9 @@ namespace {
 constexpr int kGrabbableWidth = 64;
 
 bool titleBarOnSomeDisplay(const ScreenRect& frame, const std::vector<ScreenRect>& displays) {
-    const int barTop = frame.y - kTitleBarAllowance;
     for (const ScreenRect& d : displays) {
         const int left = std::max(frame.x, d.x), right = std::min(frame.x + frame.w, d.x + d.w);
-        const bool barInside = barTop + kTitleBarAllowance > d.y && barTop < d.y + d.h;
+        const bool barInside = frame.y >= d.y && frame.y + kTitleBarAllowance <= d.y + d.h;
         if (right - left >= kGrabbableWidth && barInside) return true;
     }
     return false;
@@ -33,8 +32,8 @@ WindowPlacement fitToScreen(const ScreenRect& usable) {
         height = width * 16 / 9;
     }
     WindowPlacement placement;
-    placement.frame = {usable.x + (usable.w - width) / 2,
-                       usable.y + kTitleBarAllowance + (usable.h - kTitleBarAllowance - height) / 2, width, height};
+    placement.frame = {usable.x + (usable.w - width) / 2, usable.y + (usable.h - kTitleBarAllowance - height) / 2,
+                       width, height};
     placement.hasPosition = true;
     return placement;
 }

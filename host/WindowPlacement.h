@@ -18,7 +18,9 @@ struct ScreenRect {
 };
 
 struct WindowPlacement {
-    ScreenRect frame;      // the drawing area's position and size, in screen points
+    // x, y: the window's top left with its title bar (where the window
+    // manager puts the frame); w, h: the drawing area. Screen points.
+    ScreenRect frame;
     bool hasPosition = false; // false: the system centres it
 };
 
@@ -27,8 +29,8 @@ inline constexpr const char* kWindowPlacementFileName = "window.txt";
 inline constexpr int kTitleBarAllowance = 40;
 inline constexpr int kSmallestWindowSide = 160;
 
-// The largest 9:16 drawing area that fits in `usable` below a title bar,
-// centred there.
+// The largest 9:16 drawing area that fits in `usable` with a title bar on
+// top, centred there.
 WindowPlacement fitToScreen(const ScreenRect& usable);
 
 // The saved placement if it is readable and still shows its title bar on

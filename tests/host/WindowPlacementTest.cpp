@@ -21,8 +21,8 @@ TEST(WindowPlacementTest, TheFirstWindowIsAPortraitThatFitsTheUsableAreaWithItsT
         EXPECT_NEAR(static_cast<double>(placed.w) / placed.h, 9.0 / 16.0, 0.01);
         EXPECT_GE(placed.x, usable.x);
         EXPECT_LE(placed.x + placed.w, usable.x + usable.w);
-        EXPECT_GE(placed.y - host::kTitleBarAllowance, usable.y) << "the title bar is on the screen";
-        EXPECT_LE(placed.y + placed.h, usable.y + usable.h);
+        EXPECT_GE(placed.y, usable.y) << "the title bar is on the screen";
+        EXPECT_LE(placed.y + host::kTitleBarAllowance + placed.h, usable.y + usable.h);
     }
     EXPECT_EQ(host::fitToScreen({0, 32, 1366, 736}).frame.h, 696) << "as tall as it can be";
 }
@@ -57,7 +57,8 @@ TEST_F(SavedPlacementTest, ABadOrLostPlaceFallsBackToTheDefault) {
         {"left top wide tall\n", "not \"X Y WIDTH HEIGHT\""},
         {"300 120 20 900\n", "is no size to open"},
         {"5000 120 600 900\n", ""},  // a display that was unplugged
-        {"300 -800 600 900\n", ""},  // title bar above the top
+        {"300 -30 600 900\n", ""},   // title bar above the top
+        {"300 1030 600 900\n", ""},  // title bar below the bottom
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
