@@ -1,7 +1,7 @@
 # A headless run without --writable-dir, as the README shows it: it prints
 # nothing on a healthy run, plays in a temporary directory that it removes,
-# and leaves the player's home as it was; printing help or an error creates
-# nothing either.
+# and leaves the player's home as it was; printing help (with the keys), the
+# version or an error creates nothing either.
 #   -DVELUNE=<exe> -DDATA=<data dir> -DSCRIPT=<file> -DWORK=<dir>
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/home" "${WORK}/tmp")
@@ -16,6 +16,7 @@ function(run expect_status)
     message(FATAL_ERROR "velune ${ARGN}: exit ${status}, expected ${expect_status}\n${err}")
   endif()
   set(errors "${err}" PARENT_SCOPE)
+  set(output "${out}" PARENT_SCOPE)
 endfunction()
 
 function(expect_empty dir why)
@@ -33,5 +34,15 @@ expect_empty("${WORK}/home" "the headless run wrote into the player's home")
 expect_empty("${WORK}/tmp" "the headless run left its temporary directory behind")
 
 run(0 --help)
+foreach(key Escape Ctrl+Q F11)
+  string(FIND "${output}" "  ${key} " at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "--help does not list the key ${key}:\n${output}")
+  endif()
+endforeach()
+run(0 --version)
+if(NOT output MATCHES "^velune [0-9]+\\.[0-9]+\\.[0-9]+\n$")
+  message(FATAL_ERROR "velune --version printed \"${output}\"")
+endif()
 run(2 --no-such-option)
 expect_empty("${WORK}/home" "printing help or an error created")
