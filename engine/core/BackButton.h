@@ -4,7 +4,8 @@
 // shown, holding the registration; the newest handler is the screen on
 // top. A press goes to the newest handler first, then to older ones while
 // a handler declines (returns false). The home screen registers nothing, so
-// a press there does nothing.
+// a press there does nothing. Dialogs on util::ModalLayer register
+// themselves; other screens and menus do it with one line:
 //
 //   // in the screen's onEnter(), with `engine::BackButton::Registration back_;`
 //   back_ = engine::BackButton::instance().push([this] { close(); return true; });
