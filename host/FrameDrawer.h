@@ -8,13 +8,7 @@
 
 #include "engine/render/Renderer.h"
 
-#include <map>
-#include <memory>
 #include <string>
-
-namespace engine {
-class Texture;
-}
 
 namespace host {
 
