@@ -61,10 +61,8 @@ bool HeadlessHost::screenshot(const std::string& file) {
 bool HeadlessHost::dump(const std::string& file) { return dumpGameData(absoluteFrom(launchDir_, file)); }
 
 int runHeadless(HostSession& session, FrameDrawer& drawer, const std::string& scriptPath,
-                const std::string& launchDir) {
-    HeadlessHost target(session, drawer,
-                        engine::Renderer::createHeadless(HeadlessHost::kFrameWidth, HeadlessHost::kFrameHeight),
-                        launchDir);
+                const std::string& launchDir, int frameWidth, int frameHeight) {
+    HeadlessHost target(session, drawer, engine::Renderer::createHeadless(frameWidth, frameHeight), launchDir);
     ScriptResult result;
     if (scriptPath.empty()) {
         result = runScript(std::cin, "standard input", target);

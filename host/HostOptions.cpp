@@ -129,7 +129,8 @@ Window:
                            the sides; the mouse acts as a finger; minimising
                            pauses the game, closing it saves and quits; the game
                            also saves itself every minute of play
-  --window-size WxH        start with a window of W by H pixels
+  --window-size WxH        start with a window of W by H pixels (headless: draw
+                           the frames of screenshots at that size)
 
 Keys in the window:
   Escape                   back: closes the dialog or screen on top, or takes

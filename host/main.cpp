@@ -99,10 +99,14 @@ int run(host::HostOptions options) {
 
     if (!options.headless) return host::runWindowed(session, drawer, options, paths.writableDir);
     engine::Clock::useManual(engine::Clock::now());
-    engine::Director::instance().setFrameSize(host::HeadlessHost::kFrameWidth, host::HeadlessHost::kFrameHeight);
+    // Headless frames take the window's shape when one is asked for, so
+    // screenshots show the game as that window would.
+    const int width = options.windowSizeGiven ? options.windowWidth : host::HeadlessHost::kFrameWidth;
+    const int height = options.windowSizeGiven ? options.windowHeight : host::HeadlessHost::kFrameHeight;
+    engine::Director::instance().setFrameSize(static_cast<float>(width), static_cast<float>(height));
     if (!session.launch()) return 1;
     return host::runHeadless(session, drawer, host::absoluteFrom(paths.launchDir, options.scriptPath),
-                             paths.launchDir);
+                             paths.launchDir, width, height);
 }
 
 } // namespace
