@@ -225,6 +225,8 @@ int runWindowed(HostSession& session, FrameDrawer& drawer, const HostOptions& op
         explainNoDisplay();
         return 1;
     }
+    // Smaller than this the room's words and buttons are too small to use.
+    SDL_SetWindowMinimumSize(window.get(), kSmallestWindowSide, kSmallestWindowSide * 16 / 9);
     auto renderer = engine::Renderer::createForWindow(window.get());
     if (!renderer) return 1;
     silenceSoundLibraryDiagnostics();
