@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 namespace host {
@@ -39,8 +40,10 @@ WindowPlacement fitToScreen(const ScreenRect& usable) {
 }
 
 std::optional<WindowPlacement> readWindowPlacement(const std::string& path, const std::vector<ScreenRect>& displays) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return std::nullopt; // the first run: nothing to say
     const auto text = engine::readTextFile(path);
-    if (!text) return std::nullopt; // the first run
+    if (!text) return std::nullopt; // logged
     std::istringstream in(*text);
     ScreenRect frame;
     std::string rest;

@@ -35,7 +35,13 @@ protected:
 };
 
 TEST_F(SavedPlacementTest, TheWindowComesBackWhereItWas) {
-    EXPECT_FALSE(host::readWindowPlacement(file(), displays)) << "nothing saved yet";
+    {
+        int lines = 0;
+        engine::setLogSink([&lines](engine::LogLevel, std::string_view) { ++lines; });
+        EXPECT_FALSE(host::readWindowPlacement(file(), displays)) << "nothing saved yet";
+        engine::setLogSink(nullptr);
+        EXPECT_EQ(lines, 0) << "the first run is no error";
+    }
     ASSERT_TRUE(host::writeWindowPlacement(file(), {300, 120, 600, 900}));
     const auto placement = host::readWindowPlacement(file(), displays);
     ASSERT_TRUE(placement);
