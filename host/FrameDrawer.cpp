@@ -13,9 +13,19 @@ constexpr engine::Color4B kClear{0x8A, 0x5A, 0x3B, 255};
 
 } // namespace
 
-void FrameDrawer::drawFrame(engine::Renderer& renderer, bool present) {
+void FrameDrawer::drawContent(engine::Renderer& renderer) {
     engine::SceneDrawer::drawRunningScene(renderer, kClear);
     drawOverlays(renderer);
+}
+
+std::uint64_t FrameDrawer::fingerprint(engine::Renderer& renderer) {
+    renderer.beginFingerprint();
+    drawContent(renderer);
+    return renderer.endFingerprint();
+}
+
+void FrameDrawer::drawFrame(engine::Renderer& renderer, bool present) {
+    drawContent(renderer);
     if (present) {
         renderer.endFrame();
     } else {
