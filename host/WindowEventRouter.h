@@ -1,9 +1,9 @@
 #pragma once
 // Turns the window's SDL events into the game's: the mouse is finger 0 and
 // real fingers are 1, 2, ...; minimising and restoring are background and
-// foreground; closing is background, then the end of the loop. Clicks on the
-// ad placeholders go to them instead of the game. The wheel scrolls the list
-// under the pointer.
+// foreground; closing (or Ctrl+Q) is background, then the end of the loop;
+// Escape is the back button. Clicks on the ad placeholders go to them
+// instead of the game. The wheel scrolls the list under the pointer.
 
 #include "host/HostSession.h"
 
@@ -31,10 +31,14 @@ public:
     bool isMinimised() const { return minimised_; }
     // The window changed size; the caller resizes what draws.
     bool takeResized();
+    // F11 was pressed; the caller toggles full screen.
+    bool takeFullScreenToggle();
 
 private:
     void handleWindow(const SDL_WindowEvent& event);
     void mouseDown(const SDL_MouseButtonEvent& event);
+    void key(const SDL_KeyboardEvent& event);
+    void close();
     void finger(const SDL_TouchFingerEvent& event);
     void wheel(const SDL_MouseWheelEvent& event);
     engine::Vec2 designPoint(float pixelX, float pixelY) const;
@@ -48,6 +52,7 @@ private:
     bool quitRequested_ = false;
     bool minimised_ = false;
     bool resized_ = false;
+    bool fullScreenToggle_ = false;
     std::map<SDL_FingerID, int> fingers_;
 };
 
