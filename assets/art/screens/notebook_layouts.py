@@ -15,7 +15,7 @@ WORDS = {
         record_title="きろく", started="はじめた日", year="年", month="月", day="日", played="あそんだ日数",
         days="日目", cats="であったねこ", stories="にっき", taps="タップした回数", tap_made="タップで出た毛玉",
         total="これまでに出た毛玉", best_1="いちどに持っていた", best_2="毛玉の最多記録", per_tap_1="1回のタップで",
-        per_tap_2="出る毛玉", per_auto_1="30秒ごとに", per_auto_2="自然に出る毛玉", back="もどる",
+        per_tap_2="出る毛玉", per_auto_1="自動で1回に", per_auto_2="出る毛玉", back="もどる",
         diary_title="にっき", unlock_title="にっきが増えました", close="とじる", story_size=26),
     "en": dict(
         memo="Notebook", bgm="Music", se="Sounds", notify="Reminders", on="ON", off="OFF",
@@ -24,7 +24,7 @@ WORDS = {
         record_title="Records", started="Playing since", year="/", month="/", day="", played="Days played",
         days="days", cats="Cats met", stories="Diary pages", taps="Taps", tap_made="Hairballs from taps",
         total="Hairballs in all", best_1="Most hairballs", best_2="held at once", per_tap_1="Hairballs",
-        per_tap_2="per tap", per_auto_1="Hairballs every", per_auto_2="30 seconds", back="Back",
+        per_tap_2="per tap", per_auto_1="Hairballs per", per_auto_2="automatic shedding", back="Back",
         diary_title="Diary", unlock_title="A new diary page", close="Close", story_size=25),
     "zh-Hans": dict(
         memo="笔记本", bgm="音乐", se="音效", notify="提醒", on="开", off="关",
@@ -33,7 +33,7 @@ WORDS = {
         record_title="记录", started="开始的日子", year="年", month="月", day="日", played="陪伴的天数",
         days="天", cats="遇见的猫", stories="日记", taps="点击次数", tap_made="点击产生的毛球",
         total="累计产生的毛球", best_1="一次持有的", best_2="毛球最高纪录", per_tap_1="每次点击",
-        per_tap_2="产生的毛球", per_auto_1="每30秒", per_auto_2="自然产生的毛球", back="返回",
+        per_tap_2="产生的毛球", per_auto_1="每次自动", per_auto_2="产生的毛球", back="返回",
         diary_title="日记", unlock_title="日记新添了一页", close="关闭", story_size=26),
 }
 
@@ -63,8 +63,8 @@ def menu_layer(w):
         out.append(f"    button button_{key} normal=image/ui/menu/button_wide.png position={x},{y} "
                    f"title={q(w[key])} titleSize={size} titleColor={INK}")
     out += ["  button button_banner normal=image/ui/menu/banner.png position=360,305",
-            f"    text caption string={q(w['banner'])} fontSize=26 textColor={INK} anchor=0,0.5 position=150,82",
-            f"    text caption_sub string={q(w['banner_sub'])} fontSize=20 textColor={WOOD} anchor=0,0.5 position=150,42",
+            f"    text caption string={q(w['banner'])} fontSize=24 textColor={INK} anchor=0,0.5 position=170,82",
+            f"    text caption_sub string={q(w['banner_sub'])} fontSize=20 textColor={WOOD} anchor=0,0.5 position=170,42",
             f"  text text_version string=\"Ver. \" fontSize=22 textColor={WOOD} anchor=1,0.5 position=660,225"]
     return "\n".join(out) + "\n"
 
@@ -76,8 +76,8 @@ def record_layer(w):
            "  sprite sheet image=image/ui/common/sheet.png position=360,620",
            f"  text text_title string={q(w['record_title'])} fontSize=40 textColor={INK} position=360,1110",
            "  listview listview position=50,200 size=620,860 bounce=true",
-           "    panel panel_base size=620,1520",
-           "      panel panel_top position=0,1280 size=620,240"]
+           "    panel panel_base size=620,1640",
+           "      panel panel_top position=0,1400 size=620,240"]
     date_y, days_y = 160, 50
     out += [f"        text text_caption_1 string={q(w['started'])} fontSize=28 textColor={WOOD} anchor=0,0.5 position=20,210",
             f"        text text_value_1_y string=2026 fontSize=40 textColor={INK} anchor=1,0.5 position=300,{date_y}",
@@ -89,16 +89,16 @@ def record_layer(w):
             f"        text text_caption_2 string={q(w['played'])} fontSize=28 textColor={WOOD} anchor=0,0.5 position=20,100",
             f"        text text_value_2 string=1 fontSize=40 textColor={INK} anchor=1,0.5 position=500,{days_y}",
             f"        text unit_days string={q(w['days'])} fontSize=26 textColor={WOOD} anchor=0,0.5 position=506,{days_y}",
-            "      panel panel_icon position=0,680 size=620,600",
-            f"        text text_caption_3 string={q(w['cats'])} fontSize=28 textColor={WOOD} anchor=0,0.5 position=20,570"]
-    for group, (prefix, top) in enumerate((("cat_icon_", 500), ("story_icon_", 200))):
+            "      panel panel_icon position=0,680 size=620,720",
+            f"        text text_caption_3 string={q(w['cats'])} fontSize=28 textColor={WOOD} anchor=0,0.5 position=20,690"]
+    for group, (prefix, top) in enumerate((("cat_icon_", 620), ("story_icon_", 270))):
         for i in range(15):
             x = 70 + (i % 5) * 120
             y = top - (i // 5) * 100
             out.append(f"        imageview {prefix}{i + 1} image=image/ui/record/icon_unknown.png position={x},{y}")
         if group == 0:
             out.append(f"        text text_caption_4 string={q(w['stories'])} fontSize=28 textColor={WOOD} "
-                       "anchor=0,0.5 position=20,270")
+                       "anchor=0,0.5 position=20,340")
     out.append("      panel panel_bottom position=0,0 size=620,680")
     rows = (("5", (w["taps"],)), ("6", (w["tap_made"],)), ("7", (w["total"],)),
             ("8", (w["best_1"], w["best_2"])), ("9", (w["per_tap_1"], w["per_tap_2"])),

@@ -77,7 +77,7 @@ def banner():
     w, h = 640, 130
     quill = path("M40,104 C70,70 110,36 160,18 C140,56 104,90 56,110 Z", "#FFFFFF", outline(SKY), 3)
     quill += line("M40,108 L150,24", outline(SKY), 2.5)
-    return document(w, h, pressable(w, h, SKY, 30) + placed(quill, 20, 0, 0.95) + star(590, 36, 10, GOLD))
+    return document(w, h, pressable(w, h, SKY, 30) + placed(quill, 16, 8, 0.8) + star(600, 36, 10, GOLD))
 
 
 def share(service):
