@@ -23,6 +23,8 @@ STORY_CATS = {1: 1, 2: 3, 3: 4, 4: 10, 5: 11, 6: 8, 7: 2, 8: 15, 9: 7, 10: 6, 11
 # The cat's face in each illustration.
 STORY_MOODS = {1: "sleep", 6: "open", 10: "sleep", 13: "happy", 15: "sleep"}
 WALLS = (ROSE, SAGE, SKY, CREAM)
+# Stories whose cat is out of sight but for its tail (under the kotatsu).
+HIDDEN_CATS = {10}
 
 
 def placed(body, x, y, scale=1.0, flip=False):
@@ -128,15 +130,24 @@ def story_picture(number):
     ]
     goods, _, _ = goods_fitted(number, 240, 230)
     body.append(placed(goods, 262, floor_y + 40 - 230))
-    cat_scale = 0.46
-    body.append(placed(cat_picture(STORY_CATS[number], STORY_MOODS.get(number, "happy")), 50, floor_y + 44 - 430 * cat_scale,
-                       cat_scale))
+    look = CATS[STORY_CATS[number]]
+    if number in HIDDEN_CATS:
+        # Only the tip of the tail shows from under the blanket: drawn
+        # before the goods, which covers where it starts.
+        tail = f"M310,{floor_y + 30} Q250,{floor_y + 40} 236,{floor_y + 10}"
+        body[-1:-1] = [line(tail, outline(look["fur"]), 26), line(tail, look["fur"], 19),
+                       line(f"M262,{floor_y + 26} l-6,12 M248,{floor_y + 18} l-9,8", look["marks"], 5)]
+    else:
+        cat_scale = 0.46
+        cat = cat_picture(STORY_CATS[number], STORY_MOODS.get(number, "happy"))
+        body.append(placed(cat, 50, floor_y + 44 - 430 * cat_scale, cat_scale))
     for x, y, s in ((60, 46, 10), (500, 60, 8), (250, 34, 6)):
         body.append(star(x, y, s, GOLD))
     body.append(heart(232, 120, 9, CORAL))
-    # The frame last, over the floor's corners.
-    body.append(rect(4, 4, STORY_W - 8, STORY_H - 8, "none", r=30, stroke=DARK_WOOD, width=6))
-    return document(STORY_W, STORY_H, "\n".join(body))
+    # Everything inside the card's rounded corners, the frame over it.
+    card = f'<clipPath id="card"><rect x="4" y="4" width="{STORY_W - 8}" height="{STORY_H - 8}" rx="30"/></clipPath>'
+    frame = rect(4, 4, STORY_W - 8, STORY_H - 8, "none", r=30, stroke=DARK_WOOD, width=6)
+    return document(STORY_W, STORY_H, f'<defs>{card}</defs><g clip-path="url(#card)">' + "\n".join(body) + "</g>" + frame)
 
 
 def story_mini(number):
