@@ -11,7 +11,7 @@
 #include "host/ReminderBoard.h"
 #include "host/WebPageOpener.h"
 
-#include "engine/core/HostBridge.h"
+#include "engine/base/HostBridge.h"
 
 #include <string>
 

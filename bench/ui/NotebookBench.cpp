@@ -8,10 +8,10 @@
 #include "ui/StoryLayer.h"
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/SettingsStore.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/SettingsStore.h"
 #include "model/GameData.h"
 #include "model/GameTables.h"
 #include "model/Persistence.h"
@@ -22,7 +22,7 @@ namespace {
 
 void startGame(int openStories) {
     engine::Clock::useManual(1'800'000'000.0);
-    engine::Director* director = engine::Director::getInstance();
+    engine::Director* director = &engine::Director::instance();
     director->reset();
     director->setDesignResolutionSize(720, 1280);
     director->setLanguageOverride("ja");
@@ -45,7 +45,7 @@ void openScreen(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(screen.get());
     }
-    engine::Director::getInstance()->reset();
+    engine::Director::instance().reset();
 }
 
 BENCHMARK(openScreen<GameMenuLayer>)->Arg(15)->Unit(benchmark::kMillisecond);

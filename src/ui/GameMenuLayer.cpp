@@ -1,6 +1,6 @@
 #include "ui/GameMenuLayer.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 #include "model/GameData.h"
 #include "ui/GameMenuScreens.h"
 #include "util/AudioManager.h"
@@ -8,7 +8,7 @@
 #include "util/ButtonRouting.h"
 #include "util/LayoutNodes.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -135,14 +135,14 @@ void GameMenuLayer::openScreen(const engine::RefPtr<engine::Node>& screen) {
 void GameMenuLayer::setMusic(bool on) {
     getGameData().settingData.isBGM = on;
     setVisibleBGMButton(on);
-    util::AudioManager::getInstance().setBGMVolume(on ? Common::getBGMVolume() : 0.0f);
+    util::AudioManager::instance().setBGMVolume(on ? Common::getBGMVolume() : 0.0f);
 }
 
 // The tap is heard only when effects come back on, at the restored volume.
 void GameMenuLayer::setEffects(bool on) {
     getGameData().settingData.isSE = on;
     setVisibleSEButton(on);
-    util::AudioManager::getInstance().setSEVolume(on ? Common::getSEVolume() : 0.0f);
+    util::AudioManager::instance().setSEVolume(on ? Common::getSEVolume() : 0.0f);
     if (on) util::playMenuButtonSE();
 }
 

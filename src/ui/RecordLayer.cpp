@@ -1,7 +1,7 @@
 #include "ui/RecordLayer.h"
 
-#include "app/Common.h"
-#include "app/TextDictionary.h"
+#include "common/Common.h"
+#include "common/TextDictionary.h"
 #include "model/GameData.h"
 #include "platform/SNSLauncher.h"
 #include "ui/StoryParameters.h"
@@ -11,8 +11,8 @@
 #include "util/StringUtils.h"
 #include "util/TimeUtils.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/Log.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"

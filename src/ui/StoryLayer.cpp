@@ -1,12 +1,12 @@
 #include "ui/StoryLayer.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 #include "model/GameData.h"
 #include "ui/StoryPage.h"
 #include "util/AudioManager.h"
 #include "util/LayoutNodes.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/Text.h"
@@ -81,7 +81,7 @@ void StoryLayer::onPageTurned() {
     if (pageCurrentText_ != nullptr) pageCurrentText_->setString(std::to_string(current + 1));
     if (leftArrow_ != nullptr) leftArrow_->setVisible(current > 0);
     if (rightArrow_ != nullptr) rightArrow_->setVisible(current + 1 < count);
-    if (current != lastPageIndex_) util::AudioManager::getInstance().playSE(kPageTurnSound, false);
+    if (current != lastPageIndex_) util::AudioManager::instance().playSE(kPageTurnSound, false);
     lastPageIndex_ = current;
 }
 

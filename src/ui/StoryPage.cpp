@@ -1,6 +1,6 @@
 #include "ui/StoryPage.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 #include "util/LayoutNodes.h"
 
 #include "engine/layout/LayoutReader.h"

@@ -1,6 +1,6 @@
 #include "ui/StoryParameters.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 #include "model/GameData.h"
 #include "util/SimpleXmlParser.h"
 

@@ -1,6 +1,6 @@
 #include "ui/StoryUnLockLayer.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 #include "ui/StoryPage.h"
 #include "util/LayoutNodes.h"
 

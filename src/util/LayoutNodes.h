@@ -3,7 +3,7 @@
 // missing or of another kind is logged once, naming the layout file and the
 // node, and gives null; the screen then goes on without it.
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Node.h"
 
 #include <string>

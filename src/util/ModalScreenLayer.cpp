@@ -1,6 +1,6 @@
 #include "util/ModalScreenLayer.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 #include "util/AudioManager.h"
 #include "util/ButtonAnimation.h"
 #include "util/ButtonRouting.h"

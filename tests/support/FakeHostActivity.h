@@ -3,7 +3,7 @@
 // records the analytics it receives and answers the device questions it is
 // told to, and the pages it is asked to open. Methods can be left out to play a host that lacks them.
 
-#include "engine/core/HostBridge.h"
+#include "engine/base/HostBridge.h"
 #include "platform/HostActivity.h"
 #include "platform/StorePage.h"
 

@@ -12,12 +12,12 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileIO.h"
-#include "engine/core/FileUtils.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/FileUtils.h"
 #include "engine/core/Layer.h"
-#include "engine/core/SettingsStore.h"
+#include "engine/base/SettingsStore.h"
 #include "engine/ui/Widget.h"
 #include "model/GameData.h"
 #include "model/GameTables.h"
@@ -44,8 +44,8 @@ protected:
         useLanguage("en");
         engine::FileUtils::instance().setSearchPaths({dir.path().string() + "/", testsupport::dataDir() + "/"});
         audio = &engine::AudioEngine::instance().useNullBackend();
-        util::AudioManager::getInstance().setBGMVolume(0.2f);
-        util::AudioManager::getInstance().setSEVolume(1.0f);
+        util::AudioManager::instance().setBGMVolume(0.2f);
+        util::AudioManager::instance().setSEVolume(1.0f);
         engine::SettingsStore::instance().reset();
         initCalcTable();
         resetGameData();
@@ -65,7 +65,7 @@ protected:
         engine::Clock::useWall();
     }
 
-    static engine::Director& director() { return *engine::Director::getInstance(); }
+    static engine::Director& director() { return engine::Director::instance(); }
     static GameData& data() { return getGameData(); }
     static void useLanguage(const char* code) { director().setLanguageOverride(code); }
 

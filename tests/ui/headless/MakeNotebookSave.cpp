@@ -9,7 +9,7 @@
 #include "model/GameTables.h"
 #include "model/Persistence.h"
 
-#include "engine/core/SettingsStore.h"
+#include "engine/base/SettingsStore.h"
 
 #include <cstdio>
 
