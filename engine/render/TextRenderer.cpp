@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -17,16 +18,16 @@ namespace {
 
 bool isCjk(char32_t c) { return c >= 0x2E80 && c < 0xFFF0; }
 
-// Japanese and Chinese line breaking: closing punctuation, small kana and
-// the long-vowel mark never begin a line, opening brackets never end one.
-bool mayNotStartLine(char32_t c) {
-    static constexpr std::u32string_view kClosing =
-        U"、。，．！？：；）」』】〉》〕］｝…‥ー・ゝゞぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ!),.:;?]}";
-    return kClosing.find(c) != std::u32string_view::npos;
+// As Japanese and Chinese are set: closing marks and small kana never begin
+// a line, opening brackets never end one.
+bool neverStartsLine(char32_t c) {
+    return std::u32string_view(U"、。，．！？：；）」』】〕〉》”’…‥ー々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ").find(c) !=
+           std::u32string_view::npos;
 }
-bool mayNotEndLine(char32_t c) {
-    static constexpr std::u32string_view kOpening = U"（「『【〈《〔［｛";
-    return kOpening.find(c) != std::u32string_view::npos;
+bool neverEndsLine(char32_t c) { return std::u32string_view(U"（「『【〔〈《“‘").find(c) != std::u32string_view::npos; }
+
+bool mayBreakBetween(char32_t before, char32_t after) {
+    return (isCjk(before) || isCjk(after)) && !neverStartsLine(after) && !neverEndsLine(before);
 }
 
 struct PlacedGlyph {
@@ -78,10 +79,7 @@ std::vector<std::u32string> wrapParagraph(const FontChain& chain, const TextStyl
             if (i > start && text[i] != U' ' && x + advance > wrapWidth) break;
             x += advance + style.letterSpacing;
             if (text[i] == U' ') breakAt = i + 1;
-            else if (i + 1 < n && (isCjk(text[i]) || isCjk(text[i + 1])) && !mayNotStartLine(text[i + 1]) &&
-                     !mayNotEndLine(text[i])) {
-                breakAt = i + 1;
-            }
+            else if (i + 1 < n && mayBreakBetween(text[i], text[i + 1])) breakAt = i + 1;
         }
         if (i == n) {
             lines.push_back(text.substr(start));
