@@ -1,0 +1,62 @@
+#include "ui/CreditLayer.h"
+
+#include "ui/LayoutLookup.h"
+
+#include "app/Common.h"
+#include "util/AudioManager.h"
+#include "util/ButtonAnimation.h"
+
+#include "engine/core/FileUtils.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+const char* const kLayoutFile = "credit_layer.csb";
+
+} // namespace
+
+engine::RefPtr<CreditLayer> CreditLayer::create() { return engine::createWithInit<CreditLayer>(); }
+
+bool CreditLayer::init() {
+    if (!SecondaryScreen::init()) return false;
+    const std::string file = Common::getLayoutDirLanguage(kLayoutFile);
+    const engine::RefPtr<engine::Node> root = engine::LayoutReader::createNode(file);
+    if (!root) return false;
+    addChild(root);
+    layoutRoot_ = root.get();
+    util::setRecursiveButtonAnimation(layoutRoot_);
+
+    auto* back = ui::requireNode<engine::Button>(layoutRoot_, "button_back", file);
+    listView_ = ui::requireNode<engine::ListView>(layoutRoot_, "listview", file);
+    text_ = ui::requireNode<engine::Text>(listView_, "text_1", file);
+    if (!back || !listView_ || !text_) return false;
+    back->addTouchEventListener([this](engine::Widget* sender, engine::TouchEventType type) { onBack(sender, type); });
+    checker_.regist(back);
+
+    const std::optional<std::string> licences = engine::FileUtils::instance().getStringFromFile(kLicenceFile);
+    if (!licences) engine::logWarning(std::string(kLicenceFile) + ": cannot be read; the credits stay empty");
+    text_->setString(licences.value_or(""));
+    fitText();
+    return true;
+}
+
+// The text wraps at the list's width and takes the height it needs; the
+// list then scrolls over all of it.
+void CreditLayer::fitText() {
+    text_->setTextAreaSize({listView_->getContentSize().width, 0.0f});
+    text_->setTextAreaSize(text_->getAutoRenderSize());
+    listView_->doLayout();
+}
+
+void CreditLayer::onEnter() {
+    SecondaryScreen::onEnter();
+    Common::analyticsSendScreen("Credit");
+    startOpenAction({layoutRoot_});
+}
+
+void CreditLayer::onBack(engine::Widget* sender, engine::TouchEventType type) {
+    if (!acceptsRelease(sender, type)) return;
+    startCloseAction({layoutRoot_});
+    util::playMenuButtonSE();
+}
