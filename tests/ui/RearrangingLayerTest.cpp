@@ -31,7 +31,7 @@ TEST_F(RearrangingTest, CancelAfterManyTapsLeavesEveryPlacementAsItWas) {
     for (int goods : {0, 2, 4, 5, 6, 7}) unlockWithStory(goods);
     locateGoodsAtPrescribedPlaceAll();
     const auto before = placements();
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     for (int place : {0, 1, 8, 6, 4}) {
         tapSpot(place);
         for (const std::string& name : entryNames()) {
@@ -53,7 +53,7 @@ TEST_F(RearrangingTest, OkWritesTheChoiceAndTheRoomShowsItOnItsNextFrame) {
     ASSERT_TRUE(room);
     scene->addChild(room);
     frame();
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     tapSpot(0);
     ASSERT_TRUE(tapEntry(entryName(2)));
     tapSpot(1);
@@ -76,7 +76,7 @@ TEST_F(RearrangingTest, OkWritesTheChoiceAndTheRoomShowsItOnItsNextFrame) {
 }
 
 TEST_F(RearrangingTest, OnlyGoodsSpotsOfferThePutAwayEntry) {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     for (int place = 0; place < GameData::kPlacementPlaceNum; ++place) {
         tapSpot(place);
         const std::vector<std::string> names = entryNames();
@@ -88,7 +88,7 @@ TEST_F(RearrangingTest, OnlyGoodsSpotsOfferThePutAwayEntry) {
 // [SECTION] What may be chosen
 
 TEST_F(RearrangingTest, BackgroundsAreAllChoosableAndOfTheWindowsOnlyTheFirst) {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     tapSpot(0);
     EXPECT_EQ(entryNames(), (std::vector<std::string>{"entry00", "entry01", "entry02", "entry03"}));
     for (const std::string& name : entryNames()) EXPECT_TRUE(entry(name)->isTouchEnabled()) << name;
@@ -105,7 +105,7 @@ TEST_F(RearrangingTest, BackgroundsAreAllChoosableAndOfTheWindowsOnlyTheFirst) {
 TEST_F(RearrangingTest, AGoodsWhoseStoryIsClosedIsAQuestionMarkThatCannotBeChosen) {
     getGoodsData(3).isUnlock = true;  // goods 4, place 2, candidate 0: made, story not read
     unlockWithStory(11);               // goods 12, candidate 1
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     tapSpot(2);
     const engine::Widget* closedStory = entry(entryName(0));
     ASSERT_TRUE(closedStory);
@@ -144,7 +144,7 @@ TEST_F(RearrangingTest, TheListShowsMirroredPicturesAndMarksTheChoice) {
     unlockWithStory(2);  // goods 3
     unlockWithStory(6);  // goods 7
     getPlacementObjectIndex(4) = 0;
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     tapSpot(4);
     EXPECT_TRUE(icon(entry(entryName(0)))->isFlippedX());
     EXPECT_TRUE(entry(entryName(0))->getChildByName("select_frame_sprite")->isVisible()) << "the standing choice";
@@ -165,7 +165,7 @@ TEST_F(RearrangingTest, TheListShowsMirroredPicturesAndMarksTheChoice) {
 // [SECTION] The board, the spots and the preview
 
 TEST_F(RearrangingTest, TheBoardSlidesUpOnceAndTheChosenSpotIsDimmed) {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_FLOAT_EQ(layer->getBoard()->getPositionY(), -225.0f);
     EXPECT_FALSE(layer->isBoardShown());
     ASSERT_TRUE(press(layer->getSpotButton(3)));
@@ -189,7 +189,7 @@ TEST_F(RearrangingTest, GoodsHopInAndOutWhileBackgroundsChangeAtOnce) {
     unlockWithStory(4);   // goods 5
     unlockWithStory(13);  // goods 14
     getPlacementObjectIndex(8) = 0;
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     engine::Node* yarn = layer->getPreviewNode(8, 0);
     engine::Node* wand = layer->getPreviewNode(8, 4);
     ASSERT_TRUE(yarn && wand);
@@ -219,7 +219,7 @@ TEST_F(RearrangingTest, GoodsHopInAndOutWhileBackgroundsChangeAtOnce) {
 TEST_F(RearrangingTest, ChosenAgainWhileHoppingOutItStays) {
     unlockWithStory(4);
     getPlacementObjectIndex(8) = 0;
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     engine::Node* yarn = layer->getPreviewNode(8, 0);
     const engine::Vec2 home = yarn->getPosition();
     tapSpot(8);
@@ -244,7 +244,7 @@ TEST_F(RearrangingTest, ACandidateWithoutItsNodeIsLeftOutWithOneLogLine) {
     writeFile("cs/common/main_room_layer.csb", withoutShelves);
     unlockWithStory(11);
     testsupport::LogCapture log;
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     int missing = 0;
     for (const std::string& line : log.lines) missing += line.find("no node") != std::string::npos ? 1 : 0;
     EXPECT_EQ(missing, 1);

@@ -81,8 +81,15 @@ protected:
         const engine::Size size = widget.getContentSize();
         return widget.convertToWorldSpace({size.width / 2, size.height / 2});
     }
+    static bool shown(const engine::Node* node) {
+        for (; node; node = node->getParent()) {
+            if (!node->isVisible()) return false;
+        }
+        return true;
+    }
     static bool pressable(const engine::Widget* widget) {
-        return widget && widget->isTouchEnabled() && widget->isEnabled() && widget->hitTest(middleOf(*widget));
+        return widget && shown(widget) && widget->isTouchEnabled() && widget->isEnabled() &&
+               widget->hitTest(middleOf(*widget));
     }
     static bool press(const engine::Widget* widget) {
         if (!pressable(widget)) return false;

@@ -55,5 +55,6 @@ def button(w, h, fill=CREAM, border=WOOD, body="", r=None):
 def text(x, y, size, string, fill=INK, weight="bold", anchor="middle"):
     """Text set in M+ 1 (found through fontconfig), for the few pictures
     that carry a sign rather than a word (a question mark, a digit)."""
-    return (f'<text x="{x}" y="{y}" font-family="M PLUS 1" font-weight="{"800" if weight == "bold" else "400"}" '
-            f'font-size="{size}" fill="{fill}" text-anchor="{anchor}">{string}</text>')
+    weight_value = "800" if weight == "bold" else "400"
+    return (f"<text x=\"{x}\" y=\"{y}\" font-family=\"'M PLUS 1'\" font-weight=\"{weight_value}\" "
+            f"font-size=\"{size}\" fill=\"{fill}\" text-anchor=\"{anchor}\">{string}</text>")
