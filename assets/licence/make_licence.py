@@ -9,8 +9,9 @@ Each NAME=FILE names a component and a file of it that the build used (a
 library, a header, a font); the package owning FILE (dpkg-query -S) gives
 /usr/share/doc/<package>/copyright. Every component must be found: a
 missing one stops the build, so the credits never leave out a library.
-The packaging's own stanzas (Files: debian/*) are left out, and a licence
-text that several packages share is printed once, at its first use.
+The packaging's own stanzas (Files: debian/*), the packagers' comments and
+the lists of source files are left out, and a licence text that several
+packages share is printed once, at its first use.
 """
 import os
 import re
@@ -51,6 +52,26 @@ def is_packaging(paragraph):
     return first.startswith("Files:") and all(f.startswith("debian/") for f in first[6:].split())
 
 
+def is_comment(paragraph):
+    return paragraph.lstrip().startswith("Comment:")
+
+
+def notice_lines(paragraph):
+    """The paragraph as a reader needs it: without the list of source files
+    a stanza covers, and with the format's " ." blank lines made blank."""
+    lines = []
+    skipping_files = False
+    for raw in paragraph.splitlines():
+        if raw.startswith(("Files:", "Files-Excluded:", "Format:")):
+            skipping_files = True
+            continue
+        if skipping_files and raw.startswith((" ", "\t")):
+            continue
+        skipping_files = False
+        lines.append("" if raw.strip() == "." else raw.rstrip())
+    return "\n".join(lines).strip("\n")
+
+
 def licence_key(paragraph):
     lines = paragraph.lstrip().splitlines()
     if lines[0].startswith("License:") and len(lines) > 1:
@@ -63,14 +84,16 @@ def notices(name, path, seen):
         text = f.read().replace("\t", "    ")
     kept = []
     for paragraph in paragraphs(text):
-        if is_packaging(paragraph):
+        if is_packaging(paragraph) or is_comment(paragraph):
             continue
         key = licence_key(paragraph)
         if key is not None:
             if key in seen:
                 continue
             seen.add(key)
-        kept.append(paragraph.rstrip())
+        text_of_notice = notice_lines(paragraph)
+        if text_of_notice:
+            kept.append(text_of_notice)
     rule = "=" * 40
     return f"{rule}\n{name}\n{rule}\n\n" + "\n\n".join(kept) + "\n"
 

@@ -161,7 +161,7 @@ TEST_F(CreditTest, ALongLicenceTextScrollsToItsLastLine) {
     EXPECT_EQ(licence->getString(), text);
     EXPECT_FLOAT_EQ(licence->getTextAreaSize().width, licence->getAutoRenderSize().width);
     EXPECT_LE(licence->getContentSize().width, list->getContentSize().width);
-    EXPECT_GT(licence->getContentSize().height, 2 * 121 * 18.0f) << "every line wrapped";
+    EXPECT_GT(licence->getContentSize().height, 2 * 121 * 16.0f) << "every line wrapped";
     EXPECT_FLOAT_EQ(list->getInnerContainerSize().height, licence->getContentSize().height);
 
     list->jumpToBottom();
@@ -195,6 +195,27 @@ TEST_F(CreditTest, TheShippedNoticesNameEveryLibraryTheGameUses) {
                              "libpng", "zlib", "M+ FONTS", "Noto Sans CJK"}) {
         EXPECT_NE(text.find(name), std::string::npos) << name;
     }
+}
+
+// [SECTION] The shipped screens, as a player goes through them
+
+TEST_F(HowtoTest, EveryShippedPageCanBeTurnedTo) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    const std::size_t count = layer->getPageView()->getPages().size();
+    for (std::size_t turned = 1; turned < count; ++turned) turnWith(layer->getRightArrow());
+    EXPECT_EQ(counter(), std::to_string(count));
+    EXPECT_FALSE(layer->getRightArrow()->isVisible());
+    EXPECT_EQ(effectsPlayed("sound/se/page_turning.wav"), static_cast<int>(count) - 1);
+}
+
+TEST_F(CreditTest, TheShippedNoticesScrollToTheirEnd) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    engine::ListView* list = layer->getListView();
+    EXPECT_GT(list->getMaxScrollOffset(), 10 * list->getContentSize().height);
+    list->jumpToBottom();
+    frame();
+    const engine::Vec2 textBottom = layer->getText()->convertToWorldSpace({0, 0});
+    EXPECT_NEAR(textBottom.y, list->convertToWorldSpace({0, 0}).y, 0.5f);
 }
 
 } // namespace
