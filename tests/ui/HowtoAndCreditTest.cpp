@@ -112,7 +112,7 @@ TEST_F(HowtoTest, ADragOfAnEighthOfAPageTurnsIt) {
 }
 
 TEST_F(HowtoTest, TheShippedPagesTeachTheGameInEveryLanguage) {
-    for (const char* language : {"ja", "en", "zh-Hans"}) {
+    for (const char* language : {"ja", "en", "zh"}) {  // device language codes
         director().setLanguageOverride(language);
         ASSERT_NO_FATAL_FAILURE(open());
         const std::size_t count = layer->getPageView()->getPages().size();
