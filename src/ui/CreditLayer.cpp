@@ -36,15 +36,16 @@ bool CreditLayer::init() {
 
     const std::optional<std::string> licences = engine::FileUtils::instance().getStringFromFile(kLicenceFile);
     if (!licences) engine::logWarning(std::string(kLicenceFile) + ": cannot be read; the credits stay empty");
-    text_->setString(licences.value_or(""));
-    fitText();
+    fitText(licences.value_or(""));
     return true;
 }
 
 // The text wraps at the list's width and takes the height it needs; the
-// list then scrolls over all of it.
-void CreditLayer::fitText() {
+// list then scrolls over all of it. The wrapping width is set before the
+// text so that the long text is laid out at its final width only.
+void CreditLayer::fitText(const std::string& text) {
     text_->setTextAreaSize({listView_->getContentSize().width, 0.0f});
+    text_->setString(text);
     text_->setTextAreaSize(text_->getAutoRenderSize());
     listView_->doLayout();
 }

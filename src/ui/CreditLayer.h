@@ -11,6 +11,8 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
+#include <string>
+
 class CreditLayer : public ui::SecondaryScreen {
 public:
     static constexpr const char* kLicenceFile = "text/licence.txt";
@@ -24,7 +26,7 @@ public:
     engine::Text* getText() const { return text_; }
 
 private:
-    void fitText();
+    void fitText(const std::string& text);
     void onBack(engine::Widget* sender, engine::TouchEventType type);
 
     engine::ListView* listView_ = nullptr;
