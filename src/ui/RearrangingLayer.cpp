@@ -39,7 +39,7 @@ constexpr int kHopOutTag = 74;
 
 std::string entryName(int index) {
     if (index == RearrangingLayer::kPutAwayIndex) return "entry_put_away";
-    char name[16];
+    char name[24];
     std::snprintf(name, sizeof name, "entry%02d", index);
     return name;
 }
@@ -102,7 +102,7 @@ bool RearrangingLayer::loadLayout() {
     listSize_ = listView_->getContentSize();
 
     for (int place = 0; place < kPlaceNum; ++place) {
-        char name[16];
+        char name[24];
         std::snprintf(name, sizeof name, "button%02d", place + 1);
         engine::Button* spot = ui::requireNode<engine::Button>(layoutRoot_, name, file);
         if (!spot) return false;

@@ -34,7 +34,7 @@ protected:
         return nullptr;
     }
     static std::string entryName(int index) {
-        char name[16];
+        char name[24];
         std::snprintf(name, sizeof name, "entry%02d", index);
         return name;
     }
