@@ -4,8 +4,8 @@
 #include "host/HostSetup.h"
 #include "host/ScriptRunner.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/Log.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 
 #include <fstream>
 #include <iostream>

@@ -7,8 +7,8 @@
 #include "host/DesktopServices.h"
 #include "host/MainThreadQueue.h"
 
+#include "engine/base/Geometry.h"
 #include "engine/core/Application.h"
-#include "engine/core/Geometry.h"
 
 namespace host {
 

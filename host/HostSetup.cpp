@@ -1,10 +1,10 @@
 #include "host/HostSetup.h"
 
+#include "engine/base/FileIO.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Random.h"
+#include "engine/base/SettingsStore.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileIO.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/Random.h"
-#include "engine/core/SettingsStore.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -90,7 +90,7 @@ bool applyHostSetup(const HostOptions& options, const HostPaths& paths) {
     engine::FileUtils::instance().setSearchPaths({"data"});
 
     if (!options.language.empty()) {
-        engine::Director::getInstance()->setLanguageOverride(languageCode(options.language));
+        engine::Director::instance().setLanguageOverride(languageCode(options.language));
     }
     if (options.seed) engine::seedRandom(*options.seed);
     return true;

@@ -12,7 +12,7 @@
 #include "app/NativeEntryPoints.h"
 #include "platform/SNSLauncherAndroid.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
 
@@ -46,7 +46,7 @@ int run(const host::HostOptions& options) {
 
     if (!options.headless) return host::runWindowed(session, drawer, options);
     engine::Clock::useManual(engine::Clock::now());
-    engine::Director::getInstance()->setFrameSize(host::HeadlessHost::kFrameWidth, host::HeadlessHost::kFrameHeight);
+    engine::Director::instance().setFrameSize(host::HeadlessHost::kFrameWidth, host::HeadlessHost::kFrameHeight);
     if (!session.launch()) return 1;
     return host::runHeadless(session, drawer, host::absoluteFrom(paths.launchDir, options.scriptPath),
                              paths.launchDir);

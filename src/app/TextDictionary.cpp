@@ -1,8 +1,8 @@
 #include "app/TextDictionary.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 
-#include "engine/core/FileUtils.h"
+#include "engine/base/FileUtils.h"
 
 std::string getDictionaryText(const std::string& key) {
     const auto dictionary = engine::FileUtils::instance().getValueMapFromFile(Common::getStringsPath());

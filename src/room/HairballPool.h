@@ -5,7 +5,7 @@
 
 #include "room/Hairball.h"
 
-#include "engine/core/Geometry.h"
+#include "engine/base/Geometry.h"
 #include "engine/core/RefPtr.h"
 
 #include <vector>

@@ -3,8 +3,8 @@
 
 #include "room/MainRoomLayer.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/Random.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
 #include "engine/core/ScaleBy.h"
 #include "engine/core/Sequence.h"
 #include "model/GoodsEffects.h"

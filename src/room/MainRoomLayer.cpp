@@ -1,8 +1,8 @@
 #include "room/MainRoomLayer.h"
 
-#include "app/Common.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Log.h"
+#include "common/Common.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -235,7 +235,7 @@ void MainRoomLayer::onCatFrameEvent(const engine::TimelineFrameEvent& frame) {
     const CatInfo& cat = cats_.at(static_cast<std::size_t>(currentCatIndex_));
     const CatAnimation::FrameEventReaction reaction =
         cat.animation.onFrameEvent(frame, cat.catRoot, catArrayIndexToCatNo(currentCatIndex_));
-    if (!reaction.crySound.empty()) util::AudioManager::getInstance().playSE(reaction.crySound, false);
+    if (!reaction.crySound.empty()) util::AudioManager::instance().playSE(reaction.crySound, false);
     if (reaction.isGrooming) {
         startGroomingHairballs(roomRoot_->convertToNodeSpace(reaction.groomingPoint), reaction.groomingInterval);
     }

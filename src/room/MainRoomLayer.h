@@ -16,7 +16,7 @@
 #include "room/GestureLayer.h"
 #include "room/HairballPool.h"
 
-#include "engine/core/Geometry.h"
+#include "engine/base/Geometry.h"
 #include "engine/core/RefPtr.h"
 #include "engine/layout/ActionTimeline.h"
 #include "model/GameData.h"

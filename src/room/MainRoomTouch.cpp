@@ -6,8 +6,8 @@
 
 #include "room/RoomSounds.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/Random.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
 #include "model/GoodsEffects.h"
 #include "util/AudioManager.h"
 
@@ -18,7 +18,7 @@ namespace {
 // Sweeping sounds at its first step inside the floor, then every 35th.
 constexpr int kSwipeSoundSteps = 34;
 
-void playEffect(const char* path) { util::AudioManager::getInstance().playSE(path, false); }
+void playEffect(const char* path) { util::AudioManager::instance().playSE(path, false); }
 
 }  // namespace
 

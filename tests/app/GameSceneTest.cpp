@@ -2,7 +2,7 @@
 // refill, the background and foreground handlers, the cleaning reminder and
 // the banner's lifecycle.
 
-#include "app/Common.h"
+#include "common/Common.h"
 #include "app/GameImplLayer.h"
 #include "app/GameLayer.h"
 #include "room/MainRoomLayer.h"

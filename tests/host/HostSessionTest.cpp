@@ -6,7 +6,7 @@
 #include "platform/MainThreadHandoff.h"
 #include "platform/SNSLauncher.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST_F(HostSessionTest, FramesStopWhileTheApplicationDoesNotAnimate) {
     session->frame(0.1f);
     session->enterForeground();
     session->frame(0.1f);
-    EXPECT_EQ(engine::Director::getInstance()->getTotalFrames(), 2u);
+    EXPECT_EQ(engine::Director::instance().getTotalFrames(), 2u);
 }
 
 TEST_F(HostSessionTest, WorkFromOtherThreadsRunsInTheNextFrame) {

@@ -2,7 +2,7 @@
 
 #include "RoomTest.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 #include "app/GameImplLayer.h"
 #include "engine/render/Sprite.h"
 #include "room/Hairball.h"

@@ -2,7 +2,7 @@
 
 #include "RoomTest.h"
 
-#include "engine/core/Random.h"
+#include "engine/base/Random.h"
 #include "model/GoodsEffects.h"
 #include "room/RoomSounds.h"
 #include "support/LogCapture.h"

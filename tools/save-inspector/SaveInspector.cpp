@@ -1,13 +1,11 @@
 #include "SaveInspector.h"
 
-#include "JsonWriter.h"
-#include "SaveDataJson.h"
+#include "common/Common.h"
+#include "model/SaveDataJson.h"
 
-#include "app/Common.h"
-
-#include "engine/core/FileIO.h"
-#include "engine/core/Log.h"
-#include "engine/core/SettingsStore.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/Log.h"
+#include "engine/base/SettingsStore.h"
 
 #include <filesystem>
 #include <optional>
@@ -99,25 +97,6 @@ std::optional<StoredBuffers> readStore(const std::string& path, std::ostream& er
     return buffers;
 }
 
-void writeBuffer(JsonWriter& json, const std::string& key, const std::optional<SaveBytes>& bytes) {
-    const bool isV1 = key == Common::getKeySaveData();
-    const SaveBufferProblem problem = isV1 ? checkSaveBufferV1(bytes) : checkSaveBufferV2(bytes);
-    json.key(key);
-    json.beginObject();
-    json.string("state", describeSaveBufferProblem(problem));
-    if (bytes) json.integer("size", static_cast<std::int64_t>(bytes->size()));
-    // A buffer of another version still has a sound structure worth showing.
-    if (problem == SaveBufferProblem::kNone || problem == SaveBufferProblem::kWrongVersion) {
-        json.key("data");
-        if (isV1) {
-            writeSaveDataJson(json, *getSaveDataV1(*bytes));
-        } else {
-            writeSaveDataJson(json, *getSaveDataV2(*bytes));
-        }
-    }
-    json.endObject();
-}
-
 bool writeRawBytes(const std::string& dir, const StoredBuffers& buffers, std::ostream& err) {
     if (!engine::makeDirectories(dir)) {
         err << "velune-save-inspector: cannot create " << dir << "\n";
@@ -147,11 +126,8 @@ int runSaveInspector(const std::vector<std::string>& args, std::ostream& out, st
     const auto buffers = readStore(options->storePath, err);
     if (!buffers) return kInspectorStoreError;
 
-    JsonWriter json(out);
-    json.beginObject();
-    json.string("store", options->storePath);
-    for (const auto& [key, bytes] : *buffers) writeBuffer(json, key, bytes);
-    json.endObject();
+    // readStore reads "VASD", then "VASDV2".
+    writeSaveStoreJson(out, options->storePath, (*buffers)[0].second, (*buffers)[1].second);
 
     if (!options->rawDir.empty() && !writeRawBytes(options->rawDir, *buffers, err)) return kInspectorStoreError;
     return kInspectorOk;
