@@ -2,11 +2,11 @@
 
 #include "ui/LayoutLookup.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 #include "util/AudioManager.h"
 #include "util/ButtonAnimation.h"
 
-#include "engine/core/FileUtils.h"
+#include "engine/base/FileUtils.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/ui/Button.h"
 

@@ -2,7 +2,7 @@
 
 #include "ui/LayoutLookup.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 #include "util/AudioManager.h"
 #include "util/ButtonAnimation.h"
 #include "util/SimpleXmlParser.h"
@@ -119,7 +119,7 @@ void HowtoLayer::onPageEvent(engine::PageView* sender, engine::PageView::EventTy
     currentPageText_->setString(std::to_string(current + 1));
     leftArrow_->setVisible(current != 0);
     rightArrow_->setVisible(current + 1 < pageCount);
-    if (current != lastPageIndex_) util::AudioManager::getInstance().playSE(kPageTurnSound, false);
+    if (current != lastPageIndex_) util::AudioManager::instance().playSE(kPageTurnSound, false);
     lastPageIndex_ = current;
 }
 

@@ -4,7 +4,7 @@
 // one log line names the layout file and the node, and the screen is not
 // built.
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Node.h"
 
 #include <string>

@@ -3,14 +3,14 @@
 #include "ui/LayoutLookup.h"
 #include "ui/RearrangingCandidates.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 #include "model/Placement.h"
 #include "util/AudioManager.h"
 #include "util/ButtonAnimation.h"
 
 #include "engine/core/Hide.h"
 #include "engine/core/JumpTo.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/MoveTo.h"
 #include "engine/core/ScaleTo.h"
 #include "engine/core/Sequence.h"

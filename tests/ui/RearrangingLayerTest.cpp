@@ -7,7 +7,7 @@
 #include "room/MainRoomLayer.h"
 #include "support/LogCapture.h"
 
-#include "engine/core/FileUtils.h"
+#include "engine/base/FileUtils.h"
 #include "engine/render/Sprite.h"
 
 #include <array>

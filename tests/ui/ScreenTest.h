@@ -7,12 +7,12 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/Random.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SettingsStore.h"
+#include "engine/base/SettingsStore.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 #include "model/GameData.h"
@@ -57,7 +57,7 @@ protected:
         engine::Clock::useWall();
     }
 
-    static engine::Director& director() { return *engine::Director::getInstance(); }
+    static engine::Director& director() { return engine::Director::instance(); }
 
     // A test file that hides the shipped one of the same name.
     void writeFile(const std::string& name, const std::string& text) {

@@ -4,7 +4,7 @@
 #include "support/LoadedContent.h"
 #include "support/LogCapture.h"
 
-#include "engine/core/FileUtils.h"
+#include "engine/base/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
 
 #include <gtest/gtest.h>
