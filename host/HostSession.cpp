@@ -38,6 +38,7 @@ void HostSession::enterBackground() {
     if (inBackground_) return;
     inBackground_ = true;
     cancelTouches();
+    if (beforeSave_) beforeSave_();
     application_.applicationDidEnterBackground();
 }
 

@@ -21,6 +21,17 @@ TEST_F(HostSessionTest, LifecycleChangesReachTheApplicationOncePerChange) {
     EXPECT_EQ(application.calls, (std::vector<std::string>{"launch", "background", "foreground"}));
 }
 
+TEST_F(HostSessionTest, TheStoreIsBackedUpJustBeforeEachSave) {
+    ASSERT_TRUE(session->launch());
+    session->setBeforeSave([this] { application.calls.push_back("backup"); });
+    session->enterBackground();
+    session->enterBackground();
+    session->enterForeground();
+    session->enterBackground();
+    EXPECT_EQ(application.calls,
+              (std::vector<std::string>{"launch", "backup", "background", "foreground", "backup", "background"}));
+}
+
 TEST_F(HostSessionTest, FramesStopWhileTheApplicationDoesNotAnimate) {
     session->frame(0.1f);
     session->enterBackground();

@@ -3,6 +3,8 @@
 #include "common/Common.h"
 #include "model/SaveDataJson.h"
 
+#include "model/SaveExport.h"
+
 #include "engine/base/FileIO.h"
 #include "engine/base/Log.h"
 #include "engine/base/SettingsStore.h"
@@ -17,7 +19,8 @@ namespace {
 constexpr std::string_view kUsage =
     "Usage: velune-save-inspector [--raw DIR] STORE\n"
     "\n"
-    "Prints the saved game held in the settings store file STORE as JSON:\n"
+    "Prints the saved game held in the settings store file STORE (or in a file\n"
+    "made by velune --export-save) as JSON:\n"
     "both save buffers (\"VASD\" and \"VASDV2\"), whether each one is valid, and\n"
     "every field of it. Amounts are shown as the decimal text they are saved as.\n"
     "STORE is never changed.\n"
@@ -97,6 +100,26 @@ std::optional<StoredBuffers> readStore(const std::string& path, std::ostream& er
     return buffers;
 }
 
+// An exported save ("velune --export-save") holds the same two buffers.
+std::optional<StoredBuffers> readExport(const std::string& path, const std::string& text, std::ostream& err) {
+    std::string error;
+    const auto game = readSaveExport(text, error);
+    if (!game) {
+        err << "velune-save-inspector: " << path << ": " << error << "\n";
+        return std::nullopt;
+    }
+    return StoredBuffers{{Common::getKeySaveData(), game->v1}, {Common::getKeySaveDataV2(), game->v2}};
+}
+
+// The first bytes of a regular file, to tell an export from a store.
+std::optional<std::string> exportTextOf(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    auto text = engine::readTextFile(path);
+    if (!text || !looksLikeSaveExport(*text)) return std::nullopt;
+    return text;
+}
+
 bool writeRawBytes(const std::string& dir, const StoredBuffers& buffers, std::ostream& err) {
     if (!engine::makeDirectories(dir)) {
         err << "velune-save-inspector: cannot create " << dir << "\n";
@@ -123,7 +146,8 @@ int runSaveInspector(const std::vector<std::string>& args, std::ostream& out, st
         out << kUsage;
         return kInspectorOk;
     }
-    const auto buffers = readStore(options->storePath, err);
+    const auto exportText = exportTextOf(options->storePath);
+    const auto buffers = exportText ? readExport(options->storePath, *exportText, err) : readStore(options->storePath, err);
     if (!buffers) return kInspectorStoreError;
 
     // readStore reads "VASD", then "VASDV2".

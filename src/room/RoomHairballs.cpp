@@ -1,24 +1,26 @@
-// The room's hairballs: the values they carry, the five ways they are made,
-// gathering them into the balance, and keeping them across a restart.
-
-#include "room/MainRoomLayer.h"
+#include "room/RoomHairballs.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
-#include "engine/core/ScaleBy.h"
-#include "engine/core/Sequence.h"
+#include "engine/core/Node.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "model/GameData.h"
 #include "model/GoodsEffects.h"
+#include "model/PlayRecords.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <random>
 
 namespace {
 
-const char* const kAutoHairballOneTimerKey = "MainRoomLayer.autoHairballOne";
-const char* const kResumeHairballOneTimerKey = "MainRoomLayer.resumeHairballOne";
-const char* const kGroomingTimerKey = "MainRoomLayer.groomingHairball";
+const char* const kHairballAtlas = "image_ext/kedama/sprites.plist";
+const char* const kAutoTimerKey = "RoomHairballs.auto";
+const char* const kAutoOneTimerKey = "RoomHairballs.autoOne";
+const char* const kResumeOneTimerKey = "RoomHairballs.resumeOne";
+const char* const kGroomingOneTimerKey = "RoomHairballs.groomingOne";
 
 enum class PointKind { Auto, Tap };
 
@@ -31,11 +33,9 @@ InfInt sumOfUnlockedCats(PointKind kind) {
     return sum;
 }
 
-InfInt cappedSum(const InfInt& a, const InfInt& b) { return std::min(a + b, GameData::kProductionCountMax); }
-
-// The batches of one hairball every 0.05 s: n runs in all.
-void scheduleBatch(engine::Node& node, std::function<void()> one, int count, float interval, const char* key) {
-    node.schedule([one = std::move(one)](float) { one(); }, interval, static_cast<unsigned>(count - 1), 0.0f, key);
+// A batch of `count` hairballs, one every `interval`: the first at once.
+void scheduleBatch(engine::Node& timers, std::function<void()> one, int count, float interval, const char* key) {
+    timers.schedule([one = std::move(one)](float) { one(); }, interval, static_cast<unsigned>(count - 1), 0.0f, key);
 }
 
 // Shuffled apart from the game's shared generator, so that which hairballs
@@ -47,43 +47,60 @@ std::mt19937& autoGatherEngine() {
 
 }  // namespace
 
+int RoomHairballs::calcZOrder(const engine::Rect& area, engine::Vec2 point) {
+    const float minY = area.getMinY();
+    const float maxY = area.getMaxY();
+    if (maxY <= minY) return 120;
+    return static_cast<int>((point.y - minY) / (maxY - minY) * -100.0f + 120.0f);
+}
+
+void RoomHairballs::init(GameRules* rules, Nodes nodes, const engine::Rect& area, ArrivalFunc onArrival) {
+    rules_ = rules;
+    nodes_ = nodes;
+    onArrival_ = std::move(onArrival);
+    pool_.setCapacity(kCapacity);
+    pool_.reserve(kCapacity);
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kHairballAtlas);
+    pool_.setArea(area);
+}
+
 // [SECTION] Values
 
-void MainRoomLayer::updateAutoHairballValue() {
+void RoomHairballs::updateAutoHairballValue() {
     const bool boosting = getGameData().gameRulesData.isBoost;
     rules_->autoHairballValue = calcEffectedValue(sumOfUnlockedCats(PointKind::Auto),
                                                   GameData::GoodsData::kEffectAutoProduction, boosting);
     getGameData().recordData.autoPointPerOne = rules_->autoHairballValue;
 }
 
-void MainRoomLayer::updateTapHairballValue() {
+void RoomHairballs::updateTapHairballValue() {
     const bool boosting = getGameData().gameRulesData.isBoost;
     rules_->tapHairballValue = calcEffectedValue(sumOfUnlockedCats(PointKind::Tap),
                                                  GameData::GoodsData::kEffectTapProduction, boosting);
     getGameData().recordData.tapPointPerOne = rules_->tapHairballValue;
 }
 
-void MainRoomLayer::updateDreamHairballValue() {
+void RoomHairballs::updateDreamHairballValue() {
     rules_->dreamHairballValue =
         calcEffectedValue(rules_->autoHairballValue, GameData::GoodsData::kEffectDreamProduction, false);
 }
 
 // [SECTION] How many
 
-int MainRoomLayer::checkAddHairballNum(int wanted, bool autoGather) {
+int RoomHairballs::checkAddHairballNum(int wanted, bool autoGather) {
     if (!autoGather) {
-        const int free = std::clamp(GameData::kActiveHairballMax - hairballPool_.countActive(), 0,
-                                    GameData::kActiveHairballMax);
+        const int free =
+            std::clamp(GameData::kActiveHairballMax - pool_.countActive(), 0, GameData::kActiveHairballMax);
         return free < 1 ? 0 : std::min(wanted, free);
     }
-    const int lying = hairballPool_.countLying();
+    const int lying = pool_.countLying();
     if (lying >= GameData::kAutoGatherHairballThreshold) {
         std::vector<bool> flags(static_cast<std::size_t>(lying), false);
         std::fill_n(flags.begin(), std::min(GameData::kAutoGatherHairballNum, lying), true);
         std::shuffle(flags.begin(), flags.end(), autoGatherEngine());
         std::size_t k = 0;
         // A copy: gathering does not change the list, but the callbacks may.
-        const auto hairballs = hairballPool_.getHairballs();
+        const auto hairballs = pool_.getHairballs();
         for (const auto& hairball : hairballs) {
             if (hairball->state != Hairball::kHairballStateLying) continue;
             if (flags[k++]) gather(hairball.get());
@@ -94,48 +111,54 @@ int MainRoomLayer::checkAddHairballNum(int wanted, bool autoGather) {
 
 // [SECTION] Automatic and away production
 
-void MainRoomLayer::scheduleAutoHairball(float) {
+void RoomHairballs::startAutomaticProduction() {
+    lastAutoHairballTime_ = engine::Clock::now();
+    nodes_.timers->schedule([this](float) { scheduleAutoHairball(); }, GameData::kAutoHairballInterval,
+                            engine::kRepeatForever, GameData::kAutoHairballInterval, kAutoTimerKey);
+}
+
+void RoomHairballs::scheduleAutoHairball() {
     lastAutoHairballTime_ = engine::Clock::now();
     const int n = checkAddHairballNum(GameData::kAutoHairballNum, false);
     if (n < 1) return;
     updateAutoHairballValue();
-    scheduleBatch(*this, [this] { scheduleAutoHairballOne(); }, n, GameData::kAutoHairballOneInterval,
-                  kAutoHairballOneTimerKey);
+    scheduleBatch(*nodes_.timers, [this] { scheduleAutoHairballOne(); }, n, GameData::kAutoHairballOneInterval,
+                  kAutoOneTimerKey);
 }
 
-void MainRoomLayer::scheduleAutoHairballOne() {
-    Hairball* hairball = hairballPool_.addAutoHairball();
+void RoomHairballs::scheduleAutoHairballOne() {
+    addRolledInHairball(rules_->autoHairballValue, Hairball::kHairballKindAuto);
+}
+
+void RoomHairballs::addRolledInHairball(const InfInt& value, int kind) {
+    Hairball* hairball = pool_.addAutoHairball();
     if (!hairball) return;
-    hairball->value = rules_->autoHairballValue;
-    hairball->kind = Hairball::kHairballKindAuto;
-    addToRoomRoot(hairball, calcZOrder(hairball->getPosition()));
+    hairball->value = value;
+    hairball->kind = kind;
+    addToRoot(hairball, calcZOrder(pool_.getArea(), hairball->getPosition()));
 }
 
-void MainRoomLayer::resumeHairballs() {
+void RoomHairballs::resumeHairballs() {
     const float elapsed = static_cast<float>(engine::Clock::now() - getGameData().lastBackgroundTime);
     const int periods = std::clamp(static_cast<int>(elapsed / GameData::kAutoHairballInterval), 0,
                                    static_cast<int>(GameData::kResumeMaxAddCount));
-    const float room = static_cast<float>(GameData::kActiveHairballMax - hairballPool_.countActive());
+    const float room = static_cast<float>(GameData::kActiveHairballMax - pool_.countActive());
     const int n = static_cast<int>(
         std::clamp(static_cast<float>(periods) * GameData::kResumeAddNumPerCount, 0.0f, std::max(room, 0.0f)));
     if (n < 1) return;
     updateAutoHairballValue();
-    scheduleBatch(*this, [this] { scheduleResumeHairballOne(); }, n, GameData::kAutoHairballOneInterval,
-                  kResumeHairballOneTimerKey);
+    scheduleBatch(*nodes_.timers, [this] { scheduleResumeHairballOne(); }, n, GameData::kAutoHairballOneInterval,
+                  kResumeOneTimerKey);
 }
 
-void MainRoomLayer::scheduleResumeHairballOne() {
-    Hairball* hairball = hairballPool_.addAutoHairball();
-    if (!hairball) return;
+void RoomHairballs::scheduleResumeHairballOne() {
     const int rate = static_cast<int>(GameData::kResumeHairballRate * 10.0f);
-    hairball->value = rules_->autoHairballValue * rate / 10;
-    hairball->kind = Hairball::kHairballKindResume;
-    addToRoomRoot(hairball, calcZOrder(hairball->getPosition()));
+    addRolledInHairball(rules_->autoHairballValue * rate / 10, Hairball::kHairballKindResume);
 }
 
 // [SECTION] Taps, grooming and dreams
 
-int MainRoomLayer::addTapHairballs(engine::Vec2 tapPoint) {
+int RoomHairballs::addTapHairballs(engine::Vec2 tapPoint) {
     updateTapHairballValue();
     GameData::GameRulesData& data = getGameData().gameRulesData;
     int wanted = 0;
@@ -155,60 +178,64 @@ int MainRoomLayer::addTapHairballs(engine::Vec2 tapPoint) {
     return n;
 }
 
-void MainRoomLayer::addThrownHairball(engine::Vec2 from, int kind) {
-    Hairball* hairball = hairballPool_.addHairballFromTarget(
-        from, getCurrentCatNo(), [this](Hairball* h) { h->setLocalZOrder(calcZOrder(h->getPosition())); });
+void RoomHairballs::addThrownHairball(engine::Vec2 from, int kind) {
+    Hairball* hairball = pool_.addHairballFromTarget(from, getCurrentCatNo(), [this](Hairball* h) { landed(h); });
     if (!hairball) return;
     hairball->value = rules_->tapHairballValue;
     hairball->kind = kind;
-    addToRoomRoot(hairball, kZOrderHairballFlying);
+    addToRoot(hairball, kZOrderFlying);
 }
 
-void MainRoomLayer::startGroomingHairballs(engine::Vec2 point, float interval) {
+void RoomHairballs::startGroomingHairballs(engine::Vec2 point, float interval) {
     groomingPoint_ = point;
     const int n = checkAddHairballNum(
         engine::randomInt(GameData::kGroomingHairballNumMin, GameData::kGroomingHairballNumMax), false);
     if (n < 1) return;
     updateTapHairballValue();
-    scheduleBatch(*this, [this] { scheduleGroomingHairballOne(); }, n, interval, kGroomingTimerKey);
+    scheduleBatch(*nodes_.timers, [this] { scheduleGroomingHairballOne(); }, n, interval, kGroomingOneTimerKey);
 }
 
-void MainRoomLayer::scheduleGroomingHairballOne() { addThrownHairball(groomingPoint_, Hairball::kHairballKindGrooming); }
+void RoomHairballs::scheduleGroomingHairballOne() {
+    addThrownHairball(groomingPoint_, Hairball::kHairballKindGrooming);
+}
 
-void MainRoomLayer::stopGrooming() { unschedule(kGroomingTimerKey); }
+void RoomHairballs::stopGrooming() { nodes_.timers->unschedule(kGroomingOneTimerKey); }
 
-void MainRoomLayer::addDreamHairballs() {
+void RoomHairballs::addDreamHairballs(engine::Vec2 centre) {
     updateAutoHairballValue();
     updateDreamHairballValue();
     const int n = checkAddHairballNum(getGameData().gameRulesData.dreamHairballNum, true);
-    const engine::Rect balloon = getDreamBalloonRect();
-    const double cx = balloon.getMidX();
-    const double cy = balloon.getMidY();
+    const double cx = centre.x;
+    const double cy = centre.y;
     for (int i = 0; i < n; ++i) {
         const double angle = 2.0 * std::numbers::pi * i / n;
         const engine::Vec2 start(static_cast<float>(cx + 48.0 * std::cos(angle)),
                                  static_cast<float>(cy + 48.0 * std::sin(angle)));
-        Hairball* hairball = hairballPool_.getHairball();
+        Hairball* hairball = pool_.getHairball();
         if (!hairball) continue;
-        const engine::Vec2 to = hairballPool_.getRandomPosition();
+        const engine::Vec2 to = pool_.getRandomPosition();
         hairball->setImageIndex(Hairball::kRareImageIndexBase + engine::randomInt(1, 3));
-        hairball->actionAddedFromDream(start, to,
-                                       [this](Hairball* h) { h->setLocalZOrder(calcZOrder(h->getPosition())); });
+        hairball->actionAddedFromDream(start, to, [this](Hairball* h) { landed(h); });
         hairball->value = rules_->dreamHairballValue;
         hairball->kind = Hairball::kHairballKindDream;
-        addToRoomRoot(hairball, kZOrderHairballFlying);
+        addToRoot(hairball, kZOrderFlying);
     }
 }
 
-void MainRoomLayer::addToRoomRoot(Hairball* hairball, int zOrder) {
-    if (!hairball->getParent()) roomRoot_->addChild(engine::retained(hairball));
+void RoomHairballs::addToRoot(Hairball* hairball, int zOrder) {
+    if (!hairball->getParent()) nodes_.root->addChild(engine::retained(hairball));
     hairball->setLocalZOrder(zOrder);
+}
+
+// On the floor, a hairball sorts by its height like everything else there.
+void RoomHairballs::landed(Hairball* hairball) const {
+    hairball->setLocalZOrder(calcZOrder(pool_.getArea(), hairball->getPosition()));
 }
 
 // [SECTION] Gathering
 
-void MainRoomLayer::gatherHairballs(engine::Vec2 point) {
-    const auto hairballs = hairballPool_.getHairballs();
+void RoomHairballs::gatherHairballs(engine::Vec2 point) {
+    const auto hairballs = pool_.getHairballs();
     for (const auto& hairball : hairballs) {
         if (hairball->state != Hairball::kHairballStateLying) continue;
         engine::Rect box = hairball->getBoundingBox();
@@ -218,35 +245,22 @@ void MainRoomLayer::gatherHairballs(engine::Vec2 point) {
     }
 }
 
-void MainRoomLayer::gather(Hairball* hairball) {
-    hairball->actionGater(gatherTarget_, [this](Hairball* h) { onGatherHairball(h); });
+void RoomHairballs::gather(Hairball* hairball) {
+    hairball->actionGater(nodes_.gatherTarget, [this](Hairball* h) { onGatherHairball(h); });
 }
 
-void MainRoomLayer::onGatherHairball(Hairball* hairball) {
-    GameData& data = getGameData();
-    GameData::RecordData& records = data.recordData;
-    data.currentHoldProduction = cappedSum(data.currentHoldProduction, hairball->value);
-    records.totalProduction = cappedSum(records.totalProduction, hairball->value);
-    if (records.bestHoldProduction < data.currentHoldProduction) {
-        records.bestHoldProduction = std::min(data.currentHoldProduction, GameData::kProductionCountMax);
-    }
-    if (hairball->kind == Hairball::kHairballKindTap) {
-        records.tapProduction = cappedSum(records.tapProduction, hairball->value);
-    }
+void RoomHairballs::onGatherHairball(Hairball* hairball) {
+    recordGatheredHairball(hairball->value, hairball->kind == Hairball::kHairballKindTap);
     rules_->isGatherSoundRequest = true;
-    if (countBasket_->getNumberOfRunningActions() == 0) {
-        auto bounce = engine::ScaleBy::create(0.03f, 1.3f);
-        countBasket_->runAction(engine::Sequence::create({bounce, bounce->reverse()}));
-    }
-    if (hairballPool_.countActive() == 0) startFloorEffectCleaning();
+    if (onArrival_) onArrival_(Arrival{pool_.countActive() == 0});
 }
 
 // [SECTION] Keeping hairballs across a restart
 
-void MainRoomLayer::saveHairballs() {
+void RoomHairballs::saveHairballs() {
     GameData& data = getGameData();
     int written = 0;
-    for (const auto& hairball : hairballPool_.getHairballs()) {
+    for (const auto& hairball : pool_.getHairballs()) {
         if (!hairball->isActive() || written >= GameData::kHairballSlotNum) continue;
         GameData::HairballData& record = getHairballData(written++);
         record.kind = hairball->kind;
@@ -256,17 +270,27 @@ void MainRoomLayer::saveHairballs() {
     data.hairballNum = written;
 }
 
-void MainRoomLayer::loadHairballs() {
+void RoomHairballs::loadHairballs() {
     const int count = std::clamp(getGameData().hairballNum, 0, GameData::kHairballSlotNum);
     for (int i = 0; i < count; ++i) {
-        Hairball* hairball = hairballPool_.getHairball();
+        Hairball* hairball = pool_.getHairball();
         if (!hairball) continue;
         const GameData::HairballData& record = getHairballData(i);
-        hairball->setPosition(hairballPool_.getRandomPosition());
+        hairball->setPosition(pool_.getRandomPosition());
         hairball->setImageIndex(record.imageIndex);
         hairball->state = Hairball::kHairballStateLying;
         hairball->value = record.production;
         hairball->kind = record.kind;
-        addToRoomRoot(hairball, calcZOrder(hairball->getPosition()));
+        addToRoot(hairball, calcZOrder(pool_.getArea(), hairball->getPosition()));
     }
+}
+
+std::string RoomHairballs::getDescription() const {
+    const double interval = GameData::kAutoHairballInterval;
+    const double untilNext = std::clamp(interval - (engine::Clock::now() - lastAutoHairballTime_), 0.0, interval);
+    char text[128];
+    std::snprintf(text, sizeof text, "hairballs: %3d / %3d / %3d\nautoHairball: %2d, %.2f s", pool_.countLying(),
+                  pool_.countActive(), static_cast<int>(pool_.getHairballs().size()), GameData::kAutoHairballNum,
+                  untilNext);
+    return text;
 }
