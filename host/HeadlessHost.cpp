@@ -8,6 +8,7 @@
 #include "engine/base/FileIO.h"
 #include "engine/base/Log.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 
@@ -36,6 +37,20 @@ void HeadlessHost::passTime(double seconds) {
     session_.services().update(0.0f);
 }
 
+void HeadlessHost::pressKey(HostKey key) {
+    switch (key) {
+    case HostKey::Back: session_.pressBack(); break;
+    case HostKey::Quit: session_.enterBackground(); break; // the script then ends, as the window closes
+    case HostKey::FullScreen: engine::logInfo("key f11: a headless run has no window to make full screen"); break;
+    }
+}
+
+void HeadlessHost::killProcess() {
+    // The status a shell reports for a process killed with signal 9.
+    constexpr int kKilledStatus = 128 + 9;
+    std::_Exit(kKilledStatus);
+}
+
 bool HeadlessHost::screenshot(const std::string& file) {
     if (!renderer_) {
         engine::logError("screenshot: no renderer could be made for headless frames");
@@ -47,10 +62,8 @@ bool HeadlessHost::screenshot(const std::string& file) {
 bool HeadlessHost::dump(const std::string& file) { return dumpGameData(absoluteFrom(launchDir_, file)); }
 
 int runHeadless(HostSession& session, FrameDrawer& drawer, const std::string& scriptPath,
-                const std::string& launchDir) {
-    HeadlessHost target(session, drawer,
-                        engine::Renderer::createHeadless(HeadlessHost::kFrameWidth, HeadlessHost::kFrameHeight),
-                        launchDir);
+                const std::string& launchDir, int frameWidth, int frameHeight) {
+    HeadlessHost target(session, drawer, engine::Renderer::createHeadless(frameWidth, frameHeight), launchDir);
     ScriptResult result;
     if (scriptPath.empty()) {
         result = runScript(std::cin, "standard input", target);

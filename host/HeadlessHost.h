@@ -29,10 +29,13 @@ public:
     void enterBackground() override;
     void enterForeground() override;
     void passTime(double seconds) override;
+    void pressKey(HostKey key) override;
+    [[noreturn]] void killProcess() override;
     bool screenshot(const std::string& file) override;
     bool dump(const std::string& file) override;
 
-    // The drawing size of headless frames: the portrait design resolution.
+    // The drawing size of headless frames unless --window-size gives one:
+    // the portrait design resolution.
     static constexpr int kFrameWidth = 720;
     static constexpr int kFrameHeight = 1280;
 
@@ -43,9 +46,9 @@ private:
     std::string launchDir_;
 };
 
-// Runs the script (a file, or standard input when `scriptPath` is empty);
-// returns the exit status.
+// Runs the script (a file, or standard input when `scriptPath` is empty)
+// with frames of `frameWidth` x `frameHeight` pixels; returns the exit status.
 int runHeadless(HostSession& session, FrameDrawer& drawer, const std::string& scriptPath,
-                const std::string& launchDir);
+                const std::string& launchDir, int frameWidth, int frameHeight);
 
 } // namespace host

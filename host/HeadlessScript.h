@@ -3,6 +3,8 @@
 // comment. Parsing checks every argument, so a script stops at its first
 // bad line with the line number and a clear message.
 
+#include "host/HostKeys.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,11 +12,12 @@
 namespace host {
 
 struct ScriptCommand {
-    enum class Kind { Down, Move, Up, Tap, Drag, Frames, Advance, Background, Foreground, Away, Screenshot, Dump, Quit };
+    enum class Kind { Down, Move, Up, Tap, Drag, Frames, Advance, Background, Foreground, Away, Key, Screenshot, Dump, Kill, Quit };
 
     Kind kind = Kind::Quit;
     std::vector<double> numbers; // coordinates, counts or seconds, as the command takes them
     std::string file;            // screenshot and dump
+    HostKey key = HostKey::Back; // key
 };
 
 struct ParsedLine {

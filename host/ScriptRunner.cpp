@@ -52,6 +52,8 @@ bool runCommand(const ScriptCommand& command, HeadlessTarget& target) {
         break;
     case Kind::Screenshot: return target.screenshot(command.file);
     case Kind::Dump: return target.dump(command.file);
+    case Kind::Key: target.pressKey(command.key); break;
+    case Kind::Kill: target.killProcess();
     case Kind::Quit: break;
     }
     return true;
@@ -67,11 +69,13 @@ ScriptResult runScript(std::istream& script, const std::string& name, HeadlessTa
         if (!parsed.error.empty()) return {2, where + parsed.error, result.linesRun};
         if (!parsed.command) continue;
         if (parsed.command->kind == Kind::Quit) break;
+        const bool closes = parsed.command->kind == Kind::Key && parsed.command->key == HostKey::Quit;
         if (!runCommand(*parsed.command, target)) {
             return {2, where + "could not write \"" + parsed.command->file + "\" (see the log line above)",
                     result.linesRun};
         }
         ++result.linesRun;
+        if (closes) break;
     }
     return result;
 }

@@ -3,6 +3,7 @@
 #include "common/Common.h"
 #include "util/VisibleRect.h"
 #include "app/GameSceneFactory.h"
+#include "room/MainRoomLayer.h"
 
 #include "engine/core/Director.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
@@ -24,6 +25,7 @@ bool LogoImplLayer::init() {
         addChild(title);
     }
     remainingTime_ = 1.0f;
+    roomContent_ = engine::ContentPreloader(MainRoomLayer::contentLayouts(), MainRoomLayer::contentAtlases());
 
     auto listener = engine::EventListenerTouchOneByOne::create();
     listener->onTouchBegan = [this](engine::Touch*, engine::Event*) {
@@ -42,6 +44,9 @@ void LogoImplLayer::onEnter() {
 }
 
 void LogoImplLayer::update(float dt) {
+    // The room's files load while the logo shows, a frame's share at a time;
+    // what a skipped logo leaves the room's own frame loads.
+    roomContent_.step(kPreloadSecondsPerFrame);
     remainingTime_ = std::max(0.0f, remainingTime_ - dt);
     if (remainingTime_ == 0.0f) engine::Director::instance().replaceScene(createGameScene());
 }

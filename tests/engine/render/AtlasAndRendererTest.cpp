@@ -127,6 +127,12 @@ TEST(RendererTest, HeadlessQuadsLandWhereTheDesignSpaceSays) {
 }
 
 TEST(RendererTest, QuadsOfOneTextureGoOutInOneCall) {
+    // Batching is what a GPU renderer sees; the software renderer's picture
+    // cache would draw these scaled quads one blit each.
+    const engine::RenderShortcuts all = engine::Renderer::shortcuts();
+    engine::RenderShortcuts batched = all;
+    batched.scaledPictureCache = false;
+    engine::Renderer::setShortcuts(batched);
     testsupport::TempDir dir;
     ASSERT_TRUE(rendertest::writeTwoColourPng(dir.file("a.png"), 4, 4, {255, 0, 0, 255}, {0, 0, 255, 255}));
     auto renderer = engine::Renderer::createHeadless(32, 32);
@@ -146,6 +152,25 @@ TEST(RendererTest, QuadsOfOneTextureGoOutInOneCall) {
     EXPECT_TRUE(rendertest::near(rendertest::pixelAt(frame, 1, 28), {255, 0, 0, 255}, 8));
     EXPECT_TRUE(rendertest::near(rendertest::pixelAt(frame, 7, 28), {0, 0, 255, 255}, 8));
     SDL_FreeSurface(frame);
+    engine::Renderer::setShortcuts(all);
+}
+
+} // namespace
+
+namespace {
+
+// Drawn smaller than made (a small window), a picture is filtered rather
+// than sampled: a thin stroke of a text fades instead of vanishing.
+TEST(RendererTest, TexturesAreFilteredWhenScaled) {
+    auto renderer = engine::Renderer::createHeadless(16, 16);
+    auto texture = engine::Texture::fromSurface(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32),
+                                                "stroke");
+    ASSERT_NE(texture, nullptr);
+    SDL_Texture* copy = texture->sdlTexture(renderer->sdlRenderer());
+    ASSERT_NE(copy, nullptr);
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    ASSERT_EQ(SDL_GetTextureScaleMode(copy, &mode), 0);
+    EXPECT_EQ(mode, SDL_ScaleModeLinear);
 }
 
 } // namespace
