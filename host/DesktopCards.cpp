@@ -1,6 +1,6 @@
 #include "host/DesktopCards.h"
 
-#include "app/TextDictionary.h"
+#include "common/TextDictionary.h"
 #include "common/Common.h"
 
 #include "engine/base/Log.h"

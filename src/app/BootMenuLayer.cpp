@@ -3,7 +3,7 @@
 #include "common/Common.h"
 #include "app/GameSceneFactory.h"
 #include "app/LogoLayer.h"
-#include "app/TextDictionary.h"
+#include "common/TextDictionary.h"
 #include "util/AudioManager.h"
 #include "util/ListViewLayer.h"
 #include "util/VisibleRect.h"

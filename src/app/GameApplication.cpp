@@ -3,7 +3,7 @@
 #include "app/AppStart.h"
 #include "common/Common.h"
 #include "app/LogoLayer.h"
-#include "app/TextDictionary.h"
+#include "common/TextDictionary.h"
 #include "model/GameData.h"
 #include "model/Persistence.h"
 #include "platform/ADGConnection.h"

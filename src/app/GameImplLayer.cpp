@@ -1,7 +1,7 @@
 #include "app/GameImplLayer.h"
 
 #include "common/Common.h"
-#include "app/TextDictionary.h"
+#include "common/TextDictionary.h"
 #include "room/MainRoomLayer.h"
 #include "room/RoomSounds.h"
 

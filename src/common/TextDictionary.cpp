@@ -1,4 +1,4 @@
-#include "app/TextDictionary.h"
+#include "common/TextDictionary.h"
 
 #include "common/Common.h"
 
