@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace uitest {
+namespace screenstest {
 namespace {
 
 std::string howtoFile(const std::string& records) {
@@ -219,4 +219,4 @@ TEST_F(CreditTest, TheShippedNoticesScrollToTheirEnd) {
 }
 
 } // namespace
-} // namespace uitest
+} // namespace screenstest

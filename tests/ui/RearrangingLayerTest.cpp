@@ -12,7 +12,7 @@
 
 #include <array>
 
-namespace uitest {
+namespace screenstest {
 namespace {
 
 std::array<int, GameData::kPlacementPlaceNum> placements() {
@@ -270,4 +270,4 @@ TEST_F(RearrangingTest, OpensAndClosesWithAFadeAndAScale) {
 }
 
 } // namespace
-} // namespace uitest
+} // namespace screenstest

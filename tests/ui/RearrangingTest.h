@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace uitest {
+namespace screenstest {
 
 class RearrangingTest : public ScreenTest {
 protected:
@@ -72,4 +72,4 @@ protected:
     engine::RefPtr<RearrangingLayer> layer;
 };
 
-} // namespace uitest
+} // namespace screenstest

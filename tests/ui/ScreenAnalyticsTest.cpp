@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace uitest {
+namespace screenstest {
 namespace {
 
 class ScreenAnalyticsTest : public ScreenTest {};
@@ -38,4 +38,4 @@ TEST_F(ScreenAnalyticsTest, EachScreenReportsItsNameWhenItOpens) {
 }
 
 } // namespace
-} // namespace uitest
+} // namespace screenstest

@@ -28,7 +28,7 @@
 #include <fstream>
 #include <string>
 
-namespace uitest {
+namespace screenstest {
 
 inline constexpr float kFrame = 1.0f / 60.0f;
 
@@ -118,4 +118,4 @@ private:
     }
 };
 
-} // namespace uitest
+} // namespace screenstest

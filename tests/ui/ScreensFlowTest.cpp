@@ -16,7 +16,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace uitest {
+namespace screenstest {
 namespace {
 
 std::string fileBytes(const std::string& path) {
@@ -84,4 +84,4 @@ TEST_F(ScreensFlowTest, RearrangeReadTheHowtoAndScrollTheCredits) {
 }
 
 } // namespace
-} // namespace uitest
+} // namespace screenstest

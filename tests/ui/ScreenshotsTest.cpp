@@ -15,7 +15,7 @@
 
 #include <cstdlib>
 
-namespace uitest {
+namespace screenstest {
 namespace {
 
 class ScreenshotsTest : public RearrangingTest {
@@ -61,4 +61,4 @@ TEST_F(ScreenshotsTest, EveryScreenInEveryLanguage) {
 }
 
 } // namespace
-} // namespace uitest
+} // namespace screenstest
