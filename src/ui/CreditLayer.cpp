@@ -1,6 +1,6 @@
 #include "ui/CreditLayer.h"
 
-#include "ui/LayoutLookup.h"
+#include "util/LayoutNodes.h"
 
 #include "common/Common.h"
 #include "util/AudioManager.h"
@@ -27,9 +27,9 @@ bool CreditLayer::init() {
     layoutRoot_ = root.get();
     util::setRecursiveButtonAnimation(layoutRoot_);
 
-    auto* back = ui::requireNode<engine::Button>(layoutRoot_, "button_back", file);
-    listView_ = ui::requireNode<engine::ListView>(layoutRoot_, "listview", file);
-    text_ = ui::requireNode<engine::Text>(listView_, "text_1", file);
+    auto* back = util::findLayoutNode<engine::Button>(layoutRoot_, "button_back", file);
+    listView_ = util::findLayoutNode<engine::ListView>(layoutRoot_, "listview", file);
+    text_ = util::findLayoutNode<engine::Text>(listView_, "text_1", file);
     if (!back || !listView_ || !text_) return false;
     back->addTouchEventListener([this](engine::Widget* sender, engine::TouchEventType type) { onBack(sender, type); });
     checker_.regist(back);

@@ -1,6 +1,6 @@
 #include "ui/HowtoLayer.h"
 
-#include "ui/LayoutLookup.h"
+#include "util/LayoutNodes.h"
 
 #include "common/Common.h"
 #include "util/AudioManager.h"
@@ -47,12 +47,12 @@ bool HowtoLayer::init() {
     layoutRoot_ = root.get();
     util::setRecursiveButtonAnimation(layoutRoot_);
 
-    currentPageText_ = ui::requireNode<engine::Text>(layoutRoot_, "text_page_current", file);
-    auto* maxPageText = ui::requireNode<engine::Text>(layoutRoot_, "text_page_max", file);
-    pageView_ = ui::requireNode<engine::PageView>(layoutRoot_, "pageview", file);
-    rightArrow_ = ui::requireNode<engine::Button>(layoutRoot_, "//button_arrow_right", file);
-    leftArrow_ = ui::requireNode<engine::Button>(layoutRoot_, "//button_arrow_left", file);
-    auto* back = ui::requireNode<engine::Button>(layoutRoot_, "//button_back", file);
+    currentPageText_ = util::findLayoutNode<engine::Text>(layoutRoot_, "text_page_current", file);
+    auto* maxPageText = util::findLayoutNode<engine::Text>(layoutRoot_, "text_page_max", file);
+    pageView_ = util::findLayoutNode<engine::PageView>(layoutRoot_, "pageview", file);
+    rightArrow_ = util::findLayoutNode<engine::Button>(layoutRoot_, "//button_arrow_right", file);
+    leftArrow_ = util::findLayoutNode<engine::Button>(layoutRoot_, "//button_arrow_left", file);
+    auto* back = util::findLayoutNode<engine::Button>(layoutRoot_, "//button_back", file);
     if (!currentPageText_ || !maxPageText || !pageView_ || !rightArrow_ || !leftArrow_ || !back) return false;
 
     currentPageText_->setString("1");
@@ -88,11 +88,11 @@ bool HowtoLayer::addPages(const std::string& layoutFile) {
         // One page a record, from a fresh copy of the page layout.
         const engine::RefPtr<engine::Node> tree = engine::LayoutReader::createNode(layoutFile);
         if (!tree) return false;
-        auto* page = ui::requireNode<engine::Widget>(tree.get(), "base_node", layoutFile);
-        auto* picture1 = ui::requireNode<engine::Node>(page, "//sprite_1", layoutFile);
-        auto* picture2 = ui::requireNode<engine::Node>(page, "//sprite_2", layoutFile);
-        auto* text1 = ui::requireNode<engine::Text>(page, "//text_1", layoutFile);
-        auto* text2 = ui::requireNode<engine::Text>(page, "//text_2", layoutFile);
+        auto* page = util::findLayoutNode<engine::Widget>(tree.get(), "base_node", layoutFile);
+        auto* picture1 = util::findLayoutNode<engine::Node>(page, "//sprite_1", layoutFile);
+        auto* picture2 = util::findLayoutNode<engine::Node>(page, "//sprite_2", layoutFile);
+        auto* text1 = util::findLayoutNode<engine::Text>(page, "//text_1", layoutFile);
+        auto* text2 = util::findLayoutNode<engine::Text>(page, "//text_2", layoutFile);
         if (!page || !picture1 || !picture2 || !text1 || !text2) return false;
         const engine::RefPtr<engine::Widget> kept(page);
         page->removeFromParentAndCleanup(false);

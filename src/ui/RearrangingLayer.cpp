@@ -1,6 +1,6 @@
 #include "ui/RearrangingLayer.h"
 
-#include "ui/LayoutLookup.h"
+#include "util/LayoutNodes.h"
 #include "ui/RearrangingCandidates.h"
 
 #include "common/Common.h"
@@ -93,25 +93,25 @@ bool RearrangingLayer::loadLayout() {
     layoutRoot_ = root.get();
     util::setRecursiveButtonAnimation(layoutRoot_);
 
-    board_ = ui::requireNode<engine::Node>(layoutRoot_, "board", file);
+    board_ = util::findLayoutNode<engine::Node>(layoutRoot_, "board", file);
     if (!board_) return false;
     board_->setPositionY(kBoardHiddenY);
     boardShown_ = false;
-    listView_ = ui::requireNode<engine::ListView>(board_, "listview", file);
+    listView_ = util::findLayoutNode<engine::ListView>(board_, "listview", file);
     if (!listView_) return false;
     listSize_ = listView_->getContentSize();
 
     for (int place = 0; place < kPlaceNum; ++place) {
         char name[24];
         std::snprintf(name, sizeof name, "button%02d", place + 1);
-        engine::Button* spot = ui::requireNode<engine::Button>(layoutRoot_, name, file);
+        engine::Button* spot = util::findLayoutNode<engine::Button>(layoutRoot_, name, file);
         if (!spot) return false;
         spot->setTag(place);
         spot->addTouchEventListener([this](engine::Widget* sender, engine::TouchEventType type) { onSpotButton(sender, type); });
         spotButtons_[at(place)] = spot;
     }
-    auto* cancel = ui::requireNode<engine::Button>(layoutRoot_, "button_cancel", file);
-    auto* ok = ui::requireNode<engine::Button>(layoutRoot_, "button_ok", file);
+    auto* cancel = util::findLayoutNode<engine::Button>(layoutRoot_, "button_cancel", file);
+    auto* ok = util::findLayoutNode<engine::Button>(layoutRoot_, "button_ok", file);
     if (!cancel || !ok) return false;
     cancel->addTouchEventListener([this](engine::Widget* sender, engine::TouchEventType type) { onCancel(sender, type); });
     ok->addTouchEventListener([this](engine::Widget* sender, engine::TouchEventType type) { onOk(sender, type); });
