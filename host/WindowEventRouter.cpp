@@ -3,6 +3,7 @@
 #include "host/HostKeys.h"
 
 #include "engine/core/Director.h"
+#include "engine/ui/WheelScroll.h"
 
 #include <SDL_touch.h>
 
@@ -60,6 +61,7 @@ void WindowEventRouter::handle(const SDL_Event& event) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: finger(event.tfinger); break;
+    case SDL_MOUSEWHEEL: wheel(event.wheel); break;
     default: break;
     }
 }
@@ -108,6 +110,15 @@ void WindowEventRouter::mouseDown(const SDL_MouseButtonEvent& event) {
     }
     mouseDown_ = true;
     session_.touchBegan(0, point);
+}
+
+void WindowEventRouter::wheel(const SDL_MouseWheelEvent& event) {
+    if (event.which == SDL_TOUCH_MOUSEID || session_.services().ads().isInterstitialShowing()) return;
+    const float notches = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.preciseY : event.preciseY;
+    if (notches == 0) return;
+    engine::scrollWheelAt(designPoint(static_cast<float>(event.mouseX) * pixelsPerPoint_,
+                                      static_cast<float>(event.mouseY) * pixelsPerPoint_),
+                          notches);
 }
 
 int WindowEventRouter::fingerNumber(SDL_FingerID id) {

@@ -2,8 +2,8 @@
 // Turns the window's SDL events into the game's: the mouse is finger 0 and
 // real fingers are 1, 2, ...; minimising and restoring are background and
 // foreground; closing (or Ctrl+Q) is background, then the end of the loop;
-// Escape is the back button. Clicks on the
-// ad placeholders go to them instead of the game.
+// Escape is the back button. Clicks on the ad placeholders go to them
+// instead of the game. The wheel scrolls the list under the pointer.
 
 #include "host/HostSession.h"
 
@@ -40,6 +40,7 @@ private:
     void key(const SDL_KeyboardEvent& event);
     void close();
     void finger(const SDL_TouchFingerEvent& event);
+    void wheel(const SDL_MouseWheelEvent& event);
     engine::Vec2 designPoint(float pixelX, float pixelY) const;
     int fingerNumber(SDL_FingerID id);
 

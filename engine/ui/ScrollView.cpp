@@ -80,6 +80,13 @@ void ScrollView::scrollToOffset(float offset, float seconds) {
     if (autoTime_ == 0) update(0);
 }
 
+bool ScrollView::scrollByWheel(float notches) {
+    if (direction_ != ScrollDirection::Vertical || dragging_) return false;
+    const float from = autoScrolling_ ? autoTo_ : getScrollOffset();
+    scrollToOffset(from - notches * kWheelStep, kWheelGlideSeconds);
+    return true;
+}
+
 void ScrollView::onEnter() {
     Panel::onEnter();
     scheduleUpdate();

@@ -36,6 +36,13 @@ public:
     void setScrollOffset(float offset);
     // Glides there over `seconds`.
     void scrollToOffset(float offset, float seconds);
+    // A mouse wheel over a vertical view: each notch away from the user
+    // (positive, as SDL counts) glides kWheelStep points back towards the
+    // top; notches that come quickly add up. False for a horizontal view
+    // (pages turn by dragging).
+    static constexpr float kWheelStep = 90;
+    static constexpr float kWheelGlideSeconds = 0.12f;
+    bool scrollByWheel(float notches);
     bool isDragging() const { return dragging_; }
     bool isAutoScrolling() const { return autoScrolling_; }
 

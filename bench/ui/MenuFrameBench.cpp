@@ -1,0 +1,108 @@
+// One frame of the game scene at 720 x 1280, in microseconds, with the cat
+// or the goods menu open over the room, against the room alone: updated and
+// drawn by the software renderer, and updated only. A game well on its way:
+// eight cats, six goods made and one being made, so every entry refreshes
+// texts and states each frame.
+
+#include "app/GameLayer.h"
+#include "ui/CatMenuLayer.h"
+#include "ui/GoodsMenuLayer.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Random.h"
+#include "engine/base/SettingsStore.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SceneDrawer.h"
+#include "model/CatRules.h"
+#include "model/GameData.h"
+#include "model/GameTables.h"
+#include "model/GoodsRules.h"
+#include "model/Persistence.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+enum Menu { kNoMenu = 0, kCatMenu = 1, kGoodsMenu = 2 };
+
+void advancedGame() {
+    for (int cat = 0; cat < 8; ++cat) {
+        getCatData(cat).isUnlock = true;
+        getCatData(cat).lastSelectTime = engine::Clock::now();
+        setCatLevel(cat, 1 + cat * 30);
+    }
+    for (int goods = 0; goods < 6; ++goods) {
+        getGoodsData(goods).isUnlock = true;
+        setGoodsLevel(goods, 1 + goods * 10);
+    }
+    getGameData().currentHoldProduction.fromString("1000000000000");
+    makeGoods(6);
+}
+
+// The scene, or null when the room or the menu could not be built.
+engine::RefPtr<engine::Scene> startGame(int menu) {
+    engine::Clock::useManual(1'800'000'000.0);
+    engine::seedRandom(7);
+    engine::Director* director = &engine::Director::instance();
+    director->reset();
+    director->setDesignResolutionSize(720, 1280);
+    director->setLanguageOverride("en");
+    engine::FileUtils::instance().setSearchPaths({VELUNE_BUILT_DATA});
+    engine::AudioEngine::instance().useNullBackend();
+    engine::SettingsStore::instance().reset();
+    initCalcTable();
+    resetGameData();
+    advancedGame();
+    engine::RefPtr<engine::Scene> scene = GameLayer::createScene();
+    if (scene->getChildrenCount() != 1) return {};
+    engine::RefPtr<engine::Node> layer;
+    if (menu == kCatMenu) layer = CatMenuLayer::create();
+    if (menu == kGoodsMenu) layer = GoodsMenuLayer::create();
+    if (menu != kNoMenu && !layer) return {};
+    if (layer) scene->getChildren().front()->addChild(layer);
+    director->runWithScene(scene);
+    director->tick(0.0f);
+    return scene;
+}
+
+void runFrames(benchmark::State& state, bool draw) {
+    engine::Director* director = &engine::Director::instance();
+    const engine::RefPtr<engine::Scene> scene = startGame(static_cast<int>(state.range(0)));
+    if (!scene) {
+        state.SkipWithError("the game scene or the menu could not be built");
+        director->reset();
+        return;
+    }
+    std::unique_ptr<engine::Renderer> renderer;
+    if (draw) {
+        renderer = engine::Renderer::createHeadless(720, 1280);
+        engine::Renderer::makeCurrent(renderer.get());
+        renderer->setDesignSize(720, 1280);
+    }
+    for (auto _ : state) {
+        engine::Clock::advance(kFrame);
+        director->tick(kFrame);
+        if (renderer) {
+            renderer->beginFrame();
+            engine::SceneDrawer::drawTree(*scene, *renderer);
+        }
+    }
+    director->reset();
+    engine::Renderer::makeCurrent(nullptr);
+}
+
+void BM_MenuFrame(benchmark::State& state) { runFrames(state, true); }
+void BM_MenuUpdate(benchmark::State& state) { runFrames(state, false); }
+
+// Argument: 0 the room alone, 1 with the cat menu, 2 with the goods menu.
+BENCHMARK(BM_MenuFrame)->Arg(kNoMenu)->Arg(kCatMenu)->Arg(kGoodsMenu)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MenuUpdate)->Arg(kNoMenu)->Arg(kCatMenu)->Arg(kGoodsMenu)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+BENCHMARK_MAIN();

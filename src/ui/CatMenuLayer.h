@@ -1,0 +1,113 @@
+#pragma once
+// The cat menu: the 15 cats in a list, each with its name, icon, level,
+// mood line, production, the price of its next level and a buy or level-up
+// button. Here the player lets new cats join, raises their levels and picks
+// the cat that lives in the room. The main UI hosts it (MainUILayerInterface).
+//
+// Every frame the entries follow the game data, so the balance and purchases
+// show at once. Each showing draws the cats' moods anew; a cat left out of
+// the room for a day is "away", and bringing it back before the menu closes
+// refills half the tap stock.
+
+#include "ui/DataPanelSwitch.h"
+
+#include "util/MainUILayerInterface.h"
+#include "util/MultipleButtonsChecker.h"
+#include "util/SimpleXmlParser.h"
+
+#include "engine/core/Layer.h"
+#include "engine/core/RefPtr.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+class ListView;
+class Sprite;
+class Text;
+class Widget;
+}
+
+class CatMenuLayer : public engine::Layer, public util::mainUILayerInterface {
+public:
+    static constexpr const char* kLevelUpSound = "sound/se/levelup.wav";
+
+    static engine::RefPtr<CatMenuLayer> create();
+
+    bool init() override;
+    void onEnter() override;
+    void update(float dt) override;
+
+    // util::mainUILayerInterface
+    engine::Node* getBaseNode() override { return baseNode_; }
+    void setup() override;
+    void terminate() override;
+    void setEnableButton(bool enabled) override { buttonEnabled_ = enabled; }
+
+    // Draws every cat's status again; see the header comment.
+    void resetCatStatus();
+    const std::vector<int>& getAwayCats() const { return awayCats_; }
+
+    // The widgets of entry i (entry i shows cat i), for the main UI's tests
+    // and scripts.
+    engine::Button* getBuyButton(int i) const { return buttonBuy_.at(static_cast<std::size_t>(i)).get(); }
+    engine::Widget* getSelectArea(int i) const { return catSelectArea_.at(static_cast<std::size_t>(i)).get(); }
+    engine::ListView* getListView() const { return listView_; }
+    const DataPanelSwitch& getDataPanelSwitch() const { return dataPanelSwitch_; }
+
+private:
+    bool loadEntry(const tinyxml2::XMLElement* record);
+
+    void updateCatNameText(int i);
+    void updateCatIcon(int i);
+    void updateBuyButton(int i);
+    void updateLevelValueText(int i);
+    void updateExplanationText(int i);
+    void updatePriceValueText(int i);
+    void updateItemNode();
+
+    void onBuy(engine::Widget* sender, engine::TouchEventType type);
+    void onSelect(engine::Widget* sender, engine::TouchEventType type);
+
+    util::MultipleButtonsChecker buttonChecker_;
+
+    // [SECTION] Entry children
+    // One list per child name of the list entries, in the order of the records.
+    std::vector<engine::RefPtr<engine::Widget>> catSelectArea_;
+    std::vector<engine::RefPtr<engine::Text>> textName_;
+    std::vector<engine::RefPtr<engine::Sprite>> catIcon_;
+    std::vector<engine::RefPtr<engine::Sprite>> newIcon_;
+    std::vector<engine::RefPtr<engine::Sprite>> selectIcon_;
+    std::vector<engine::RefPtr<engine::Text>> textLevelValue_;
+    std::vector<engine::RefPtr<engine::Text>> textLevel_;
+    std::vector<engine::RefPtr<engine::Sprite>> hukidashiDataOn_;
+    std::vector<engine::RefPtr<engine::Sprite>> hukidashiDataOff_;
+    std::vector<engine::RefPtr<engine::Text>> textExplanationData1_;
+    std::vector<engine::RefPtr<engine::Text>> textExplanationData2_;
+    std::vector<engine::RefPtr<engine::Text>> textExplanationDataHead1_;
+    std::vector<engine::RefPtr<engine::Text>> textExplanationDataHead2_;
+    std::vector<engine::RefPtr<engine::Text>> textStatus_;
+    std::vector<engine::RefPtr<engine::Text>> textMaxLevel_;
+    std::vector<engine::RefPtr<engine::Text>> textNextLevel_;
+    std::vector<engine::RefPtr<engine::Text>> textPriceValue_;
+    std::vector<engine::RefPtr<engine::Sprite>> kedama_;
+    std::vector<engine::RefPtr<engine::Button>> buttonBuy_;
+
+    // [SECTION] Texts of "cat_param.xml"
+    std::vector<std::string> displayNames_;
+    std::vector<std::string> iconFileNames_;   // by the last resetCatStatus
+    std::vector<std::string> statusMessages_;  // by the last resetCatStatus
+    std::vector<int> awayCats_;
+    util::SimpleXmlParser parser_;
+    std::string secretName_;
+    std::string secretPrice_;
+    std::string secretExplanation_;
+    int normalRate_ = 0;
+
+    DataPanelSwitch dataPanelSwitch_;
+    bool buttonEnabled_ = false;
+    engine::Node* baseNode_ = nullptr;
+    engine::ListView* listView_ = nullptr;
+    std::string itemFile_;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// The pair of buttons at the top of the cat and goods menus that show or
+// hide the detailed data of every entry. The choice is the game data's
+// `isShowData`, so both menus always show the same panels.
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Node;
+class Widget;
+}
+namespace util {
+class MultipleButtonsChecker;
+}
+
+class DataPanelSwitch {
+public:
+    // Finds "button_data_on" and "button_data_off" on the layout's root,
+    // routes them and registers both with the menu's checker. A press counts
+    // only while `buttonsEnabled` answers true. False (logged) when a button
+    // is missing.
+    bool bind(engine::Node* root, const std::string& file, util::MultipleButtonsChecker& checker,
+              std::function<bool()> buttonsEnabled);
+
+    // "button_data_on" while the data is shown, "button_data_off" otherwise.
+    void update();
+
+    engine::Widget* getDataOnButton() const { return dataOnButton_; }
+    engine::Widget* getDataOffButton() const { return dataOffButton_; }
+
+private:
+    engine::Widget* dataOnButton_ = nullptr;
+    engine::Widget* dataOffButton_ = nullptr;
+};

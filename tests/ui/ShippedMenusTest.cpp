@@ -1,0 +1,81 @@
+// The menus as they ship, in every language: both build from the data
+// folder with no complaint (every node, picture and effect format is
+// there), every entry has a name and its own icon, and every goods' effect
+// line is a number.
+
+#include "MenuTestSupport.h"
+
+#include "ui/CatMenuLayer.h"
+#include "ui/GoodsMenuLayer.h"
+
+#include "model/CatRules.h"
+#include "model/GoodsRules.h"
+#include "support/LogCapture.h"
+
+#include <set>
+
+namespace menutest {
+namespace {
+
+class ShippedMenusTest : public MenuTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        director().setLanguageOverride(GetParam());
+        for (int i = 0; i < GameData::kCatNum; ++i) {
+            getCatData(i).isUnlock = true;
+            getCatData(i).lastSelectTime = engine::Clock::now();
+            setCatLevel(i, 1);
+        }
+        for (int i = 0; i < GameData::kGoodsNum; ++i) {
+            getGoodsData(i).isUnlock = true;
+            setGoodsLevel(i, 1);
+        }
+    }
+};
+
+TEST_P(ShippedMenusTest, BothMenusBuildWithEveryEntryShowingItself) {
+    testsupport::LogCapture log;
+    auto cats = CatMenuLayer::create();
+    ASSERT_TRUE(cats);
+    scene->addChild(cats);
+    list = cats->getListView();
+    ASSERT_EQ(list->getItems().size(), static_cast<std::size_t>(GameData::kCatNum));
+    std::set<std::string> names, icons;
+    for (int i = 0; i < GameData::kCatNum; ++i) {
+        names.insert(text(i, "text_name"));
+        icons.insert(picture(i, "cat_icon"));
+        EXPECT_FALSE(text(i, "text_status").empty()) << "cat " << i;
+    }
+    EXPECT_EQ(names.size(), static_cast<std::size_t>(GameData::kCatNum));
+    EXPECT_EQ(icons.size(), static_cast<std::size_t>(GameData::kCatNum));
+    // Japanese prices are set 6 points tighter.
+    const float kerning = std::string(GetParam()) == "ja" ? -6.0f : 0.0f;
+    EXPECT_FLOAT_EQ(
+        dynamic_cast<engine::Text*>(child(0, "text_price_value"))->getVirtualRenderer()->getAdditionalKerning(),
+        kerning);
+
+    auto goods = GoodsMenuLayer::create();
+    ASSERT_TRUE(goods);
+    scene->addChild(goods);
+    list = goods->getListView();
+    frame();
+    names.clear();
+    icons.clear();
+    for (int i = 0; i < GameData::kGoodsNum; ++i) {
+        names.insert(text(i, "text_name"));
+        icons.insert(picture(i, "goods_icon"));
+        EXPECT_NE(text(i, "text_explanation_data_2").find_first_of("0123456789"), std::string::npos) << "goods " << i;
+    }
+    EXPECT_EQ(names.size(), static_cast<std::size_t>(GameData::kGoodsNum));
+    EXPECT_EQ(icons.size(), static_cast<std::size_t>(GameData::kGoodsNum));
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedMenusTest, ::testing::Values("ja", "en", "zh"),
+                         [](const ::testing::TestParamInfo<const char*>& language) {
+                             return std::string(language.param) == "zh" ? "zh" : language.param;
+                         });
+
+} // namespace
+} // namespace menutest
