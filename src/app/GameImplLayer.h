@@ -24,6 +24,7 @@ class EventListenerCustom;
 }  // namespace engine
 
 class MainRoomLayer;
+class MainUILayer;
 
 class GameImplLayer : public engine::Layer {
 public:
@@ -46,6 +47,7 @@ public:
 
     GameRules& getRules() { return rules_; }
     MainRoomLayer* getRoom() const { return room_; }
+    MainUILayer* getMainUI() const { return mainUI_; }
 
 private:
     void updateTapHairballRecovery();
@@ -53,6 +55,7 @@ private:
 
     GameRules rules_;
     MainRoomLayer* room_ = nullptr;
+    MainUILayer* mainUI_ = nullptr;
     engine::RefPtr<engine::EventListenerCustom> backgroundListener_;
     engine::RefPtr<engine::EventListenerCustom> foregroundListener_;
     engine::RefPtr<engine::EventListenerCustom> lifecycleListener_;

@@ -1,0 +1,53 @@
+#include "ui/MainUIScreens.h"
+
+#include "engine/core/Log.h"
+
+#include <array>
+
+namespace {
+
+// One line per menu: the slot's create function, or nullptr while the game
+// has no such menu.
+std::array<HostedMenuFactory, kMenuCount> menuFactories = {
+    nullptr,  // kMenuCat: createHostedMenu<CatMenuLayer>
+    nullptr,  // kMenuGoods: createHostedMenu<GoodsMenuLayer>
+    nullptr,  // kMenuGame: createHostedMenu<GameMenuLayer>
+};
+
+bool isMenuSlot(int index) { return index >= 0 && index < kMenuCount; }
+
+// StoryUnLockLayer::create(story), then setCloseCallback(onClose).
+engine::RefPtr<engine::Node> createShippedStoryUnlockScreen(int, std::function<void()>) { return {}; }
+
+StoryUnlockFactory& storyUnlockFactory() {
+    static StoryUnlockFactory factory = createShippedStoryUnlockScreen;
+    return factory;
+}
+
+} // namespace
+
+HostedMenu createMainUIMenu(int index) {
+    if (!isMenuSlot(index)) return {};
+    const HostedMenuFactory factory = menuFactories[static_cast<std::size_t>(index)];
+    return factory ? factory() : HostedMenu{};
+}
+
+HostedMenuFactory setMainUIMenuFactory(int index, HostedMenuFactory factory) {
+    if (!isMenuSlot(index)) return nullptr;
+    HostedMenuFactory& slot = menuFactories[static_cast<std::size_t>(index)];
+    return std::exchange(slot, factory);
+}
+
+engine::RefPtr<engine::Node> createStoryUnlockScreen(int story, std::function<void()> onClose) {
+    const StoryUnlockFactory& factory = storyUnlockFactory();
+    return factory ? factory(story, std::move(onClose)) : engine::RefPtr<engine::Node>{};
+}
+
+StoryUnlockFactory setStoryUnlockFactory(StoryUnlockFactory factory) {
+    return std::exchange(storyUnlockFactory(), std::move(factory));
+}
+
+void openThisGamesStorePage() {
+    // Common::openAppPageURL() opens the page through the host.
+    engine::logWarning("MainUI: the store page cannot be opened in this build");
+}
