@@ -3,9 +3,14 @@
 #include "host/GameDataDump.h"
 #include "host/HostSetup.h"
 #include "host/ScriptRunner.h"
+#include "host/ShownNodesJson.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/core/FileIO.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/ShownNodes.h"
 
 #include <fstream>
 #include <iostream>
@@ -44,6 +49,27 @@ bool HeadlessHost::screenshot(const std::string& file) {
 }
 
 bool HeadlessHost::dump(const std::string& file) { return dumpGameData(absoluteFrom(launchDir_, file)); }
+
+namespace {
+
+engine::Rect designScreen() {
+    return {{0.0f, 0.0f}, engine::Director::getInstance()->getDesignResolutionSize()};
+}
+
+} // namespace
+
+bool HeadlessHost::writeUi(const std::string& file) {
+    const engine::Rect screen = designScreen();
+    const auto shown = engine::findShownNamedNodes(engine::Director::getInstance()->getRunningScene(), screen);
+    const bool covered = session_.services().ads().isInterstitialShowing();
+    return engine::writeFileAtomically(absoluteFrom(launchDir_, file), shownNodesJson(shown, covered ? &screen : nullptr));
+}
+
+std::optional<engine::Vec2> HeadlessHost::findShownNode(const std::string& name, int n) {
+    const auto shown = engine::findShownNode(engine::Director::getInstance()->getRunningScene(), designScreen(), name, n);
+    if (!shown) return std::nullopt;
+    return shown->centre();
+}
 
 int runHeadless(HostSession& session, FrameDrawer& drawer, const std::string& scriptPath,
                 const std::string& launchDir) {

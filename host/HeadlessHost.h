@@ -31,6 +31,8 @@ public:
     void passTime(double seconds) override;
     bool screenshot(const std::string& file) override;
     bool dump(const std::string& file) override;
+    bool writeUi(const std::string& file) override;
+    std::optional<engine::Vec2> findShownNode(const std::string& name, int n) override;
 
     // The drawing size of headless frames: the portrait design resolution.
     static constexpr int kFrameWidth = 720;

@@ -134,6 +134,21 @@ ones before it:
   screenshot FILE          write the current frame to FILE as PNG
   dump FILE                write the game data to FILE as JSON (as
                            velune-save-inspector shows a save)
+  press NAME [N]           tap (down, one frame, up) the centre of the N-th
+                           (default 1) shown node named NAME, counted in reading
+                           order (by centre: top to bottom, then left to right);
+                           shown means it and its ancestors are visible, its
+                           opacity is not 0 and its centre is on screen and
+                           inside every clipping parent (a list entry scrolled
+                           out of its list is not shown); a NAME with no N-th
+                           shown node stops the script
+  ui FILE                  write the shown nodes that have a name to FILE as a
+                           JSON array in reading order: name, kind (button,
+                           text, image, panel, list, page, sprite, layer, node),
+                           x, y, width, height (design units, origin bottom
+                           left), enabled and bright for buttons, text for
+                           nodes that show text; "ad_interstitial" first while
+                           the interstitial placeholder covers the screen
   quit                     stop here (the end of the script does the same)
 A line that cannot be run stops the script with its line number and exit
 status 2.

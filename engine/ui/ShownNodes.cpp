@@ -55,12 +55,12 @@ std::vector<ShownNode> findShownNamedNodes(Node* root, Rect screen) {
     return shown;
 }
 
-Node* findShownNode(Node* root, Rect screen, std::string_view name, int n) {
-    if (n < 1) return nullptr;
-    for (const ShownNode& shown : findShownNamedNodes(root, screen)) {
-        if (shown.node->getName() == name && --n == 0) return shown.node;
+std::optional<ShownNode> findShownNode(Node* root, Rect screen, std::string_view name, int n) {
+    if (n < 1) return std::nullopt;
+    for (ShownNode& shown : findShownNamedNodes(root, screen)) {
+        if (shown.node->getName() == name && --n == 0) return std::move(shown);
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 std::string nodeKindName(const Node& node) {

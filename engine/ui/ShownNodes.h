@@ -8,6 +8,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Node.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,8 @@ struct ShownNode {
 // reading order. `screen` is the visible area in design units.
 std::vector<ShownNode> findShownNamedNodes(Node* root, Rect screen);
 
-// The `n`-th (from 1) shown node called `name`, or null.
-Node* findShownNode(Node* root, Rect screen, std::string_view name, int n = 1);
+// The `n`-th (from 1) shown node called `name`, or none.
+std::optional<ShownNode> findShownNode(Node* root, Rect screen, std::string_view name, int n = 1);
 
 // The kind of widget or drawable a node is, in the words above.
 std::string nodeKindName(const Node& node);

@@ -65,9 +65,11 @@ TEST(ShownNodes, ReadingOrderIsTopToBottomThenLeftToRightAndCountsFromOne) {
     EXPECT_EQ(shown[0].centre(), engine::Vec2(300, 925));
     EXPECT_EQ(shown[1].centre(), engine::Vec2(150, 125));
     EXPECT_EQ(shown[2].centre(), engine::Vec2(450, 125));
-    EXPECT_EQ(engine::findShownNode(root.get(), kScreen, "b", 2), shown[1].node);
-    EXPECT_EQ(engine::findShownNode(root.get(), kScreen, "b", 4), nullptr);
-    EXPECT_EQ(engine::findShownNode(root.get(), kScreen, "b", 0), nullptr);
+    const auto second = engine::findShownNode(root.get(), kScreen, "b", 2);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->node, shown[1].node);
+    EXPECT_FALSE(engine::findShownNode(root.get(), kScreen, "b", 4));
+    EXPECT_FALSE(engine::findShownNode(root.get(), kScreen, "b", 0));
 }
 
 TEST(ShownNodes, BoxesAreInDesignUnitsThroughEveryTransform) {
