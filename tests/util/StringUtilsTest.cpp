@@ -86,7 +86,7 @@ TEST(GetSizeInfo, ReportsMetricsWithReducedAspectRatios) {
     director.reset();
 }
 
-TEST(StringUtilsTest, AValueTemplateFillsOneSlotAndKeepsEverythingElseAsWritten) {
+TEST(FillValueTemplate, FillsOneSlotAndKeepsEverythingElseAsWritten) {
     struct Case {
         const char* text;
         const char* expected;
@@ -103,7 +103,7 @@ TEST(StringUtilsTest, AValueTemplateFillsOneSlotAndKeepsEverythingElseAsWritten)
     for (const Case& c : cases) EXPECT_EQ(util::fillValueTemplate(c.text, "1,234", 127), c.expected) << c.text;
 }
 
-TEST(StringUtilsTest, AValueTemplateIsCutToItsLimitNeverInsideACharacter) {
+TEST(FillValueTemplate, IsCutToItsLimitNeverInsideACharacter) {
     EXPECT_EQ(util::fillValueTemplate(std::string(300, 'x'), "1", 127), std::string(127, 'x'));
     EXPECT_EQ(util::fillValueTemplate("%s", std::string(300, '9'), 127).size(), 127u);
     // "けだま" is three bytes a character: 127 bytes hold 42 of them.
