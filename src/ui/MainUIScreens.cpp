@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 

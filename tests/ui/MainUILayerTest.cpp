@@ -161,6 +161,13 @@ TEST_F(MainUILayerTest, TheBalanceIsShownWithThousandsSeparators) {
     EXPECT_EQ(ui->getCountText()->getString(), "1,234,567");
 }
 
+TEST_F(MainUILayerTest, TheJapaneseBalanceIsSetCloser) {
+    EXPECT_FLOAT_EQ(ui->getCountText()->getVirtualRenderer()->getAdditionalKerning(), 0.0f);
+    director().setLanguageOverride("ja");
+    auto japanese = MainUILayer::create(&rules);
+    EXPECT_FLOAT_EQ(japanese->getCountText()->getVirtualRenderer()->getAdditionalKerning(), -8.0f);
+}
+
 TEST_F(MainUILayerTest, NewMarksFollowWhatCanBeBought) {
     EXPECT_EQ(isShown("new_icon_cat"), isExistNewCat());
     data().currentHoldProduction.fromString("999999999999999999");
