@@ -186,7 +186,7 @@ def new_goods_make_finish_layer(t):
 def review_dialog_layer(t):
     return ("# The rating prompt: yes, later, no.\n"
             "node review_dialog_layer\n" + panel() +
-            "  sprite picture image=image/ui/dialog/review_cat.png position=360,960\n" +
+            "  sprite picture image=image/ui/dialog/review_cat.png position=360,935\n" +
             caption("text_message", t["review_message"], 360, 740, 30, indent="  ", extra=" area=540,0") +
             wide_button("button_yes", "main", 360, 560, "text_yes", t["review_yes"], WHITE) +
             wide_button("button_again", "sub", 360, 440, "text_again", t["review_again"], INK) +
