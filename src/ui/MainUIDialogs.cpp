@@ -68,23 +68,27 @@ void MainUILayer::checkTutorial() {
     if (isDue) isTutorialRequest_ = true;
 }
 
-// Starts the step of the first request, in the order of the run; false
-// when nothing is pending.
-bool MainUILayer::startFirstRequest() {
+// Clears the first pending request, in the order of a run, and starts its
+// step: from the idle home screen the background first (or the
+// interstitial), within a run the dialog itself. False when nothing is
+// pending.
+bool MainUILayer::startFirstRequest(bool isIdle) {
     checkStoryUnlock();
     checkTutorial();
     const std::pair<bool*, int> order[] = {
         {&isGoodsFinishRequest_, kDialogStepGoodsBG}, {&isStoryRequest_, kDialogStepStoryBG},
         {&isReviewRequest_, kDialogStepReviewBG},     {&isTutorialRequest_, kDialogStepTutorialBG},
-        {&isInterstitialRequest_, kDialogStepInterstitial},
     };
-    for (const auto& [request, step] : order) {
+    for (const auto& [request, backgroundStep] : order) {
         if (!*request) continue;
         *request = false;
-        startDialogStep(step);
+        startDialogStep(isIdle ? backgroundStep : backgroundStep + 1);
         return true;
     }
-    return false;
+    if (!isIdle || !isInterstitialRequest_) return false;
+    isInterstitialRequest_ = false;
+    startDialogStep(kDialogStepInterstitial);
+    return true;
 }
 
 // [SECTION] Steps
@@ -113,23 +117,10 @@ void MainUILayer::advanceDialogStep() {
     case kDialogStepGoodsBG: case kDialogStepStoryBG: case kDialogStepReviewBG: case kDialogStepTutorialBG:
         startDialogStep(dialogStep_ + 1);
         break;
-    case kDialogStepGoods: case kDialogStepStory: case kDialogStepReview: case kDialogStepTutorial: {
+    case kDialogStepGoods: case kDialogStepStory: case kDialogStepReview: case kDialogStepTutorial:
         // The background stays while more dialogs are pending.
-        checkStoryUnlock();
-        checkTutorial();
-        const std::pair<bool*, int> order[] = {
-            {&isGoodsFinishRequest_, kDialogStepGoods}, {&isStoryRequest_, kDialogStepStory},
-            {&isReviewRequest_, kDialogStepReview},     {&isTutorialRequest_, kDialogStepTutorial},
-        };
-        for (const auto& [request, step] : order) {
-            if (!*request) continue;
-            *request = false;
-            startDialogStep(step);
-            return;
-        }
-        startDialogStep(dialogStep_ + 1);
+        if (!startFirstRequest(false)) startDialogStep(dialogStep_ + 1);
         break;
-    }
     case kDialogStepGoodsClose: case kDialogStepStoryClose: case kDialogStepReviewClose: case kDialogStepTutorialClose:
     case kDialogStepInterstitial:
         dialogStep_ = kDialogStepNone;

@@ -260,7 +260,7 @@ void MainUILayer::update(float dt) {
     setNodeVisible(goodsNewMark_, isExistNewGoods());
     finishMadeGoods();
     if (dialogStep_ == kDialogStepNone && !currentMenu_) {
-        if (!startFirstRequest()) checkBoostInducementStart();
+        if (!startFirstRequest(true)) checkBoostInducementStart();
     }
     checkBoostInducementEnd(false);
     checkRequestADBoostInducementForElapsedTime();

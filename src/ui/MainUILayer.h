@@ -124,7 +124,7 @@ private:
     void updateInterstitialClose();
 
     // [SECTION] Sequencer helpers (MainUIDialogs.cpp)
-    bool startFirstRequest();
+    bool startFirstRequest(bool isIdle);
     void addDialog(const engine::RefPtr<engine::Node>& dialog);
     void finishInterstitial();
 
