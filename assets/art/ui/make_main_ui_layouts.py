@@ -30,7 +30,7 @@ WHITE = "#FFFFFF"
 # ---------------------------------------------------------------- texts, written for each language
 TEXTS = {
     "en": {
-        "home": "Home", "cats": "Cats", "goods": "Goods", "memo": "Menu", "new": "NEW",
+        "home": "Home", "cats": "Cats", "goods": "Goods", "memo": "Notebook", "new": "NEW",
         "hairballs": "hairballs",
         "offer": "Double hairballs\nfor 30 seconds!",
         "share_offer": "Share and get\na 30-second boost!",
@@ -48,7 +48,7 @@ TEXTS = {
         ],
     },
     "ja": {
-        "home": "ホーム", "cats": "ねこ", "goods": "グッズ", "memo": "メニュー", "new": "NEW",
+        "home": "ホーム", "cats": "ねこ", "goods": "グッズ", "memo": "メモ帳", "new": "NEW",
         "hairballs": "けだま",
         "offer": "30秒間\nけだまが2倍！",
         "share_offer": "シェアすると\n30秒ブースト！",
@@ -66,21 +66,21 @@ TEXTS = {
         ],
     },
     "zh-Hans": {
-        "home": "主页", "cats": "猫咪", "goods": "小物", "memo": "菜单", "new": "新",
+        "home": "主页", "cats": "猫咪", "goods": "物品", "memo": "笔记本", "new": "新",
         "hairballs": "毛球",
         "offer": "30秒内\n毛球翻倍！",
         "share_offer": "分享一下\n加速30秒！",
         "ok": "知道了",
         "made_title": "做好啦！",
-        "made_message": "新的小物完成了。",
+        "made_message": "新的物品完成了。",
         "review_message": "喜欢《薇露恩》吗？\n给我们打个分吧，\n这对我们很重要！",
         "review_yes": "去评分", "review_again": "以后再说", "review_no": "不用了",
         "tutorial": [
             "点一点猫咪，\n就会掉出毛球哦。\n多摸摸它吧！",
             "手指在地板上滑过，\n就能把毛球扫起来，\n它们会飞进篮子里。",
             "毛球攒够啦！\n去“猫咪”里给它升级，\n每次点击能得到更多毛球。",
-            "猫咪累了，歇一会儿。\n点击掉落的毛球会慢慢恢复，\n先把地上的毛球收起来吧。",
-            "第一件小物做好啦！\n小物让房间更温馨，\n还能让猫咪产出更多毛球。",
+            "猫咪累了，要歇一会儿。\n过一阵子点击又能掉毛球，\n先把地上的毛球收起来吧。",
+            "第一件物品做好啦！\n物品让房间更温馨，\n还能让猫咪产出更多毛球。",
         ],
     },
 }
