@@ -21,9 +21,27 @@ HeadlessHost::HeadlessHost(HostSession& session, FrameDrawer& drawer, std::uniqu
                            std::string launchDir)
     : session_(session), drawer_(drawer), renderer_(std::move(renderer)), launchDir_(std::move(launchDir)) {}
 
-void HeadlessHost::touchDown(float x, float y) { session_.touchBegan(0, {x, y}); }
-void HeadlessHost::touchMove(float x, float y) { session_.touchMoved(0, {x, y}); }
-void HeadlessHost::touchUp(float x, float y) { session_.touchEnded(0, {x, y}); }
+// As in the window: a finger on the interstitial placeholder closes it and
+// goes no further.
+void HeadlessHost::touchDown(float x, float y) {
+    AdPlaceholders& ads = session_.services().ads();
+    if (ads.isInterstitialShowing()) {
+        ads.closeInterstitial();
+        return;
+    }
+    fingerDown_ = true;
+    session_.touchBegan(0, {x, y});
+}
+
+void HeadlessHost::touchMove(float x, float y) {
+    if (fingerDown_) session_.touchMoved(0, {x, y});
+}
+
+void HeadlessHost::touchUp(float x, float y) {
+    if (!fingerDown_) return;
+    fingerDown_ = false;
+    session_.touchEnded(0, {x, y});
+}
 
 void HeadlessHost::runFrame() {
     constexpr double kFrame = 1.0 / kHeadlessFramesPerSecond;
@@ -62,10 +80,13 @@ bool HeadlessHost::writeUi(const std::string& file) {
     const engine::Rect screen = designScreen();
     const auto shown = engine::findShownNamedNodes(engine::Director::getInstance()->getRunningScene(), screen);
     const bool covered = session_.services().ads().isInterstitialShowing();
-    return engine::writeFileAtomically(absoluteFrom(launchDir_, file), shownNodesJson(shown, covered ? &screen : nullptr));
+    return engine::writeFileAtomically(absoluteFrom(launchDir_, file),
+                                       shownNodesJson(shown, covered ? &screen : nullptr));
 }
 
 std::optional<engine::Vec2> HeadlessHost::findShownNode(const std::string& name, int n) {
+    const bool covered = session_.services().ads().isInterstitialShowing();
+    if (name == kInterstitialName && n == 1 && covered) return engine::Vec2(designScreen().getMidX(), designScreen().getMidY());
     const auto shown = engine::findShownNode(engine::Director::getInstance()->getRunningScene(), designScreen(), name, n);
     if (!shown) return std::nullopt;
     return shown->centre();

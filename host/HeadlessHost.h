@@ -43,6 +43,7 @@ private:
     FrameDrawer& drawer_;
     std::unique_ptr<engine::Renderer> renderer_;
     std::string launchDir_;
+    bool fingerDown_ = false;  // the game got the finger's down
 };
 
 // Runs the script (a file, or standard input when `scriptPath` is empty);

@@ -148,7 +148,8 @@ ones before it:
                            x, y, width, height (design units, origin bottom
                            left), enabled and bright for buttons, text for
                            nodes that show text; "ad_interstitial" first while
-                           the interstitial placeholder covers the screen
+                           the interstitial placeholder covers the screen (a
+                           tap anywhere, or press ad_interstitial, closes it)
   quit                     stop here (the end of the script does the same)
 A line that cannot be run stops the script with its line number and exit
 status 2.

@@ -42,7 +42,8 @@ std::string object(const engine::ShownNode& shown) {
 std::string shownNodesJson(const std::vector<engine::ShownNode>& nodes, const engine::Rect* interstitial) {
     std::vector<std::string> objects;
     if (interstitial) {
-        objects.push_back("{\"name\": \"ad_interstitial\", \"kind\": \"placeholder\", " + boxFields(*interstitial) + "}");
+        objects.push_back("{\"name\": " + jsonQuote(kInterstitialName) + ", \"kind\": \"placeholder\", " +
+                          boxFields(*interstitial) + "}");
     }
     for (const auto& shown : nodes) objects.push_back(object(shown));
     std::string out = "[";

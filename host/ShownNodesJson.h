@@ -13,6 +13,10 @@
 
 namespace host {
 
+// What scripts call the interstitial placeholder (`ui` lists it, `press`
+// closes it as a click does).
+inline constexpr const char* kInterstitialName = "ad_interstitial";
+
 std::string shownNodesJson(const std::vector<engine::ShownNode>& nodes, const engine::Rect* interstitial);
 
 } // namespace host
