@@ -4,7 +4,7 @@
 // the game the messages a real network would (a click on the banner:
 // "ADGOpenUrl"; closing the interstitial: "ADGInterstitialClose").
 
-#include "engine/core/HostBridge.h"
+#include "engine/base/HostBridge.h"
 
 #include <memory>
 #include <optional>
@@ -26,7 +26,7 @@ class AdPlaceholders {
 public:
     explicit AdPlaceholders(const HostEventLog& log) : log_(log) {}
 
-    // ---- the banner, as the ad network's bridge object sees it
+    // [SECTION] The banner, as the ad network's bridge object sees it
     engine::HostObjectPtr createBanner(const engine::HostArgs& args);
     void bannerCall(const engine::HostObjectPtr& banner, const std::string& method, const engine::HostArgs& args);
 
@@ -35,7 +35,7 @@ public:
     std::optional<PixelRect> bannerRect(int windowWidth, int windowHeight) const;
     void clickBanner();
 
-    // ---- the interstitial, shown over everything until closed
+    // [SECTION] The interstitial, shown over everything until closed
     void showInterstitial(const std::string& locationId);
     void finishInterstitial();
     bool isInterstitialShowing() const { return interstitialShowing_; }

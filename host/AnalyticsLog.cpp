@@ -1,9 +1,8 @@
 #include "host/AnalyticsLog.h"
 
-#include "host/TextEscaping.h"
-
-#include "engine/core/Clock.h"
-#include "engine/core/Log.h"
+#include "engine/base/Clock.h"
+#include "engine/base/JsonWriter.h"
+#include "engine/base/Log.h"
 
 #include <cstdio>
 #include <fstream>
@@ -11,13 +10,13 @@
 namespace host {
 
 void AnalyticsLog::sendScreen(const std::string& name) const {
-    append("\"type\":\"screen\",\"name\":" + jsonQuote(name));
+    append("\"type\":\"screen\",\"name\":" + engine::jsonQuote(name));
 }
 
 void AnalyticsLog::sendEvent(const std::string& category, const std::string& action, const std::string& label,
                              int value) const {
-    append("\"type\":\"event\",\"category\":" + jsonQuote(category) + ",\"action\":" + jsonQuote(action) +
-           ",\"label\":" + jsonQuote(label) + ",\"value\":" + std::to_string(value));
+    append("\"type\":\"event\",\"category\":" + engine::jsonQuote(category) + ",\"action\":" + engine::jsonQuote(action) +
+           ",\"label\":" + engine::jsonQuote(label) + ",\"value\":" + std::to_string(value));
 }
 
 void AnalyticsLog::append(const std::string& fields) const {

@@ -10,7 +10,7 @@
 #include "host/HostEventLog.h"
 #include "host/ReminderBoard.h"
 
-#include "engine/core/HostBridge.h"
+#include "engine/base/HostBridge.h"
 
 #include <string>
 

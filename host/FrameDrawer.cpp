@@ -1,8 +1,8 @@
 #include "host/FrameDrawer.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Log.h"
 #include "engine/render/SceneDrawer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/Texture.h"
@@ -16,7 +16,7 @@ constexpr engine::Color4B kInterstitialFill{40, 40, 48, 240};
 constexpr engine::Color4B kTextColor{30, 24, 20, 255};
 
 // Window pixels (y down) to design units (y up), as the director maps touches.
-engine::Vec2 toDesign(float x, float y) { return engine::Director::getInstance()->convertToGL({x, y}); }
+engine::Vec2 toDesign(float x, float y) { return engine::Director::instance().convertToGL({x, y}); }
 
 void quad(engine::Renderer& renderer, engine::Texture* texture, engine::Vec2 bottomLeft, engine::Vec2 topRight,
           engine::Color4B color) {
@@ -32,10 +32,10 @@ void quad(engine::Renderer& renderer, engine::Texture* texture, engine::Vec2 bot
 } // namespace
 
 void FrameDrawer::drawFrame(engine::Renderer& renderer, bool present) {
-    const auto design = engine::Director::getInstance()->getDesignResolutionSize();
+    const auto design = engine::Director::instance().getDesignResolutionSize();
     if (design.width > 0 && design.height > 0) renderer.setDesignSize(design.width, design.height);
     renderer.beginFrame(kClear);
-    if (auto* scene = engine::Director::getInstance()->getRunningScene()) engine::SceneDrawer::drawTree(*scene, renderer);
+    if (auto* scene = engine::Director::instance().getRunningScene()) engine::SceneDrawer::drawTree(*scene, renderer);
     drawOverlays(renderer);
     if (present) {
         renderer.endFrame();
@@ -50,7 +50,7 @@ bool FrameDrawer::saveScreenshot(engine::Renderer& renderer, const std::string& 
 }
 
 void FrameDrawer::drawOverlays(engine::Renderer& renderer) {
-    const auto frame = engine::Director::getInstance()->getFrameSize();
+    const auto frame = engine::Director::instance().getFrameSize();
     const int width = static_cast<int>(frame.width), height = static_cast<int>(frame.height);
     if (const auto banner = ads_.bannerRect(width, height)) {
         drawBox(renderer, *banner, kBannerFill, AdPlaceholders::kBannerLabel);

@@ -1,7 +1,8 @@
 #pragma once
 // `dump FILE` of headless scripts: the game data as it stands in memory,
 // turned into the two save buffers and written as JSON in the form of
-// velune-save-inspector (whose "store" names the settings store file).
+// velune-save-inspector (model/SaveDataJson.h; "store" names the settings
+// store file).
 
 #include <string>
 

@@ -5,10 +5,10 @@
 #include "host/ScriptRunner.h"
 #include "host/ShownNodesJson.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileIO.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/ShownNodes.h"
 
@@ -71,14 +71,14 @@ bool HeadlessHost::dump(const std::string& file) { return dumpGameData(absoluteF
 namespace {
 
 engine::Rect designScreen() {
-    return {{0.0f, 0.0f}, engine::Director::getInstance()->getDesignResolutionSize()};
+    return {{0.0f, 0.0f}, engine::Director::instance().getDesignResolutionSize()};
 }
 
 } // namespace
 
 bool HeadlessHost::writeUi(const std::string& file) {
     const engine::Rect screen = designScreen();
-    const auto shown = engine::findShownNamedNodes(engine::Director::getInstance()->getRunningScene(), screen);
+    const auto shown = engine::findShownNamedNodes(engine::Director::instance().getRunningScene(), screen);
     const bool covered = session_.services().ads().isInterstitialShowing();
     return engine::writeFileAtomically(absoluteFrom(launchDir_, file),
                                        shownNodesJson(shown, covered ? &screen : nullptr));
@@ -87,7 +87,7 @@ bool HeadlessHost::writeUi(const std::string& file) {
 std::optional<engine::Vec2> HeadlessHost::findShownNode(const std::string& name, int n) {
     const bool covered = session_.services().ads().isInterstitialShowing();
     if (name == kInterstitialName && n == 1 && covered) return engine::Vec2(designScreen().getMidX(), designScreen().getMidY());
-    const auto shown = engine::findShownNode(engine::Director::getInstance()->getRunningScene(), designScreen(), name, n);
+    const auto shown = engine::findShownNode(engine::Director::instance().getRunningScene(), designScreen(), name, n);
     if (!shown) return std::nullopt;
     return shown->centre();
 }

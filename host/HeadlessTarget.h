@@ -2,7 +2,7 @@
 // What a headless script drives: the game with finger 0, a frame loop on the
 // manual clock, the lifecycle, the shown nodes and the three outputs.
 
-#include "engine/core/Geometry.h"
+#include "engine/base/Geometry.h"
 
 #include <optional>
 #include <string>

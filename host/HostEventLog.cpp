@@ -1,7 +1,7 @@
 #include "host/HostEventLog.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/Log.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 
 #include <cstdio>
 #include <fstream>

@@ -23,6 +23,15 @@ bool parseSize(const std::string& text, int& width, int& height) {
 
 using ValueSetter = std::function<bool(HostOptions&, const std::string&)>;
 
+ValueSetter saveCommand(SaveCommand command) {
+    return [command](HostOptions& o, const std::string& v) {
+        if (v.empty()) return false;
+        o.saveCommand = command;
+        o.saveCommandArgument = v;
+        return true;
+    };
+}
+
 // Options that take a value, with the setter that checks it.
 const std::map<std::string, ValueSetter>& valueOptions() {
     static const std::map<std::string, ValueSetter> options = {
@@ -41,6 +50,9 @@ const std::map<std::string, ValueSetter>& valueOptions() {
              o.seed = seed;
              return true;
          }},
+        {"--export-save", saveCommand(SaveCommand::kExport)},
+        {"--import-save", saveCommand(SaveCommand::kImport)},
+        {"--restore-backup", saveCommand(SaveCommand::kRestoreBackup)},
         {"--window-size",
          [](HostOptions& o, const std::string& v) { return parseSize(v, o.windowWidth, o.windowHeight); }},
     };
@@ -70,9 +82,17 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& arguments) {
             options.headless = true;
             continue;
         }
+        if (name == "--list-backups") {
+            if (options.saveCommand != SaveCommand::kNone) return {std::nullopt, "only one save command at a time"};
+            options.saveCommand = SaveCommand::kListBackups;
+            continue;
+        }
         const auto option = valueOptions().find(name);
         if (option == valueOptions().end()) {
             return {std::nullopt, "unknown option \"" + arguments[i] + "\" (try --help)"};
+        }
+        if (option->first.ends_with("-save") || option->first == "--restore-backup") {
+            if (options.saveCommand != SaveCommand::kNone) return {std::nullopt, "only one save command at a time"};
         }
         if (!value) {
             if (i + 1 >= arguments.size()) return {std::nullopt, "option " + name + " needs a value (try --help)"};
@@ -81,6 +101,9 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& arguments) {
         if (!option->second(options, *value)) {
             return {std::nullopt, "bad value \"" + *value + "\" for " + name + " (try --help)"};
         }
+    }
+    if (options.saveCommand != SaveCommand::kNone && options.headless) {
+        return {std::nullopt, "a save command runs instead of the game, not with --headless (try --help)"};
     }
     if (!options.scriptPath.empty() && !options.headless) {
         return {std::nullopt, "--script needs --headless (try --help)"};
@@ -113,6 +136,17 @@ Repeatable runs:
   --seed N                 seed the random generator with N (0 to 4294967295)
   --data-dir DIR           read the game's content from DIR (default
                            $VELUNE_DATA_DIR, else data/ beside the executable)
+
+Saves (instead of playing; refused while the game runs on the same writable
+directory, and a refused command changes nothing):
+  --export-save FILE       write the saved game to FILE, a portable text file
+                           that can be imported on another machine
+  --import-save FILE       check FILE and install its game for the next start;
+                           the game it replaces is kept as a backup
+  --list-backups           list the backups (the last 10 saves and one a day
+                           for a week) with their time, hairballs and cats
+  --restore-backup NAME    install the backup NAME for the next start, as an
+                           import does
 
   -h, --help               show this help and exit
   --version                show the version and exit
@@ -156,7 +190,8 @@ status 2.
 
 Files in the writable directory: the settings store with the save, the
 analytics log analytics.jsonl (one JSON object a line), host.log (ads,
-sharing and reminders), and screenshot.png of the last share.
+sharing and reminders), screenshot.png of the last share, backups/ with the
+rolling backups of the store, and velune.lock while a game runs.
 )";
 }
 

@@ -8,6 +8,9 @@
 
 namespace host {
 
+// A save command runs instead of the game (see SaveCommands.h).
+enum class SaveCommand { kNone, kExport, kImport, kListBackups, kRestoreBackup };
+
 struct HostOptions {
     bool showHelp = false;
     bool showVersion = false;
@@ -19,6 +22,8 @@ struct HostOptions {
     std::optional<std::uint32_t> seed;
     int windowWidth = 450;
     int windowHeight = 800;
+    SaveCommand saveCommand = SaveCommand::kNone;
+    std::string saveCommandArgument; // the file, or the backup's name
 };
 
 struct ParsedOptions {

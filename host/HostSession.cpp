@@ -2,13 +2,13 @@
 
 #include "platform/MainThreadHandoff.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/core/Log.h"
 
 namespace host {
 namespace {
 
-engine::TouchInput& touches() { return engine::Director::getInstance()->getTouchInput(); }
+engine::TouchInput& touches() { return engine::Director::instance().getTouchInput(); }
 
 } // namespace
 
@@ -31,13 +31,14 @@ bool HostSession::launch() {
 void HostSession::frame(float dt) {
     services_.update(dt);
     queue_.runPending();
-    if (application_.isAnimating()) engine::Director::getInstance()->tick(dt);
+    if (application_.isAnimating()) engine::Director::instance().tick(dt);
 }
 
 void HostSession::enterBackground() {
     if (inBackground_) return;
     inBackground_ = true;
     cancelTouches();
+    if (beforeSave_) beforeSave_();
     application_.applicationDidEnterBackground();
 }
 

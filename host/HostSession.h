@@ -7,8 +7,10 @@
 #include "host/DesktopServices.h"
 #include "host/MainThreadQueue.h"
 
+#include "engine/base/Geometry.h"
 #include "engine/core/Application.h"
-#include "engine/core/Geometry.h"
+
+#include <functional>
 
 namespace host {
 
@@ -20,6 +22,9 @@ public:
     HostSession& operator=(const HostSession&) = delete;
 
     bool launch();
+    // Runs just before every save the game makes on going to the background
+    // (the host keeps a backup of the store there).
+    void setBeforeSave(std::function<void()> beforeSave) { beforeSave_ = std::move(beforeSave); }
     // Host services and handed-over work always; the engine's frame only
     // while the application animates.
     void frame(float dt);
@@ -42,6 +47,7 @@ private:
     DesktopServices& services_;
     MainThreadQueue queue_;
     bool inBackground_ = false;
+    std::function<void()> beforeSave_;
 };
 
 } // namespace host

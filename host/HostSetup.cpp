@@ -1,10 +1,12 @@
 #include "host/HostSetup.h"
 
+#include "host/StoredGame.h"
+
+#include "engine/base/FileIO.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Random.h"
+#include "engine/base/SettingsStore.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileIO.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/Random.h"
-#include "engine/core/SettingsStore.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -46,13 +48,16 @@ std::string absoluteFrom(const std::string& base, const std::string& path) {
     return (fs::path(base) / path).lexically_normal().string();
 }
 
+std::string resolveWritableDir(const HostOptions& options, const std::string& launchDir) {
+    std::string writable = options.writableDir.empty() ? environment("VELUNE_WRITABLE_DIR") : options.writableDir;
+    if (writable.empty()) writable = engine::FileUtils::defaultWritablePath();
+    return withSlash(absoluteFrom(launchDir, writable));
+}
+
 bool resolveHostPaths(const HostOptions& options, HostPaths& paths) {
     std::error_code error;
     paths.launchDir = fs::current_path(error).string();
-
-    std::string writable = options.writableDir.empty() ? environment("VELUNE_WRITABLE_DIR") : options.writableDir;
-    if (writable.empty()) writable = engine::FileUtils::defaultWritablePath();
-    paths.writableDir = withSlash(absoluteFrom(paths.launchDir, writable));
+    paths.writableDir = resolveWritableDir(options, paths.launchDir);
 
     std::string data = options.dataDir.empty() ? environment("VELUNE_DATA_DIR") : options.dataDir;
     if (data.empty()) data = defaultDataDir();
@@ -78,7 +83,7 @@ bool applyHostSetup(const HostOptions& options, const HostPaths& paths) {
         return false;
     }
     engine::FileUtils::instance().setWritablePath(paths.writableDir);
-    engine::SettingsStore::instance().open(paths.writableDir + "settings.store");
+    engine::SettingsStore::instance().open(paths.writableDir + kStoreFileName);
 
     std::error_code error;
     fs::current_path(fs::path(paths.dataDir).parent_path(), error);
@@ -90,7 +95,7 @@ bool applyHostSetup(const HostOptions& options, const HostPaths& paths) {
     engine::FileUtils::instance().setSearchPaths({"data"});
 
     if (!options.language.empty()) {
-        engine::Director::getInstance()->setLanguageOverride(languageCode(options.language));
+        engine::Director::instance().setLanguageOverride(languageCode(options.language));
     }
     if (options.seed) engine::seedRandom(*options.seed);
     return true;

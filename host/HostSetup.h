@@ -15,6 +15,9 @@ struct HostPaths {
     std::string dataDir;     // the content folder, named "data"
 };
 
+// The writable directory the options name (ending in '/'), without creating it.
+std::string resolveWritableDir(const HostOptions& options, const std::string& launchDir);
+
 // Resolves the directories; false (with a message on standard error) when
 // the content folder is unusable.
 bool resolveHostPaths(const HostOptions& options, HostPaths& paths);

@@ -1,6 +1,6 @@
 #include "host/ProcessLauncher.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

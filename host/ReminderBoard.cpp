@@ -2,7 +2,7 @@
 
 #include "host/ProcessLauncher.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 
 #include <algorithm>
 #include <utility>

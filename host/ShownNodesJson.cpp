@@ -1,6 +1,6 @@
 #include "host/ShownNodesJson.h"
 
-#include "host/TextEscaping.h"
+#include "engine/base/JsonWriter.h"
 
 #include "engine/ui/Widget.h"
 
@@ -24,7 +24,7 @@ std::string boxFields(const engine::Rect& box) {
 }
 
 std::string object(const engine::ShownNode& shown) {
-    std::string out = "{\"name\": " + jsonQuote(shown.node->getName()) + ", \"kind\": " + jsonQuote(shown.kind) +
+    std::string out = "{\"name\": " + engine::jsonQuote(shown.node->getName()) + ", \"kind\": " + engine::jsonQuote(shown.kind) +
                       ", " + boxFields(shown.box);
     if (shown.kind == "button") {
         const auto* widget = dynamic_cast<const engine::Widget*>(shown.node);
@@ -32,7 +32,7 @@ std::string object(const engine::ShownNode& shown) {
         out += std::string(", \"bright\": ") + (widget->isBright() ? "true" : "false");
     }
     if (const std::string text = engine::shownText(*shown.node); !text.empty() || shown.kind == "text") {
-        out += ", \"text\": " + jsonQuote(text);
+        out += ", \"text\": " + engine::jsonQuote(text);
     }
     return out + "}";
 }
@@ -42,7 +42,7 @@ std::string object(const engine::ShownNode& shown) {
 std::string shownNodesJson(const std::vector<engine::ShownNode>& nodes, const engine::Rect* interstitial) {
     std::vector<std::string> objects;
     if (interstitial) {
-        objects.push_back("{\"name\": " + jsonQuote(kInterstitialName) + ", \"kind\": \"placeholder\", " +
+        objects.push_back("{\"name\": " + engine::jsonQuote(kInterstitialName) + ", \"kind\": \"placeholder\", " +
                           boxFields(*interstitial) + "}");
     }
     for (const auto& shown : nodes) objects.push_back(object(shown));

@@ -1,7 +1,5 @@
 #include "host/TextEscaping.h"
 
-#include <cstdio>
-
 namespace host {
 namespace {
 
@@ -13,29 +11,6 @@ bool isUnreserved(unsigned char c) {
 }
 
 } // namespace
-
-std::string jsonQuote(std::string_view text) {
-    std::string out = "\"";
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20 || c == 0x7f) {
-                char escaped[7];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                out += escaped;
-            } else {
-                out += ch;
-            }
-        }
-    }
-    return out + "\"";
-}
 
 std::string percentEncode(std::string_view text) {
     std::string out;

@@ -1,14 +1,11 @@
 #pragma once
-// Escaping text for the two formats the host writes: JSON strings in its
-// logs and query values of web addresses.
+// Escaping text for query values of web addresses (JSON strings are
+// engine::jsonQuote of engine/base/JsonWriter.h).
 
 #include <string>
 #include <string_view>
 
 namespace host {
-
-// A JSON string literal, quotes included; control characters as \uXXXX.
-std::string jsonQuote(std::string_view text);
 
 // Every byte but the unreserved characters (A-Z a-z 0-9 - . _ ~) as %XX, so
 // the text can stand as a query value whatever it holds.

@@ -13,7 +13,7 @@ bool WindowEventRouter::takeResized() {
 }
 
 engine::Vec2 WindowEventRouter::designPoint(float pixelX, float pixelY) const {
-    return engine::Director::getInstance()->convertToGL({pixelX, pixelY});
+    return engine::Director::instance().convertToGL({pixelX, pixelY});
 }
 
 void WindowEventRouter::handle(const SDL_Event& event) {

@@ -3,8 +3,8 @@
 #include "host/WindowEventRouter.h"
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
@@ -72,7 +72,7 @@ public:
         SDL_GetWindowSize(window_, &pointsW, &pointsH);
         router_.setPixelSize(renderer_.pixelWidth(), renderer_.pixelHeight());
         router_.setPixelsPerPoint(pointsW > 0 ? static_cast<float>(renderer_.pixelWidth()) / pointsW : 1.0f);
-        engine::Director::getInstance()->setFrameSize(static_cast<float>(renderer_.pixelWidth()),
+        engine::Director::instance().setFrameSize(static_cast<float>(renderer_.pixelWidth()),
                                                       static_cast<float>(renderer_.pixelHeight()));
     }
 
@@ -104,7 +104,7 @@ private:
         router_.handle(event);
         if (router_.takeResized()) {
             updateSizes();
-            if (auto* app = engine::Application::getInstance()) {
+            if (auto* app = engine::Application::instance()) {
                 app->applicationScreenSizeChanged(renderer_.pixelWidth(), renderer_.pixelHeight());
             }
         }

@@ -7,15 +7,21 @@
 #include "host/HostSession.h"
 #include "host/HostSetup.h"
 #include "host/ProcessLauncher.h"
+#include "host/SaveBackups.h"
+#include "host/SaveCommands.h"
+#include "host/StoredGame.h"
+#include "host/WritableDirLock.h"
 #include "host/WindowHost.h"
 
 #include "app/NativeEntryPoints.h"
 #include "platform/SNSLauncherAndroid.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/Director.h"
+#include "engine/base/FileIO.h"
 #include "engine/render/Renderer.h"
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -30,9 +36,37 @@ void installScreenCapture(host::FrameDrawer& drawer) {
     });
 }
 
+int runSaveCommand(const host::HostOptions& options) {
+    std::error_code error;
+    const std::string launchDir = std::filesystem::current_path(error).string();
+    const host::SaveCommandContext context{host::resolveWritableDir(options, launchDir), launchDir,
+                                           engine::Clock::nowSeconds(), std::cout, std::cerr};
+    const std::string& argument = options.saveCommandArgument;
+    switch (options.saveCommand) {
+    case host::SaveCommand::kExport: return host::exportSave(context, argument);
+    case host::SaveCommand::kImport: return host::importSave(context, argument);
+    case host::SaveCommand::kListBackups: return host::listBackups(context);
+    case host::SaveCommand::kRestoreBackup: return host::restoreBackup(context, argument);
+    case host::SaveCommand::kNone: break;
+    }
+    return 2;
+}
+
 int run(const host::HostOptions& options) {
     host::HostPaths paths;
-    if (!host::resolveHostPaths(options, paths) || !host::applyHostSetup(options, paths)) return 1;
+    if (!host::resolveHostPaths(options, paths)) return 1;
+    std::string lockError;
+    if (!engine::makeDirectories(paths.writableDir)) {
+        std::cerr << "velune: cannot create the writable directory " << paths.writableDir << "\n";
+        return 1;
+    }
+    // Held for the whole run, so that save commands wait for this game to end.
+    const auto lock = host::WritableDirLock::acquire(paths.writableDir, lockError);
+    if (!lock) {
+        std::cerr << "velune: " << lockError << "\n";
+        return 1;
+    }
+    if (!host::applyHostSetup(options, paths)) return 1;
 
     host::DesktopServices services({paths.writableDir, !options.headless, host::ProcessLauncher::start,
                                     host::showDesktopNotification});
@@ -43,10 +77,14 @@ int run(const host::HostOptions& options) {
     host::FrameDrawer drawer(services.ads());
     installScreenCapture(drawer);
     host::HostSession session(application, services);
+    host::SaveBackups backups(paths.writableDir);
+    session.setBeforeSave([&backups, &paths] {
+        backups.keep(paths.writableDir + host::kStoreFileName, engine::Clock::nowSeconds());
+    });
 
     if (!options.headless) return host::runWindowed(session, drawer, options);
     engine::Clock::useManual(engine::Clock::now());
-    engine::Director::getInstance()->setFrameSize(host::HeadlessHost::kFrameWidth, host::HeadlessHost::kFrameHeight);
+    engine::Director::instance().setFrameSize(host::HeadlessHost::kFrameWidth, host::HeadlessHost::kFrameHeight);
     if (!session.launch()) return 1;
     return host::runHeadless(session, drawer, host::absoluteFrom(paths.launchDir, options.scriptPath),
                              paths.launchDir);
@@ -68,5 +106,6 @@ int main(int argc, char** argv) {
         std::cout << "velune " << host::projectVersion() << "\n";
         return 0;
     }
+    if (parsed.options->saveCommand != host::SaveCommand::kNone) return runSaveCommand(*parsed.options);
     return run(*parsed.options);
 }

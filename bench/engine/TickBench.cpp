@@ -22,8 +22,8 @@ public:
 };
 
 engine::RefPtr<engine::Scene> startScene(int nodes, bool withActions) {
-    engine::Director* director = engine::Director::getInstance();
-    director->reset();
+    engine::Director& director = engine::Director::instance();
+    director.reset();
     engine::RefPtr<engine::Scene> scene = engine::Scene::create();
     for (int i = 0; i < nodes; ++i) {
         engine::RefPtr<Counting> node = engine::makeRef<Counting>();
@@ -39,16 +39,16 @@ engine::RefPtr<engine::Scene> startScene(int nodes, bool withActions) {
             node->scheduleUpdate();
         }
     }
-    director->runWithScene(scene);
-    director->tick(0.0f);
+    director.runWithScene(scene);
+    director.tick(0.0f);
     return scene;
 }
 
 void tickScene(benchmark::State& state, bool withActions) {
     const engine::RefPtr<engine::Scene> scene = startScene(static_cast<int>(state.range(0)), withActions);
-    engine::Director* director = engine::Director::getInstance();
-    for (auto _ : state) director->tick(1.0f / 60.0f);
-    director->reset();
+    engine::Director& director = engine::Director::instance();
+    for (auto _ : state) director.tick(1.0f / 60.0f);
+    director.reset();
 }
 
 void BM_TickWithActionSequences(benchmark::State& state) { tickScene(state, true); }

@@ -3,14 +3,14 @@
 // Saving runs on every background transition and purchase; loading once per
 // launch.
 
-#include "app/Common.h"
+#include "common/Common.h"
 #include "model/GameData.h"
 #include "model/GameTables.h"
 #include "model/Persistence.h"
 #include "model/ProgressionRules.h"
 #include "model/SaveDataWriter.h"
 
-#include "engine/core/SettingsStore.h"
+#include "engine/base/SettingsStore.h"
 
 #include <benchmark/benchmark.h>
 

@@ -11,8 +11,8 @@
 // cached file; and the largest layout of the built content itself.
 
 #include "engine/core/Director.h"
-#include "engine/core/FileIO.h"
-#include "engine/core/FileUtils.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/FileUtils.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/render/Label.h"
 #include "engine/render/Renderer.h"
@@ -164,7 +164,7 @@ std::string largestLayout() {
 
 void loadLayout(benchmark::State& state, bool cached) {
     prepare();
-    engine::Director::getInstance()->setDesignResolutionSize(kWidth, kHeight);
+    engine::Director::instance().setDesignResolutionSize(kWidth, kHeight);
     engine::writeFileAtomically(benchDir() + "largest.csb", largestLayout());
     for (auto _ : state) {
         if (!cached) engine::LayoutReader::purgeCache();
@@ -199,7 +199,7 @@ void BM_LoadLargestContentLayout(benchmark::State& state) {
     }
     const std::string name = std::filesystem::relative(largest, data).string();
     engine::FileUtils::instance().setSearchPaths({data.string() + "/"});
-    engine::Director::getInstance()->setDesignResolutionSize(kWidth, kHeight);
+    engine::Director::instance().setDesignResolutionSize(kWidth, kHeight);
     for (auto _ : state) {
         engine::LayoutReader::purgeCache();
         auto node = engine::LayoutReader::createNode(name);

@@ -6,11 +6,11 @@
 #include "app/GameLayer.h"
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Random.h"
+#include "engine/base/SettingsStore.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/Random.h"
-#include "engine/core/SettingsStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlSceneRenderer.h"
 #include "model/GameData.h"
@@ -29,10 +29,10 @@ constexpr float kFrame = 1.0f / 60.0f;
 bool startGame(int hairballs) {
     engine::Clock::useManual(1'800'000'000.0);
     engine::seedRandom(7);
-    engine::Director* director = engine::Director::getInstance();
-    director->reset();
-    director->setDesignResolutionSize(720, 1280);
-    director->setLanguageOverride("en");
+    engine::Director& director = engine::Director::instance();
+    director.reset();
+    director.setDesignResolutionSize(720, 1280);
+    director.setLanguageOverride("en");
     engine::FileUtils::instance().setSearchPaths({VELUNE_BUILT_DATA});
     engine::AudioEngine::instance().useNullBackend();
     engine::SettingsStore::instance().reset();
@@ -41,29 +41,29 @@ bool startGame(int hairballs) {
     for (int i = 0; i < hairballs; ++i) getHairballData(i) = {0, 1, 51 + i % 3};
     getGameData().hairballNum = hairballs;
     const engine::RefPtr<engine::Scene> scene = GameLayer::createScene();
-    director->runWithScene(scene);
-    director->tick(0.0f);
+    director.runWithScene(scene);
+    director.tick(0.0f);
     return scene->getChildrenCount() == 1;
 }
 
 void runFrames(benchmark::State& state, bool draw) {
     std::unique_ptr<engine::Renderer> renderer;
-    engine::Director* director = engine::Director::getInstance();
+    engine::Director& director = engine::Director::instance();
     if (!startGame(static_cast<int>(state.range(0)))) {
         state.SkipWithError("the game scene has no room");
-        director->reset();
+        director.reset();
         return;
     }
     if (draw) {
         renderer = engine::Renderer::createHeadless(720, 1280);
         engine::Renderer::makeCurrent(renderer.get());
-        director->setSceneRenderer(std::make_shared<engine::SdlSceneRenderer>());
+        director.setSceneRenderer(std::make_shared<engine::SdlSceneRenderer>());
     }
     for (auto _ : state) {
         engine::Clock::advance(kFrame);
-        director->tick(kFrame);
+        director.tick(kFrame);
     }
-    director->reset();
+    director.reset();
     engine::Renderer::makeCurrent(nullptr);
 }
 

@@ -17,7 +17,7 @@ public:
     // Short name for log lines ("sdl_mixer", "null").
     virtual const char* name() const = 0;
 
-    // ---- music: one track at a time
+    // [SECTION] Music: one track at a time
     virtual bool preloadMusic(const std::string& path) = 0;
     // Replaces whatever track is current.
     virtual bool playMusic(const std::string& path, bool loop) = 0;
@@ -28,7 +28,7 @@ public:
     virtual bool isMusicPlaying() = 0;
     virtual void setMusicVolume(float volume) = 0;
 
-    // ---- effects: any number at once, each known by the id the service chose
+    // [SECTION] Effects: any number at once, each known by the id the service chose
     virtual bool preloadEffect(const std::string& path) = 0;
     virtual void unloadEffect(const std::string& path) = 0;
     virtual bool playEffect(AudioEffectId id, const std::string& path, bool loop, float pan, float gain) = 0;

@@ -2,8 +2,8 @@
 
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SdlMixerBackend.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/Log.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 
@@ -51,7 +51,7 @@ std::string AudioEngine::resolve(std::string_view name, std::string_view what) c
     return path;
 }
 
-// [SECTION] background music
+// [SECTION] Background music
 
 void AudioEngine::preloadBackgroundMusic(std::string_view name) {
     const std::string path = resolve(name, "music");
@@ -73,7 +73,7 @@ void AudioEngine::setBackgroundMusicVolume(float volume) {
     backend_->setMusicVolume(musicVolume_);
 }
 
-// [SECTION] sound effects
+// [SECTION] Sound effects
 
 void AudioEngine::preloadEffect(std::string_view name) {
     const std::string path = resolve(name, "effect");

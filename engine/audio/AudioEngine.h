@@ -40,7 +40,7 @@ public:
     void useBackend(std::unique_ptr<AudioBackend> backend);
     AudioBackend& backend() { return *backend_; }
 
-    // ---- background music
+    // [SECTION] Background music
     void preloadBackgroundMusic(std::string_view name);
     void playBackgroundMusic(std::string_view name, bool loop);
     void stopBackgroundMusic();
@@ -50,7 +50,7 @@ public:
     float backgroundMusicVolume() const { return musicVolume_; }
     void setBackgroundMusicVolume(float volume);
 
-    // ---- sound effects
+    // [SECTION] Sound effects
     void preloadEffect(std::string_view name);
     void unloadEffect(std::string_view name);
     // Pitch is accepted for the callers' sake; effects always play at their

@@ -1,11 +1,11 @@
 #include "engine/audio/NullAudioBackend.h"
 
 #include "engine/audio/WavInfo.h"
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 
 namespace engine {
 
-// [SECTION] sounds on the clock
+// [SECTION] Sounds on the clock
 
 NullAudioBackend::Playing NullAudioBackend::start(const std::string& path, bool loop) {
     Playing p;
@@ -37,7 +37,7 @@ void NullAudioBackend::dropEnded() {
     std::erase_if(effects_, [](const auto& entry) { return ended(entry.second); });
 }
 
-// [SECTION] music
+// [SECTION] Music
 
 bool NullAudioBackend::preloadMusic(const std::string& path) {
     record({.op = "preloadMusic", .path = path});
@@ -82,7 +82,7 @@ void NullAudioBackend::setMusicVolume(float volume) {
     musicVolume_ = volume;
 }
 
-// [SECTION] effects
+// [SECTION] Effects
 
 bool NullAudioBackend::preloadEffect(const std::string& path) {
     record({.op = "preloadEffect", .path = path});

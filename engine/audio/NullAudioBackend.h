@@ -44,7 +44,7 @@ public:
     void stopAllEffects() override;
     void setEffectsVolume(float volume) override;
 
-    // ---- what a listener would hear
+    // [SECTION] What a listener would hear
     const std::vector<AudioCall>& calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
     // The current track (empty when stopped or ended), whether it loops.

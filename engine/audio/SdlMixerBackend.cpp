@@ -1,6 +1,6 @@
 #include "engine/audio/SdlMixerBackend.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -46,7 +46,7 @@ SdlMixerBackend::~SdlMixerBackend() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-// [SECTION] music
+// [SECTION] Music
 
 _Mix_Music* SdlMixerBackend::music(const std::string& path) {
     if (auto it = music_.find(path); it != music_.end()) return it->second;
@@ -77,7 +77,7 @@ void SdlMixerBackend::resumeMusic() { Mix_ResumeMusic(); }
 bool SdlMixerBackend::isMusicPlaying() { return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0; }
 void SdlMixerBackend::setMusicVolume(float volume) { Mix_VolumeMusic(mixVolume(volume)); }
 
-// [SECTION] effects
+// [SECTION] Effects
 
 Mix_Chunk* SdlMixerBackend::chunk(const std::string& path) {
     if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;

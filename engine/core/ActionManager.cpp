@@ -1,7 +1,7 @@
 #include "engine/core/ActionManager.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Action.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/core/Application.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 namespace {
@@ -18,6 +18,6 @@ Application::~Application() {
     if (current == this) current = nullptr;
 }
 
-Application* Application::getInstance() { return current; }
+Application* Application::instance() { return current; }
 
 } // namespace engine

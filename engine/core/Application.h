@@ -15,7 +15,7 @@ public:
     Application& operator=(const Application&) = delete;
 
     // The application object alive now, or null.
-    static Application* getInstance();
+    static Application* instance();
 
     // Before the rendering surface exists.
     virtual void initContextAttributes() {}

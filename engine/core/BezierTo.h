@@ -2,8 +2,8 @@
 // Moves the target along a cubic Bézier curve from where it stands, past two
 // control points, to an end position (all in the parent's coordinates).
 
+#include "engine/base/Geometry.h"
 #include "engine/core/ActionInterval.h"
-#include "engine/core/Geometry.h"
 #include "engine/core/Node.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/core/Director.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRenderer.h"
 
@@ -14,11 +14,11 @@ constexpr Size kDefaultDesignSize{1280.0f, 720.0f};
 
 } // namespace
 
-Director* Director::getInstance() {
+Director& Director::instance() {
     // Never destroyed: nodes that outlive main still reach it from their
     // destructors. Its scene and everything else stay reachable to the end.
-    static Director* const instance = new Director();
-    return instance;
+    static Director* const director = new Director();
+    return *director;
 }
 
 Director::Director() : designSize_(kDefaultDesignSize), frameSize_(kDefaultDesignSize) {}
@@ -131,13 +131,6 @@ Vec2 Director::convertToUI(Vec2 designPoint) const {
     return {designPoint.x * scale + viewport.origin.x, frameSize_.height - fromBottom};
 }
 
-// [SECTION] Language
-
-std::string Director::getCurrentLanguageCode() const {
-    if (!languageOverride_.empty()) return languageOverride_;
-    return languageCodeFromLocale(localeFromEnvironment());
-}
-
 void Director::reset() {
     nextScene_.reset();
     endRunningScene();
@@ -153,7 +146,7 @@ void Director::reset() {
     animationInterval_ = kDefaultAnimationInterval;
     designSize_ = kDefaultDesignSize;
     frameSize_ = kDefaultDesignSize;
-    languageOverride_.clear();
+    engine::setLanguageOverride("");
 }
 
 } // namespace engine

@@ -12,10 +12,10 @@
 // The screen: a design resolution shown whole in the window ("show all"):
 // scaled evenly as large as it fits and centred, with bars on two sides.
 
+#include "engine/base/Geometry.h"
+#include "engine/base/Language.h"
 #include "engine/core/ActionManager.h"
 #include "engine/core/EventDispatcher.h"
-#include "engine/core/Geometry.h"
-#include "engine/core/Language.h"
 #include "engine/core/RefPtr.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/TouchInput.h"
@@ -33,7 +33,7 @@ class Director {
 public:
     static constexpr double kDefaultAnimationInterval = 1.0 / 60.0;
 
-    static Director* getInstance();
+    static Director& instance();
 
     Scheduler& getScheduler() { return scheduler_; }
     ActionManager& getActionManager() { return actionManager_; }
@@ -86,11 +86,11 @@ public:
     Vec2 convertToUI(Vec2 designPoint) const;
 
     // [SECTION] Language
-    // The override when set, otherwise the user's locale.
-    std::string getCurrentLanguageCode() const;
-    LanguageType getCurrentLanguage() const { return languageTypeFromCode(getCurrentLanguageCode()); }
+    // The language of engine/base/Language.h, here for the scenes' sake.
+    std::string getCurrentLanguageCode() const { return currentLanguageCode(); }
+    LanguageType getCurrentLanguage() const { return currentLanguage(); }
     // A language code such as "ja"; empty to follow the locale again.
-    void setLanguageOverride(std::string code) { languageOverride_ = std::move(code); }
+    void setLanguageOverride(std::string code) { engine::setLanguageOverride(std::move(code)); }
 
     // Back to a fresh director: no scene, nothing scheduled, running or
     // listening, default screen, interval and language (tests).
@@ -117,7 +117,6 @@ private:
 
     Size designSize_;
     Size frameSize_;
-    std::string languageOverride_;
 };
 
 } // namespace engine

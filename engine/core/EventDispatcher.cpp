@@ -1,12 +1,12 @@
 #include "engine/core/EventDispatcher.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventCustom.h"
-#include "engine/core/EventTouch.h"
 #include "engine/core/EventListenerCustom.h"
 #include "engine/core/EventListenerTouchAllAtOnce.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
-#include "engine/core/Log.h"
+#include "engine/core/EventTouch.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 
@@ -145,7 +145,7 @@ std::vector<RefPtr<EventListener>> EventDispatcher::listenersFor(const Event& ev
     }
     DrawOrder drawOrder;
     if (anySceneGraph) {
-        if (const Scene* scene = Director::getInstance()->getRunningScene()) numberInDrawOrder(*scene, drawOrder);
+        if (const Scene* scene = Director::instance().getRunningScene()) numberInDrawOrder(*scene, drawOrder);
     }
     // Negative fixed priorities, then the scene graph from the top, then
     // positive fixed priorities.

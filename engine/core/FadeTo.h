@@ -1,8 +1,8 @@
 #pragma once
 // Changes the target's opacity to a value.
 
+#include "engine/base/Geometry.h"
 #include "engine/core/ActionInterval.h"
-#include "engine/core/Geometry.h"
 #include "engine/core/Node.h"
 
 #include <cmath>

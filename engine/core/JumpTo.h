@@ -1,8 +1,8 @@
 #pragma once
 // Moves the target to a position in a number of hops of the given height.
 
+#include "engine/base/Geometry.h"
 #include "engine/core/ActionInterval.h"
-#include "engine/core/Geometry.h"
 #include "engine/core/Node.h"
 
 #include <cmath>

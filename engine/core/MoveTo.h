@@ -1,8 +1,8 @@
 #pragma once
 // Moves the target to a position.
 
+#include "engine/base/Geometry.h"
 #include "engine/core/ActionInterval.h"
-#include "engine/core/Geometry.h"
 #include "engine/core/Node.h"
 
 namespace engine {

@@ -1,10 +1,10 @@
 #include "engine/core/Node.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Action.h"
 #include "engine/core/ActionManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Touch.h"
 
@@ -24,8 +24,8 @@ std::uint64_t nextOrderOfArrival() {
     return ++counter;
 }
 
-Scheduler& scheduler() { return Director::getInstance()->getScheduler(); }
-ActionManager& actionManager() { return Director::getInstance()->getActionManager(); }
+Scheduler& scheduler() { return Director::instance().getScheduler(); }
+ActionManager& actionManager() { return Director::instance().getActionManager(); }
 
 } // namespace
 
@@ -35,10 +35,10 @@ Node::Node() = default;
 
 Node::~Node() {
     for (const RefPtr<Node>& child : children_) child->parent_ = nullptr;
-    Director* director = Director::getInstance();
-    director->getScheduler().unscheduleAllForTarget(this);
-    director->getActionManager().removeAllActionsFromTarget(this);
-    director->getEventDispatcher().removeEventListenersForTarget(this);
+    Director& director = Director::instance();
+    director.getScheduler().unscheduleAllForTarget(this);
+    director.getActionManager().removeAllActionsFromTarget(this);
+    director.getEventDispatcher().removeEventListenersForTarget(this);
 }
 
 // [SECTION] Transform
@@ -265,7 +265,7 @@ void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
     unscheduleUpdate();
-    Director::getInstance()->getEventDispatcher().removeEventListenersForTarget(this);
+    Director::instance().getEventDispatcher().removeEventListenersForTarget(this);
     for (const RefPtr<Node>& child : childrenSnapshot()) child->cleanup();
 }
 

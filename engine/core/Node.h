@@ -12,9 +12,9 @@
 // timers, actions or touch handlers: whatever runs it holds it until it
 // returns, and a removed node's timers, actions and listeners never run again.
 
-#include "engine/core/AffineTransform.h"
-#include "engine/core/Color.h"
-#include "engine/core/Geometry.h"
+#include "engine/base/AffineTransform.h"
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RefPtr.h"
 #include "engine/core/SchedulerTypes.h"

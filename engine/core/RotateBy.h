@@ -1,8 +1,8 @@
 #pragma once
 // Turns the target by an angle in degrees (clockwise when positive).
 
+#include "engine/base/Geometry.h"
 #include "engine/core/ActionInterval.h"
-#include "engine/core/Geometry.h"
 #include "engine/core/Node.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #pragma once
 // Scales the target to a scale (x and y).
 
+#include "engine/base/Geometry.h"
 #include "engine/core/ActionInterval.h"
-#include "engine/core/Geometry.h"
 #include "engine/core/Node.h"
 
 namespace engine {

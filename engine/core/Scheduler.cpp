@@ -1,6 +1,6 @@
 #include "engine/core/Scheduler.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/RefPtr.h"
 

@@ -10,7 +10,7 @@ namespace {
 void coverDesignResolution(Node& node) {
     node.setIgnoreAnchorPointForPosition(true);
     node.setAnchorPoint({0.5f, 0.5f});
-    node.setContentSize(Director::getInstance()->getWinSize());
+    node.setContentSize(Director::instance().getWinSize());
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // One finger (or the mouse) on the screen, in design coordinates (y up).
 // The same object stands for the finger from touch-began to touch-ended.
 
-#include "engine/core/Geometry.h"
+#include "engine/base/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RefPtr.h"
 

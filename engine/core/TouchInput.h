@@ -3,7 +3,7 @@
 // finger id from began to ended and dispatches each phase. Locations are in
 // design coordinates (see Director::convertToGL for window points).
 
-#include "engine/core/Geometry.h"
+#include "engine/base/Geometry.h"
 #include "engine/core/RefPtr.h"
 #include "engine/core/Touch.h"
 

@@ -1,7 +1,7 @@
 #include "engine/layout/ActionTimeline.h"
 
-#include "engine/core/FileUtils.h"
-#include "engine/core/Log.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/layout/LayoutParser.h"
 #include "engine/layout/LayoutValues.h"

@@ -10,9 +10,9 @@
 //     node->runAction(timeline);
 //     timeline->play("idol_joy", true);
 
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
 #include "engine/core/Action.h"
-#include "engine/core/Color.h"
-#include "engine/core/Geometry.h"
 #include "engine/core/RefPtr.h"
 #include "engine/layout/LayoutDocument.h"
 #include "engine/layout/TimelinePlayer.h"

@@ -1,7 +1,7 @@
 #include "engine/layout/LayoutBuilder.h"
 
+#include "engine/base/FileUtils.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
 #include "engine/layout/NodeProperties.h"
 #include "engine/render/LayerColor.h"
 #include "engine/render/Sprite.h"
@@ -177,7 +177,7 @@ RefPtr<Node> makePageView(NodeProperties& props) {
 }
 
 RefPtr<Node> makeLayer() {
-    const Size design = Director::getInstance()->getDesignResolutionSize();
+    const Size design = Director::instance().getDesignResolutionSize();
     return LayerColor::create({0, 0, 0, 255}, design.width, design.height);
 }
 

@@ -1,7 +1,7 @@
 #include "engine/layout/LayoutReader.h"
 
-#include "engine/core/FileUtils.h"
-#include "engine/core/Log.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
 #include "engine/layout/LayoutBuilder.h"
 #include "engine/layout/LayoutParser.h"
 

@@ -2,8 +2,8 @@
 // The value words of layout files: numbers, pairs, colours, booleans.
 // Each returns false on a malformed word and leaves `out` alone.
 
-#include "engine/core/Color.h"
-#include "engine/core/Geometry.h"
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include "engine/layout/NodeProperties.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/layout/LayoutParser.h"
 #include "engine/layout/LayoutValues.h"
 

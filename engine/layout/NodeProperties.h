@@ -2,8 +2,8 @@
 // Typed reading of one node line's properties, remembering which were used
 // so that a misspelt property is reported instead of silently ignored.
 
-#include "engine/core/Color.h"
-#include "engine/core/Geometry.h"
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
 #include "engine/layout/LayoutDocument.h"
 
 #include <set>

@@ -3,9 +3,9 @@
 // tree in drawing order and hands each drawable its world transform and its
 // displayed colour and opacity.
 
-#include "engine/core/AffineTransform.h"
-#include "engine/core/Color.h"
-#include "engine/core/Geometry.h"
+#include "engine/base/AffineTransform.h"
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
 
 #include <cstdint>
 

@@ -7,9 +7,9 @@
 // through SDL's software renderer; either way the frame can be read back and
 // written as a PNG (screenshots, sharing).
 
-#include "engine/core/AffineTransform.h"
-#include "engine/core/Geometry.h"
-#include "engine/core/Color.h"
+#include "engine/base/AffineTransform.h"
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
 
 #include <memory>
 #include <string>

@@ -3,7 +3,7 @@
 // the other children, each in its own transform; invisible nodes and
 // everything below them are skipped.
 
-#include "engine/core/Color.h"
+#include "engine/base/Color.h"
 
 #include <string>
 

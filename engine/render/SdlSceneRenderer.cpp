@@ -10,7 +10,7 @@ namespace engine {
 void SdlSceneRenderer::drawScene(Scene& scene) {
     Renderer* renderer = Renderer::current();
     if (renderer == nullptr) return;
-    const Size design = Director::getInstance()->getDesignResolutionSize();
+    const Size design = Director::instance().getDesignResolutionSize();
     if (design.width != renderer->designWidth() || design.height != renderer->designHeight()) {
         renderer->setDesignSize(design.width, design.height);
     }

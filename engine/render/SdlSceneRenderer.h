@@ -3,7 +3,7 @@
 // on the current Renderer (a window's or a headless one), at the Director's
 // design resolution.
 //
-//     Director::getInstance()->setSceneRenderer(std::make_shared<engine::SdlSceneRenderer>());
+//     Director::instance().setSceneRenderer(std::make_shared<engine::SdlSceneRenderer>());
 
 #include "engine/core/SceneRenderer.h"
 

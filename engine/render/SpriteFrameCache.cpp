@@ -1,7 +1,7 @@
 #include "engine/render/SpriteFrameCache.h"
 
-#include "engine/core/FileUtils.h"
-#include "engine/core/Log.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "engine/render/TextRenderer.h"
 
-#include "engine/core/Log.h"
-#include "engine/render/Utf8.h"
+#include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

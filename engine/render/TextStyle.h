@@ -1,7 +1,7 @@
 #pragma once
 // How a text is drawn: font, size, colours, outline and letter spacing.
 
-#include "engine/core/Color.h"
+#include "engine/base/Color.h"
 
 #include <string>
 

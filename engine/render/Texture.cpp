@@ -1,6 +1,6 @@
 #include "engine/render/Texture.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 #include <SDL.h>
 

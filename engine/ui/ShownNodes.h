@@ -5,7 +5,7 @@
 // clipping ancestor (an entry scrolled out of its list is not shown). They
 // come in reading order: by centre, top to bottom, then left to right.
 
-#include "engine/core/Geometry.h"
+#include "engine/base/Geometry.h"
 #include "engine/core/Node.h"
 
 #include <optional>

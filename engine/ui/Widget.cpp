@@ -28,7 +28,7 @@ Widget::Widget() { setCascadeOpacityEnabled(true); }
 
 Widget::~Widget() {
     if (listener_ && listener_->isRegistered()) {
-        Director::getInstance()->getEventDispatcher().removeEventListener(listener_.get());
+        Director::instance().getEventDispatcher().removeEventListener(listener_.get());
     }
 }
 
@@ -64,7 +64,7 @@ void Widget::onEnter() {
     listener_->onTouchMoved = [this](Touch* t, Event*) { handleTouchMoved(t); };
     listener_->onTouchEnded = [this](Touch* t, Event*) { handleTouchEnded(t); };
     listener_->onTouchCancelled = [this](Touch* t, Event*) { handleTouchCancelled(t); };
-    Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+    Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
 }
 
 bool Widget::visibleInTree() const {

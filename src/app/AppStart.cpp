@@ -1,10 +1,10 @@
 #include "app/AppStart.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 #include "util/TimeUtils.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/SettingsStore.h"
+#include "engine/base/Clock.h"
+#include "engine/base/SettingsStore.h"
 
 #include <cstdint>
 #include <string>

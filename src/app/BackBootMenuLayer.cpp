@@ -1,7 +1,7 @@
 #include "app/BackBootMenuLayer.h"
 
 #include "app/BootMenuLayer.h"
-#include "app/Common.h"
+#include "common/Common.h"
 #include "util/VisibleRect.h"
 
 #include "engine/core/Director.h"
@@ -16,7 +16,7 @@ bool BackBootMenuLayer::init() {
     auto caption = engine::Label::create("BootMenu", Common::getDefaultFontPath(), Common::getDefaultFontSizeMiddle());
     caption->enableOutline({0, 0, 255, 255}, 1);
     caption->setAnchorPoint({1.0f, 1.0f});
-    caption->setPosition(VisibleRect::rightTop());
+    caption->setPosition(util::VisibleRect::rightTop());
     addChild(caption);
 
     auto listener = engine::EventListenerTouchOneByOne::create();
@@ -24,9 +24,9 @@ bool BackBootMenuLayer::init() {
         const auto local = label->convertToNodeSpace(touch->getLocation());
         const auto size = label->getContentSize();
         if (local.x < 0 || local.y < 0 || local.x > size.width || local.y > size.height) return false;
-        engine::Director::getInstance()->replaceScene(BootMenuLayer::createScene());
+        engine::Director::instance().replaceScene(BootMenuLayer::createScene());
         return true;
     };
-    engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, caption.get());
+    engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, caption.get());
     return true;
 }

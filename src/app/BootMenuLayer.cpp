@@ -1,9 +1,9 @@
 #include "app/BootMenuLayer.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 #include "app/GameSceneFactory.h"
 #include "app/LogoLayer.h"
-#include "app/TextDictionary.h"
+#include "common/TextDictionary.h"
 #include "util/AudioManager.h"
 #include "util/ListViewLayer.h"
 #include "util/VisibleRect.h"
@@ -37,8 +37,8 @@ engine::RefPtr<engine::Scene> BootMenuLayer::createScene() {
     auto scene = engine::Scene::create();
     if (auto menu = create()) scene->addChild(menu);
     auto list = util::ListViewLayer::create();
-    list->addListItem({"LogoScene", [] { engine::Director::getInstance()->replaceScene(LogoLayer::createScene()); }});
-    list->addListItem({"GameScene", [] { engine::Director::getInstance()->replaceScene(createGameScene()); }});
+    list->addListItem({"LogoScene", [] { engine::Director::instance().replaceScene(LogoLayer::createScene()); }});
+    list->addListItem({"GameScene", [] { engine::Director::instance().replaceScene(createGameScene()); }});
     scene->addChild(list);
     return scene;
 }
@@ -53,16 +53,16 @@ std::string BootMenuLayer::getBuildInformation() {
 
 bool BootMenuLayer::init() {
     if (!Layer::init()) return false;
-    addChild(label("BootMenu", Common::getDefaultFontSizeLarge(), {0.5f, 1.0f}, VisibleRect::top()));
-    addChild(label(getBuildInformation(), Common::getDefaultFontSizeSmall(), {0.0f, 1.0f}, VisibleRect::leftTop()));
+    addChild(label("BootMenu", Common::getDefaultFontSizeLarge(), {0.5f, 1.0f}, util::VisibleRect::top()));
+    addChild(label(getBuildInformation(), Common::getDefaultFontSizeSmall(), {0.0f, 1.0f}, util::VisibleRect::leftTop()));
     addChild(label(getDictionaryText("logo"), Common::getDefaultFontSizeSmall(), {1.0f, 0.0f},
-                   VisibleRect::rightBottom()));
+                   util::VisibleRect::rightBottom()));
 
     if (auto close = engine::Button::create("system/close_normal.png", "system/close_selected.png")) {
         close->setAnchorPoint({1.0f, 1.0f});
-        close->setPosition(VisibleRect::rightTop());
+        close->setPosition(util::VisibleRect::rightTop());
         close->addTouchEventListener([](engine::Widget*, engine::TouchEventType type) {
-            if (type == engine::TouchEventType::Ended) engine::Director::getInstance()->end();
+            if (type == engine::TouchEventType::Ended) engine::Director::instance().end();
         });
         addChild(close);
     }
@@ -74,5 +74,5 @@ void BootMenuLayer::onEnterTransitionDidFinish() {
     engine::TextureCache::instance().removeAll();
     engine::SpriteFrameCache::instance().removeAll();
     engine::FontCache::instance().removeAll();
-    util::AudioManager::getInstance().stopAll();
+    util::AudioManager::instance().stopAll();
 }

@@ -1,9 +1,9 @@
 #include "app/GameApplication.h"
 
 #include "app/AppStart.h"
-#include "app/Common.h"
+#include "common/Common.h"
 #include "app/LogoLayer.h"
-#include "app/TextDictionary.h"
+#include "common/TextDictionary.h"
 #include "model/GameData.h"
 #include "model/Persistence.h"
 #include "platform/ADGConnection.h"
@@ -12,18 +12,18 @@
 #include "platform/SNSLauncher.h"
 #include "util/AudioManager.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/SettingsStore.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/SettingsStore.h"
 
 #include <cstdio>
 
 namespace {
 
-engine::Director& director() { return *engine::Director::getInstance(); }
+engine::Director& director() { return engine::Director::instance(); }
 
 // "%4.fx%4.f": each side rounded and right-aligned in four characters.
 std::string sizeLabel(float width, float height) {
@@ -86,8 +86,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     initGameData();
 
     const auto& settings = getGameData().settingData;
-    util::AudioManager::getInstance().setBGMVolume(settings.isBGM ? Common::getBGMVolume() : 0.0f);
-    util::AudioManager::getInstance().setSEVolume(settings.isSE ? Common::getSEVolume() : 0.0f);
+    util::AudioManager::instance().setBGMVolume(settings.isBGM ? Common::getBGMVolume() : 0.0f);
+    util::AudioManager::instance().setSEVolume(settings.isSE ? Common::getSEVolume() : 0.0f);
 
     director().runWithScene(LogoLayer::createScene());
     return true;
@@ -109,11 +109,11 @@ void GameApplication::applicationDidEnterBackground() {
     director().pause();
     ADGConnection::onEnterBackground();
     SNSLauncher::onEnterBackground();
-    util::AudioManager::getInstance().pauseAll();
+    util::AudioManager::instance().pauseAll();
 }
 
 void GameApplication::applicationWillEnterForeground() {
-    util::AudioManager::getInstance().resumeAll();
+    util::AudioManager::instance().resumeAll();
     SNSLauncher::onEnterForeground();
     ADGConnection::onEnterForeground();
     LocalNotification::cancelAll();

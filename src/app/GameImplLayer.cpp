@@ -1,17 +1,17 @@
 #include "app/GameImplLayer.h"
 
-#include "app/Common.h"
-#include "app/TextDictionary.h"
+#include "common/Common.h"
+#include "common/TextDictionary.h"
 #include "room/MainRoomLayer.h"
 #include "room/RoomSounds.h"
 #include "ui/MainUILayer.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventCustom.h"
 #include "engine/core/EventListenerCustom.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "model/GameData.h"
 #include "model/NewIcon.h"
 #include "platform/ADGConnection.h"
@@ -28,7 +28,7 @@ constexpr int kCleaningNotificationId = 1;
 constexpr int kBannerCentre = 1;
 constexpr int kBannerTop = 0;
 
-engine::EventDispatcher& dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
+engine::EventDispatcher& dispatcher() { return engine::Director::instance().getEventDispatcher(); }
 
 }  // namespace
 
@@ -73,7 +73,7 @@ bool GameImplLayer::init() {
         addChild(mainUI);
         mainUI_ = mainUI.get();
     }
-    util::AudioManager::getInstance().playBGM(roomsound::kNormalMusic, true);
+    util::AudioManager::instance().playBGM(roomsound::kNormalMusic, true);
     scheduleUpdate();
     return true;
 }
@@ -97,7 +97,7 @@ void GameImplLayer::update(float dt) {
         rules_.boostTime.update();
         if (rules_.boostTime.isExpired()) data.isBoost = false;
     }
-    util::AudioManager& audio = util::AudioManager::getInstance();
+    util::AudioManager& audio = util::AudioManager::instance();
     if (rules_.isBoostBGM && !audio.isPlayingBGM()) {
         rules_.isBoostBGM = false;
         audio.playBGM(roomsound::kNormalMusic, true);

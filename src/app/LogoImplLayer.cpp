@@ -1,6 +1,6 @@
 #include "app/LogoImplLayer.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 #include "util/VisibleRect.h"
 #include "app/GameSceneFactory.h"
 
@@ -20,7 +20,7 @@ bool LogoImplLayer::init() {
     // A missing title (logged by the sprite) leaves the logo blank rather
     // than stopping the launch.
     if (auto title = engine::Sprite::create(getTitleImagePath())) {
-        title->setPosition(VisibleRect::center());
+        title->setPosition(util::VisibleRect::center());
         addChild(title);
     }
     remainingTime_ = 1.0f;
@@ -30,7 +30,7 @@ bool LogoImplLayer::init() {
         remainingTime_ = 0.0f;
         return true;
     };
-    engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+    engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
 
     scheduleUpdate();
     return true;
@@ -43,5 +43,5 @@ void LogoImplLayer::onEnter() {
 
 void LogoImplLayer::update(float dt) {
     remainingTime_ = std::max(0.0f, remainingTime_ - dt);
-    if (remainingTime_ == 0.0f) engine::Director::getInstance()->replaceScene(createGameScene());
+    if (remainingTime_ == 0.0f) engine::Director::instance().replaceScene(createGameScene());
 }

@@ -1,10 +1,10 @@
 #include "app/NativeEntryPoints.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 #include "app/GameApplication.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/core/Log.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@ namespace {
 
 void dispatchLifecycle(const char* logLine, std::string state) {
     engine::logInfo(logLine);
-    engine::Director::getInstance()->getEventDispatcher().dispatchCustomEvent(
+    engine::Director::instance().getEventDispatcher().dispatchCustomEvent(
         Common::getOnActivityLifecycleEventName(), &state);
 }
 

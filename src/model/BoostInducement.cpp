@@ -1,12 +1,6 @@
 #include "model/BoostInducement.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/DelayTime.h"
-#include "engine/core/FadeIn.h"
-#include "engine/core/FadeOut.h"
-#include "engine/core/Node.h"
-#include "engine/core/RepeatForever.h"
-#include "engine/core/Sequence.h"
+#include "engine/base/Clock.h"
 #include "model/GameData.h"
 
 #include <cstdint>
@@ -21,11 +15,6 @@ bool isPromptOver(double startTime) { return engine::Clock::now() > startTime + 
 bool isPromptHurryUp(double startTime) {
     return engine::Clock::now() > startTime + GameData::kBoostInducementHurryUpTime;
 }
-
-constexpr float kBlinkFadeOutSeconds = 0.25f;
-constexpr float kBlinkFadeInSeconds = 0.5f;
-constexpr float kBlinkWaitSeconds = 0.25f;
-constexpr std::uint8_t kFullOpacity = 255;
 
 } // namespace
 
@@ -88,19 +77,4 @@ void checkGoodsBoostInducementEnd(bool force) {
 bool isGoodsBoostInducementHurryUp() {
     const auto& data = getGameData();
     return data.isGoodsBoostInducement && isPromptHurryUp(data.goodsBoostInducementStartTime);
-}
-
-void updateBoostInducementNode(engine::Node* node, bool visible, bool hurryUp) {
-    node->setVisible(visible);
-    const bool running = node->getNumberOfRunningActions() > 0;
-    if (visible && hurryUp) {
-        if (!running) {
-            node->runAction(engine::RepeatForever::create(engine::Sequence::create(
-                {engine::FadeOut::create(kBlinkFadeOutSeconds), engine::FadeIn::create(kBlinkFadeInSeconds),
-                 engine::DelayTime::create(kBlinkWaitSeconds)})));
-        }
-    } else if (running) {
-        node->stopAllActions();
-        node->setOpacity(kFullOpacity);
-    }
 }

@@ -1,7 +1,7 @@
 #include "model/CatRules.h"
 
-#include "app/Common.h"
-#include "engine/core/Clock.h"
+#include "common/Common.h"
+#include "engine/base/Clock.h"
 #include "model/BoostInducement.h"
 #include "model/GameData.h"
 #include "model/GameTables.h"

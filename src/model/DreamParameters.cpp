@@ -1,6 +1,6 @@
 #include "model/DreamParameters.h"
 
-#include "engine/core/Random.h"
+#include "engine/base/Random.h"
 #include "model/GameData.h"
 #include "model/GameTables.h"
 

@@ -1,6 +1,6 @@
 #include "model/GoodsRules.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "model/BoostInducement.h"
 #include "model/GameData.h"
 #include "model/GameTables.h"

@@ -2,8 +2,9 @@
 
 #include "model/InfIntLimbs.h"
 
+#include "engine/base/Log.h"
+
 #include <algorithm>
-#include <iostream>
 
 namespace limbs = infint_limbs;
 
@@ -135,7 +136,7 @@ InfInt& InfInt::operator-=(const InfInt& b) {
 }
 
 InfInt InfInt::divisionByZero() {
-    std::cerr << "Division by zero!\n";
+    engine::logError("InfInt: division by zero; the quotient is 0");
     return InfInt();
 }
 

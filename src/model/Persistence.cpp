@@ -8,14 +8,14 @@
 #include "model/SaveDataReader.h"
 #include "model/SaveDataWriter.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/FileIO.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/SettingsStore.h"
+#include "engine/base/Clock.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/SettingsStore.h"
 
 #include <filesystem>
 #include <optional>

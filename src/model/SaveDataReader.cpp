@@ -3,8 +3,8 @@
 #include "model/GameTables.h"
 #include "model/Placement.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/Log.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 #include <string>

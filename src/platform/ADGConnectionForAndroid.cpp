@@ -2,8 +2,8 @@
 
 #include "platform/HostActivity.h"
 
-#include "engine/core/HostBridge.h"
-#include "engine/core/Log.h"
+#include "engine/base/HostBridge.h"
+#include "engine/base/Log.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "platform/HostActivity.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // methods answer device queries and forward analytics, ads, shares and
 // reminders. The ad network's own native-bridge class creates banners.
 
-#include "engine/core/HostBridge.h"
+#include "engine/base/HostBridge.h"
 
 #include <optional>
 #include <string_view>

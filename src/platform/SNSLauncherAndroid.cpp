@@ -2,8 +2,8 @@
 
 #include "platform/HostActivity.h"
 
-#include "engine/core/FileUtils.h"
-#include "engine/core/Log.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
 
 #include <utility>
 

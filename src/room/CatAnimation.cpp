@@ -1,8 +1,8 @@
 #include "room/CatAnimation.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
 #include "engine/core/Node.h"
-#include "engine/core/Random.h"
 #include "model/GameData.h"
 
 #include <algorithm>

@@ -30,7 +30,7 @@
 // sibling, whatever its name: a group's own fields stand before its first
 // anim, a table's bounds before its AnimInfoList.
 
-#include "engine/core/Geometry.h"
+#include "engine/base/Geometry.h"
 #include "engine/core/RefPtr.h"
 #include "engine/layout/ActionTimeline.h"
 

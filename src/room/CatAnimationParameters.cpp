@@ -1,7 +1,7 @@
 // Reading a cat's animation file into its start list and tables.
 #include "room/CatAnimation.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "util/SimpleXmlParser.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "room/DreamCycle.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
 #include "engine/core/Node.h"
-#include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
 #include "model/DreamParameters.h"
 #include "model/GameData.h"
@@ -148,7 +148,7 @@ void DreamCycle::enterOmen() {
     placeOmen();
     nodes_.omenTimeline->play(kOmenAnimation, false);
     // Unloaded first so that the flash always starts from its beginning.
-    util::AudioManager& audio = util::AudioManager::getInstance();
+    util::AudioManager& audio = util::AudioManager::instance();
     audio.unloadSE(kFlashingSound);
     audio.playSE(kFlashingSound, false);
 }

@@ -2,7 +2,7 @@
 
 #include "room/RoomSounds.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "model/BoostInducement.h"
 #include "model/GameData.h"
 #include "util/AudioManager.h"
@@ -34,7 +34,7 @@ void GameRules::startBoost() {
     rules.boostElapsedTime = 0.0;
     boostTime.restart(engine::Clock::now());
     checkBoostInducementEnd(true);
-    util::AudioManager::getInstance().playBGM(roomsound::kBoostMusic, false);
+    util::AudioManager::instance().playBGM(roomsound::kBoostMusic, false);
     isBoostBGM = true;
 }
 

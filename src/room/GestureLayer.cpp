@@ -1,6 +1,6 @@
 #include "room/GestureLayer.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventListenerTouchAllAtOnce.h"
 #include "engine/core/Touch.h"
@@ -45,12 +45,12 @@ float GestureLayer::TouchInfo::getTotalDistance() const {
 // [SECTION] Life
 
 GestureLayer::GestureLayer() {
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const engine::Size win = engine::Director::instance().getWinSize();
     moveTolerance_ = std::sqrt(win.width * win.width + win.height * win.height) / 10.0f;
 }
 
 GestureLayer::~GestureLayer() {
-    if (touchListener_) engine::Director::getInstance()->getEventDispatcher().removeEventListener(touchListener_.get());
+    if (touchListener_) engine::Director::instance().getEventDispatcher().removeEventListener(touchListener_.get());
     clearTouchInfos();
 }
 
@@ -63,7 +63,7 @@ bool GestureLayer::init() {
     touchListener_->onTouchesCancelled = [this](const auto& touches, engine::Event* e) {
         onTouchesCancelled(touches, e);
     };
-    engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(touchListener_,
+    engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(touchListener_,
                                                                                                this);
     schedule([this](float) { scheduleHoldHandler(); }, holdCheckInterval_, engine::kRepeatForever, 0.0f,
              kHoldTimerKey);

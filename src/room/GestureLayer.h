@@ -6,7 +6,7 @@
 // operations, which do nothing by default. A screen that wants gestures
 // derives from it and overrides what it needs (the room is one).
 
-#include "engine/core/Geometry.h"
+#include "engine/base/Geometry.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RefPtr.h"

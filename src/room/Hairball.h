@@ -3,7 +3,7 @@
 // amount it adds to the balance when gathered, how it came about and which
 // picture it shows. The room's pool makes and reuses them.
 
-#include "engine/core/Geometry.h"
+#include "engine/base/Geometry.h"
 #include "engine/render/Sprite.h"
 #include "model/InfInt.h"
 

@@ -1,9 +1,9 @@
 #include "room/HairballPool.h"
 
+#include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/core/EaseOut.h"
 #include "engine/core/MoveTo.h"
-#include "engine/core/Random.h"
 #include "engine/core/RotateBy.h"
 #include "engine/core/Spawn.h"
 #include "model/GameData.h"
@@ -53,7 +53,7 @@ Hairball* HairballPool::addAutoHairball() {
     if (!hairball) return nullptr;
     const int catNo = catArrayIndexToCatNo(engine::randomInt(1, getCatUnlockNum()) - 1);
     const engine::Vec2 to = getRandomPosition();
-    const float half = engine::Director::getInstance()->getWinSize().width / 2.0f;
+    const float half = engine::Director::instance().getWinSize().width / 2.0f;
     const engine::Vec2 from = to + engine::Vec2(to.x < half ? -half : half, 0.0f);
     hairball->setImageIndex(catNo * 10 + randomVariant());
     hairball->state = Hairball::kHairballStateLying;

@@ -5,7 +5,7 @@
 
 #include "room/Hairball.h"
 
-#include "engine/core/Geometry.h"
+#include "engine/base/Geometry.h"
 #include "engine/core/RefPtr.h"
 
 #include <vector>
@@ -15,7 +15,6 @@ public:
     static constexpr int kDefaultCapacity = 256;
 
     void setCapacity(int capacity) { capacity_ = capacity; }
-    int getCapacity() const { return capacity_; }
     void reserve(int count) { hairballs_.reserve(static_cast<std::size_t>(count)); }
     void setArea(const engine::Rect& area) { area_ = area; }
     const engine::Rect& getArea() const { return area_; }

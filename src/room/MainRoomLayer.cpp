@@ -1,23 +1,20 @@
 #include "room/MainRoomLayer.h"
 
-#include "app/Common.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Log.h"
+#include "common/Common.h"
+#include "engine/base/Log.h"
+#include "engine/core/ScaleBy.h"
+#include "engine/core/Sequence.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Text.h"
 #include "model/Placement.h"
 #include "util/AudioManager.h"
 #include "util/StringUtils.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-const char* const kHairballAtlas = "image_ext/kedama/sprites.plist";
-const char* const kAutoHairballTimerKey = "MainRoomLayer.autoHairball";
 const char* const kEffectAnimation = "animation";
 
 std::string formatted(const char* format, int a, int b = 0) {
@@ -36,13 +33,17 @@ engine::Node* requireNode(const engine::Node* parent, const std::string& path, c
 struct BuiltLayout {
     engine::RefPtr<engine::Node> node;
     engine::RefPtr<engine::ActionTimeline> timeline;
+
+    // Either half can fail alone (a picture that only the tree or only the
+    // timeline names); the room needs both.
+    bool isComplete() const { return node && timeline; }
 };
 
 // The layout's tree and its timeline, already running on the tree; the
 // reader has logged what is wrong when either is missing.
 BuiltLayout buildAnimated(const std::string& file) {
     BuiltLayout built{engine::LayoutReader::createNode(file), engine::LayoutReader::createTimeline(file)};
-    if (built.node && built.timeline) built.node->runAction(built.timeline);
+    if (built.isComplete()) built.node->runAction(built.timeline);
     return built;
 }
 
@@ -61,7 +62,7 @@ engine::RefPtr<MainRoomLayer> MainRoomLayer::create(GameRules* rules) {
     return engine::createWithInit<MainRoomLayer>(rules);
 }
 
-MainRoomLayer::~MainRoomLayer() { hairballPool_.clear(); }
+MainRoomLayer::~MainRoomLayer() { hairballs_.getPool().clear(); }
 
 bool MainRoomLayer::init(GameRules* rules) {
     if (!GestureLayer::init()) return false;
@@ -70,20 +71,19 @@ bool MainRoomLayer::init(GameRules* rules) {
     if (!buildRoom()) return false;
     loadCat(currentCatIndex_);
     if (!cats_[static_cast<std::size_t>(currentCatIndex_)].catRoot) return false;
-    hairballPool_.setCapacity(kHairballCapacity);
-    hairballPool_.reserve(kHairballCapacity);
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kHairballAtlas);
-    hairballPool_.setArea(hairballArea_);
-    loadHairballs();
+    // The basket's position in the room root's space, where hairballs fly.
+    const engine::Vec2 basket =
+        roomRoot_->convertToNodeSpace(countBasket_->getParent()->convertToWorldSpace(countBasket_->getPosition()));
+    hairballs_.init(rules_, {this, roomRoot_, basket}, hairballArea_,
+                    [this](const RoomHairballs::Arrival& arrival) { onHairballArrived(arrival); });
+    hairballs_.loadHairballs();
     initDreamState();
     updatePlacementObjects();
     restartCatAnimation();
-    resumeHairballs();
+    hairballs_.resumeHairballs();
     setMultiTouchEnabled(false);
     setPinchEnabled(false);
-    lastAutoHairballTime_ = engine::Clock::now();
-    schedule([this](float dt) { scheduleAutoHairball(dt); }, GameData::kAutoHairballInterval, engine::kRepeatForever,
-             GameData::kAutoHairballInterval, kAutoHairballTimerKey);
+    hairballs_.startAutomaticProduction();
     scheduleUpdate();
     return true;
 }
@@ -129,7 +129,7 @@ bool MainRoomLayer::buildPlacementNodes() {
 bool MainRoomLayer::buildEffects() {
     BuiltLayout cleaning = buildAnimated(Common::getLayoutDirCommon("effect_cleaning.csb"));
     BuiltLayout boost = buildAnimated(Common::getLayoutDirCommon("effect_boost.csb"));
-    if (!cleaning.timeline || !boost.timeline) return false;
+    if (!cleaning.isComplete() || !boost.isComplete()) return false;
     cleaningEffect_ = addHidden(*roomRoot_, cleaning, kZOrderCleaningEffect);
     cleaningTimeline_ = cleaning.timeline;
     cleaningTimeline_->setLastFrameCallFunc([this] { cleaningEffect_->setVisible(false); });
@@ -142,10 +142,10 @@ bool MainRoomLayer::buildDream() {
     const std::string balloonFile = Common::getLayoutDirCommon("dream_balloon.csb");
     BuiltLayout balloon = buildAnimated(balloonFile);
     BuiltLayout omen = buildAnimated(Common::getLayoutDirCommon("dream_omen.csb"));
-    if (!balloon.timeline || !omen.timeline) return false;
+    if (!balloon.isComplete() || !omen.isComplete()) return false;
     dreamBalloon_ = addHidden(*roomRoot_, balloon, kZOrderDreamBalloon);
     balloonTimeline_ = balloon.timeline;
-    balloonTimeline_->setLastFrameCallFunc([this] { onDreamBalloonAnimationEnd(); });
+    balloonTimeline_->setLastFrameCallFunc([this] { dreamCycle_.onBalloonAnimationEnd(); });
     balloonPictureFrame_ = requireNode(dreamBalloon_, "balloon_1", balloonFile);
     balloonPicture_ = requireNode(balloonPictureFrame_, "image", balloonFile);
     if (!balloonPicture_) return false;
@@ -177,7 +177,6 @@ bool MainRoomLayer::buildCounterBoard() {
         engine::logError("MainRoomLayer: " + iconFile + " has no node \"count_basket\"");
         return false;
     }
-    gatherTarget_ = countBasket_->getPosition();
     return true;
 }
 
@@ -189,7 +188,7 @@ void MainRoomLayer::loadCat(int catIndex) {
     const int catNo = catArrayIndexToCatNo(catIndex);
     const std::string file = Common::getLayoutDirCommon(formatted("cat%02d.csb", catNo));
     BuiltLayout built = buildAnimated(file);
-    if (!built.timeline) return;
+    if (!built.isComplete()) return;
     engine::Node* root = requireNode(built.node.get(), "cat_root", file);
     engine::Node* dreamPoint = root ? requireNode(root, "dream_point", file) : nullptr;
     engine::Node* omenPoint = root ? requireNode(root, "dream_omen_point", file) : nullptr;
@@ -216,7 +215,7 @@ void MainRoomLayer::changeCat() {
     if (old.catRoot) old.catRoot->setVisible(false);
     if (old.emotion) old.emotion->setVisible(false);
     old.animation.pause();
-    stopGrooming();
+    hairballs_.stopGrooming();
     currentCatIndex_ = newIndex;
     loadCat(newIndex);
     CatInfo& shown = cats_.at(static_cast<std::size_t>(newIndex));
@@ -228,25 +227,26 @@ void MainRoomLayer::changeCat() {
 }
 
 void MainRoomLayer::restartCatAnimation() {
-    CatInfo& cat = cats_.at(static_cast<std::size_t>(currentCatIndex_));
-    cat.animation.restart(getCatData(currentCatIndex_).status, hairballPool_.countActive(),
+    CatInfo& cat = currentCat();
+    cat.animation.restart(getCatData(currentCatIndex_).status, hairballs_.getPool().countActive(),
                           getGameData().gameRulesData.lastTapTime);
     cat.animation.updateEmotionNode(cat.emotion);
 }
 
 void MainRoomLayer::onCatAnimationEnd() {
-    CatInfo& cat = cats_.at(static_cast<std::size_t>(currentCatIndex_));
-    cat.animation.playNextAnimation(hairballPool_.countActive(), getGameData().gameRulesData.lastTapTime);
+    CatInfo& cat = currentCat();
+    cat.animation.playNextAnimation(hairballs_.getPool().countActive(), getGameData().gameRulesData.lastTapTime);
     cat.animation.updateEmotionNode(cat.emotion);
 }
 
 void MainRoomLayer::onCatFrameEvent(const engine::TimelineFrameEvent& frame) {
-    const CatInfo& cat = cats_.at(static_cast<std::size_t>(currentCatIndex_));
+    const CatInfo& cat = currentCat();
     const CatAnimation::FrameEventReaction reaction =
         cat.animation.onFrameEvent(frame, cat.catRoot, catArrayIndexToCatNo(currentCatIndex_));
-    if (!reaction.crySound.empty()) util::AudioManager::getInstance().playSE(reaction.crySound, false);
+    if (!reaction.crySound.empty()) util::AudioManager::instance().playSE(reaction.crySound, false);
     if (reaction.isGrooming) {
-        startGroomingHairballs(roomRoot_->convertToNodeSpace(reaction.groomingPoint), reaction.groomingInterval);
+        hairballs_.startGroomingHairballs(roomRoot_->convertToNodeSpace(reaction.groomingPoint),
+                                          reaction.groomingInterval);
     }
 }
 
@@ -256,7 +256,7 @@ void MainRoomLayer::initDreamState() {
     auto* picture = dynamic_cast<engine::Sprite*>(balloonPicture_);
     if (!picture) engine::logWarning("MainRoomLayer: the dream balloon's \"image\" is not a sprite; it keeps its picture");
     dreamCycle_.init(rules_, {dreamBalloon_, balloonTimeline_, picture, dreamOmen_, omenTimeline_}, [this] {
-        const CatInfo& cat = cats_.at(static_cast<std::size_t>(currentCatIndex_));
+        const CatInfo& cat = currentCat();
         return DreamCycle::CatPoints{cat.dreamPoint, cat.dreamOmenPoint};
     });
 }
@@ -284,13 +284,6 @@ void MainRoomLayer::updateHairballCount() {
     countText_->setString(util::toCommaValueStr(getGameData().currentHoldProduction.toString()));
 }
 
-int MainRoomLayer::calcZOrder(engine::Vec2 point) const {
-    const float minY = hairballArea_.getMinY();
-    const float maxY = hairballArea_.getMaxY();
-    if (maxY <= minY) return 120;
-    return static_cast<int>((point.y - minY) / (maxY - minY) * -100.0f + 120.0f);
-}
-
 void MainRoomLayer::update(float dt) {
     GestureLayer::update(dt);
     dreamCycle_.update(dt);
@@ -310,25 +303,25 @@ void MainRoomLayer::updateBoostEffect() {
     }
 }
 
+void MainRoomLayer::onHairballArrived(const RoomHairballs::Arrival& arrival) {
+    if (countBasket_->getNumberOfRunningActions() == 0) {
+        auto bounce = engine::ScaleBy::create(0.03f, 1.3f);
+        countBasket_->runAction(engine::Sequence::create({bounce, bounce->reverse()}));
+    }
+    if (arrival.isFloorClear) startFloorEffectCleaning();
+}
+
 void MainRoomLayer::startFloorEffectCleaning() {
     cleaningEffect_->setVisible(true);
     cleaningTimeline_->play(kEffectAnimation, false);
 }
 
 std::string MainRoomLayer::getDescription() const {
-    const double untilNext = std::clamp(static_cast<double>(GameData::kAutoHairballInterval) -
-                                            (engine::Clock::now() - lastAutoHairballTime_),
-                                        0.0, static_cast<double>(GameData::kAutoHairballInterval));
-    const CatInfo& cat = cats_.at(static_cast<std::size_t>(currentCatIndex_));
+    const CatInfo& cat = currentCat();
     const engine::ActionTimeline* timeline = cat.animation.getTimeline().get();
-    char hairballs[64];
-    std::snprintf(hairballs, sizeof hairballs, "hairballs: %3d / %3d / %3d", hairballPool_.countLying(),
-                  hairballPool_.countActive(), static_cast<int>(hairballPool_.getHairballs().size()));
-    char automatic[64];
-    std::snprintf(automatic, sizeof automatic, "autoHairball: %2d, %.2f s", GameData::kAutoHairballNum, untilNext);
     char animation[128];
     std::snprintf(animation, sizeof animation, "catAnim: %4d/%4d %2d %s%s", timeline ? timeline->getCurrentFrame() : 0,
                   timeline ? timeline->getEndFrame() : 0, cat.animation.getLoopCount(),
                   cat.animation.getCurrentName().c_str(), cat.animation.isEmotion() ? "(emotion)" : "");
-    return std::string(hairballs) + "\n" + automatic + "\n" + animation;
+    return hairballs_.getDescription() + "\n" + animation;
 }

@@ -2,21 +2,22 @@
 // The room of the game scene: the placed background, window and goods, the
 // cat shown, the hairballs on the floor, the dream balloon and omen, the
 // hairball counter board and the cleaning and boost effects. It is built
-// once from "main_room_layer.csb" and the layouts it names, reacts to one
-// finger through GestureLayer, and makes, gathers, saves and restores the
-// room's hairballs.
+// once from "main_room_layer.csb" and the layouts it names and reacts to one
+// finger through GestureLayer. Its parts run on their own and the room
+// forwards to them: RoomHairballs makes, gathers, saves and restores the
+// hairballs, DreamCycle runs the dream, a CatAnimation per cat chooses what
+// the cat plays.
 //
 // The code is cut by subject: MainRoomLayer.cpp (building, the frame,
-// placement, cats), MainRoomHairballs.cpp (making, gathering, saving
-// hairballs) and MainRoomTouch.cpp (what touches do).
+// placement, cats) and MainRoomTouch.cpp (what touches do).
 
 #include "room/CatAnimation.h"
 #include "room/DreamCycle.h"
 #include "room/GameRules.h"
 #include "room/GestureLayer.h"
-#include "room/HairballPool.h"
+#include "room/RoomHairballs.h"
 
-#include "engine/core/Geometry.h"
+#include "engine/base/Geometry.h"
 #include "engine/core/RefPtr.h"
 #include "engine/layout/ActionTimeline.h"
 #include "model/GameData.h"
@@ -50,14 +51,13 @@ public:
         engine::Node* tapArea = nullptr;
     };
 
-    static constexpr int kHairballCapacity = 256;
     // Local z-orders among the children of the room root.
     static constexpr int kZOrderCleaningEffect = 1;
     static constexpr int kZOrderBoostEffect = 121;
     static constexpr int kZOrderDreamOmen = 122;
     static constexpr int kZOrderDreamBalloon = 123;
     static constexpr int kZOrderBoardIcon = 124;
-    static constexpr int kZOrderHairballFlying = 125;
+    // Hairballs in flight: RoomHairballs::kZOrderFlying (125).
 
     static engine::RefPtr<MainRoomLayer> create(GameRules* rules);
     ~MainRoomLayer() override;
@@ -68,50 +68,30 @@ public:
     void update(float dt) override;
 
     // [SECTION] Room and cats (MainRoomLayer.cpp)
+    // Shows the cat chosen in the game data, if it is not the one shown.
     void changeCat();
-    void loadCat(int catIndex);
     void updatePlacementObjects();
     void updateHairballCount();
-    // Height rule: 120 at the bottom edge of the floor, 20 at the top.
-    int calcZOrder(engine::Vec2 point) const;
+    // Height rule over the floor, for a point of the room root's space.
+    int calcZOrder(engine::Vec2 point) const { return RoomHairballs::calcZOrder(hairballArea_, point); }
     std::string getDescription() const;
-    void restartCatAnimation();
-    void onCatAnimationEnd();
-    void onCatFrameEvent(const engine::TimelineFrameEvent& frame);
 
-    // [SECTION] Dreams (MainRoomLayer.cpp)
-    void initDreamState();
-    void onDreamBalloonAnimationEnd() { dreamCycle_.onBalloonAnimationEnd(); }
+    // [SECTION] Hairballs, for the game scene
+    void saveHairballs() { hairballs_.saveHairballs(); }
+    void resumeHairballs() { hairballs_.resumeHairballs(); }
+    HairballPool& getHairballPool() { return hairballs_.getPool(); }
+    RoomHairballs& getHairballs() { return hairballs_; }
 
-    // [SECTION] Hairballs (MainRoomHairballs.cpp)
-    int checkAddHairballNum(int wanted, bool autoGather);
-    int addTapHairballs(engine::Vec2 tapPoint);
-    void addDreamHairballs();
-    // A grooming batch from `point` (room root space), one every `interval`.
-    void startGroomingHairballs(engine::Vec2 point, float interval);
-    void scheduleAutoHairball(float dt);
-    void resumeHairballs();
-    void gatherHairballs(engine::Vec2 point);
-    void onGatherHairball(Hairball* hairball);
-    void startFloorEffectCleaning();
-    void saveHairballs();
-    void loadHairballs();
-
-    // [SECTION] Touches (MainRoomTouch.cpp)
+    // [SECTION] Touches (MainRoomTouch.cpp); points in world space
     void onDown(engine::Vec2 point, int id) override;
     void onTap(engine::Vec2 point, int id) override;
     void onScroll(engine::Vec2 point, int id) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
     engine::Rect getDreamBalloonRect() const;
-    engine::Rect getCatTapRect() const;
-    void setCatPressed(bool pressed);
 
-    // [SECTION] For the scene, the main UI and tests
+    // [SECTION] For the main UI and tests
     int getCurrentCatIndex() const { return currentCatIndex_; }
     const CatInfo& getCatInfo(int catIndex) const { return cats_.at(static_cast<std::size_t>(catIndex)); }
-    HairballPool& getHairballPool() { return hairballPool_; }
-    const engine::Rect& getHairballArea() const { return hairballArea_; }
-    engine::Node* getRoomRoot() const { return roomRoot_; }
     engine::Node* getCatsNode() const { return catsNode_; }
     engine::Node* getPlacementNode(int place, int object) const;
     engine::Node* getBoostEffect() const { return boostEffect_; }
@@ -120,7 +100,6 @@ public:
     engine::Node* getDreamOmen() const { return dreamOmen_; }
     engine::Node* getCountBasket() const { return countBasket_; }
     engine::Text* getCountText() const { return countText_; }
-    engine::Vec2 getGatherTarget() const { return gatherTarget_; }
     int getDreamState() const { return dreamCycle_.getState(); }
     bool requestDreamState(int state) { return dreamCycle_.requestState(state); }
 
@@ -132,30 +111,33 @@ private:
     bool buildEffects();
     bool buildDream();
     bool buildCounterBoard();
+    void initDreamState();
     void updateBoostEffect();
-    void addToRoomRoot(Hairball* hairball, int zOrder);
-    void stopGrooming();
+    void onHairballArrived(const RoomHairballs::Arrival& arrival);
+    void startFloorEffectCleaning();
 
-    // Hairball values: recomputed when a batch starts, copied into each hairball.
-    void updateAutoHairballValue();
-    void updateTapHairballValue();
-    void updateDreamHairballValue();
+    // Cats (MainRoomLayer.cpp)
+    CatInfo& currentCat() { return cats_.at(static_cast<std::size_t>(currentCatIndex_)); }
+    const CatInfo& currentCat() const { return cats_.at(static_cast<std::size_t>(currentCatIndex_)); }
+    void loadCat(int catIndex);
+    void restartCatAnimation();
+    void onCatAnimationEnd();
+    void onCatFrameEvent(const engine::TimelineFrameEvent& frame);
 
-    void scheduleAutoHairballOne();
-    void scheduleResumeHairballOne();
-    void scheduleGroomingHairballOne();
-    void addThrownHairball(engine::Vec2 from, int kind);
-    void gather(Hairball* hairball);
+    // Touches (MainRoomTouch.cpp)
+    engine::Rect getCatTapRect() const;
+    void setCatPressed(bool pressed);
+    // The point of a touch in the room root's space, where the hairballs are.
+    engine::Vec2 toRoomRoot(engine::Vec2 point) const;
 
     GameRules* rules_ = nullptr;
     int currentCatIndex_ = 0;
-    HairballPool hairballPool_;
+    RoomHairballs hairballs_;
     engine::Node* roomRoot_ = nullptr;
     engine::Rect hairballArea_;
     engine::Node* catsNode_ = nullptr;
     std::array<std::array<engine::Node*, GameData::kGoodsNum>, GameData::kPlacementPlaceNum> placementNodes_{};
     std::array<CatInfo, GameData::kCatNum> cats_{};
-    engine::Vec2 gatherTarget_;
     engine::Text* countText_ = nullptr;
     engine::Node* countBasket_ = nullptr;
     engine::Node* cleaningEffect_ = nullptr;
@@ -163,7 +145,6 @@ private:
     engine::Node* boostEffect_ = nullptr;
     engine::RefPtr<engine::ActionTimeline> boostTimeline_;
     int swipeSoundCountdown_ = 0;
-    double lastAutoHairballTime_ = 0.0;
     DreamCycle dreamCycle_;
     engine::Node* dreamBalloon_ = nullptr;
     engine::RefPtr<engine::ActionTimeline> balloonTimeline_;
@@ -171,5 +152,4 @@ private:
     engine::Node* balloonPicture_ = nullptr;
     engine::Node* dreamOmen_ = nullptr;
     engine::RefPtr<engine::ActionTimeline> omenTimeline_;
-    engine::Vec2 groomingPoint_;
 };

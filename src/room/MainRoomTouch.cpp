@@ -6,19 +6,15 @@
 
 #include "room/RoomSounds.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/Random.h"
-#include "model/GoodsEffects.h"
+#include "model/PlayRecords.h"
 #include "util/AudioManager.h"
-
-#include <algorithm>
 
 namespace {
 
 // Sweeping sounds at its first step inside the floor, then every 35th.
 constexpr int kSwipeSoundSteps = 34;
 
-void playEffect(const char* path) { util::AudioManager::getInstance().playSE(path, false); }
+void playEffect(const char* path) { util::AudioManager::instance().playSE(path, false); }
 
 }  // namespace
 
@@ -30,7 +26,7 @@ engine::Rect MainRoomLayer::getDreamBalloonRect() const {
 }
 
 engine::Rect MainRoomLayer::getCatTapRect() const {
-    const CatInfo& cat = cats_.at(static_cast<std::size_t>(currentCatIndex_));
+    const CatInfo& cat = currentCat();
     const engine::Size size = cat.tapArea->getContentSize();
     const engine::Rect local(0.0f, 0.0f, size.width * cat.baseScale, size.height * cat.baseScale);
     const engine::Rect mapped = cat.tapArea->nodeToParentTransform().apply(local);
@@ -38,9 +34,11 @@ engine::Rect MainRoomLayer::getCatTapRect() const {
 }
 
 void MainRoomLayer::setCatPressed(bool pressed) {
-    const CatInfo& cat = cats_.at(static_cast<std::size_t>(currentCatIndex_));
+    const CatInfo& cat = currentCat();
     cat.catRoot->setScale((pressed ? 0.98f : 1.0f) * cat.baseScale);
 }
+
+engine::Vec2 MainRoomLayer::toRoomRoot(engine::Vec2 point) const { return roomRoot_->convertToNodeSpace(point); }
 
 // [SECTION] Gestures
 
@@ -50,50 +48,36 @@ void MainRoomLayer::onDown(engine::Vec2 point, int) {
     } else if (getCatTapRect().containsPoint(point)) {
         setCatPressed(true);
     } else {
-        gatherHairballs(point);
+        hairballs_.gatherHairballs(toRoomRoot(point));
     }
     swipeSoundCountdown_ = 0;
 }
 
 void MainRoomLayer::onTap(engine::Vec2 point, int) {
-    GameData& data = getGameData();
-    if (getDreamBalloonRect().containsPoint(point)) {
+    const engine::Rect balloon = getDreamBalloonRect();
+    if (balloon.containsPoint(point)) {
         if (getDreamState() == kDreamStateWait) {
-            addDreamHairballs();
+            hairballs_.addDreamHairballs(toRoomRoot({balloon.getMidX(), balloon.getMidY()}));
             requestDreamState(kDreamStateTapped);
             playEffect(roomsound::kDelusion);
         }
     } else if (getCatTapRect().containsPoint(point)) {
-        cats_.at(static_cast<std::size_t>(currentCatIndex_)).animation.requestExit();
-        data.gameRulesData.lastTapTime = engine::Clock::now();
-        const int n = addTapHairballs(point);
-        if (n == 0) ++data.tutorialHairballEmptyCount;
-        int& dreamCount = data.gameRulesData.dreamTapHairballCount;
-        dreamCount += n;
-        if (dreamCount >= GameData::kDreamTapAppearHairballNum) {
-            dreamCount = GameData::kDreamTapAppearHairballNum;
-            if (n == 0) {
-                dreamCount = 0;
-                const float rate = getDreamTapAppearEffectRate();
-                if (engine::randomFloat(0.0f, 1.0f) <= rate / 100.0f && getDreamState() == kDreamStateIdle) {
-                    data.gameRulesData.isDreamTapAppear = true;
-                }
-            }
-        }
-        ++data.foregroundTapCount;
-        data.recordData.tapCount = std::min(data.recordData.tapCount + 1, GameData::kTapCountMax);
+        currentCat().animation.requestExit();
+        const int n = hairballs_.addTapHairballs(toRoomRoot(point));
+        recordCatTap(n, getDreamState() == kDreamStateIdle);
         playEffect(roomsound::kCatTap);
     } else {
-        gatherHairballs(point);
+        hairballs_.gatherHairballs(toRoomRoot(point));
     }
     setCatPressed(false);
     dreamBalloon_->setScale(1.0f);
 }
 
 void MainRoomLayer::onScroll(engine::Vec2 point, int) {
-    gatherHairballs(point);
-    cats_.at(static_cast<std::size_t>(currentCatIndex_)).animation.requestExit();
-    if (!hairballArea_.containsPoint(point)) return;
+    const engine::Vec2 local = toRoomRoot(point);
+    hairballs_.gatherHairballs(local);
+    currentCat().animation.requestExit();
+    if (!hairballArea_.containsPoint(local)) return;
     const int countdown = swipeSoundCountdown_;
     swipeSoundCountdown_ = countdown - 1;
     if (countdown <= 0) {

@@ -1,12 +1,12 @@
 #include "ui/EventDialogLayer.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 #include "util/AudioManager.h"
 #include "util/ButtonAnimation.h"
 #include "util/ModalAnimation.h"
 #include "util/SimpleXmlParser.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ImageView.h"

@@ -8,7 +8,7 @@
 
 #include "ui/MainUILayer.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 #include "model/BoostInducement.h"
 #include "model/CatRules.h"
 #include "model/GameData.h"
@@ -22,9 +22,9 @@
 #include "engine/core/CallFunc.h"
 #include "engine/core/FadeIn.h"
 #include "engine/core/FadeOut.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Sequence.h"
-#include "engine/core/SettingsStore.h"
+#include "engine/base/SettingsStore.h"
 #include "engine/layout/LayoutReader.h"
 
 #include <string>

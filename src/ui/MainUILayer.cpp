@@ -1,6 +1,6 @@
 #include "ui/MainUILayer.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 #include "model/BoostInducement.h"
 #include "model/GameData.h"
 #include "model/GoodsRules.h"
@@ -8,16 +8,17 @@
 #include "room/GameRules.h"
 #include "room/MainRoomLayer.h"
 #include "util/AudioManager.h"
+#include "util/BoostInducementNode.h"
 #include "util/ButtonAnimation.h"
 #include "util/StringUtils.h"
 
 #include "engine/core/CallFunc.h"
 #include "engine/core/FadeIn.h"
 #include "engine/core/FadeOut.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/MoveTo.h"
 #include "engine/core/Sequence.h"
-#include "engine/core/SettingsStore.h"
+#include "engine/base/SettingsStore.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -285,6 +286,6 @@ void MainUILayer::finishMadeGoods() {
     for (int goods = 0; goods < GameData::kGoodsNum; ++goods) {
         if (!isMakeFinish(goods)) continue;
         levelUpGoods(goods);
-        util::AudioManager::getInstance().playSE(kLevelUpSound, false);
+        util::AudioManager::instance().playSE(kLevelUpSound, false);
     }
 }

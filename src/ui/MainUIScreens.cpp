@@ -1,6 +1,6 @@
 #include "ui/MainUIScreens.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 #include <array>
 #include <utility>

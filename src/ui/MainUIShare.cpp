@@ -3,8 +3,8 @@
 
 #include "ui/MainUILayer.h"
 
-#include "app/Common.h"
-#include "app/TextDictionary.h"
+#include "common/Common.h"
+#include "common/TextDictionary.h"
 #include "model/BoostInducement.h"
 #include "model/GameData.h"
 #include "platform/SNSLauncher.h"

@@ -13,7 +13,7 @@ constexpr float kGain = 1.0f;
 
 } // namespace
 
-AudioManager& AudioManager::getInstance() {
+AudioManager& AudioManager::instance() {
     static AudioManager manager;
     return manager;
 }
@@ -64,6 +64,6 @@ void AudioManager::preloadSE(const std::string& path) { audio().preloadEffect(pa
 
 void AudioManager::unloadSE(const std::string& path) { audio().unloadEffect(path); }
 
-void playMenuButtonSE() { AudioManager::getInstance().playSE("sound/se/tap.wav", false); }
+void playMenuButtonSE() { AudioManager::instance().playSE("sound/se/tap.wav", false); }
 
 } // namespace util

@@ -13,7 +13,7 @@ namespace util {
 class AudioManager {
 public:
     // Created on first use and never destroyed while the game runs.
-    static AudioManager& getInstance();
+    static AudioManager& instance();
     virtual ~AudioManager() = default;
     AudioManager(const AudioManager&) = delete;
     AudioManager& operator=(const AudioManager&) = delete;

@@ -1,6 +1,6 @@
 #include "util/ButtonAnimation.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 
 #include "engine/ui/Button.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Drawing aids for development; no shipped screen uses them.
 
-#include "engine/core/Geometry.h"
+#include "engine/base/Geometry.h"
 
 #include <array>
 

@@ -12,7 +12,7 @@ engine::RefPtr<GridLayer> GridLayer::create() { return engine::createWithInit<Gr
 void GridLayer::onEnter() {
     Layer::onEnter();
     if (interval_ <= 0) return; // no grid rather than endless lines
-    const auto size = engine::Director::getInstance()->getWinSize();
+    const auto size = engine::Director::instance().getWinSize();
     auto grid = engine::DrawNode::create();
     grid->setPosition(0, 0);
     const int columns = static_cast<int>(std::ceil(size.width / interval_));

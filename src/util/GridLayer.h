@@ -2,7 +2,7 @@
 // A grid over the whole window, for lining things up during development.
 // Settings take effect at the next entry into the scene.
 
-#include "engine/core/Color.h"
+#include "engine/base/Color.h"
 #include "engine/core/Layer.h"
 
 namespace util {

@@ -1,6 +1,6 @@
 #include "util/ListViewLayer.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 
 #include "engine/core/Director.h"
 #include "engine/render/LayerColor.h"
@@ -23,9 +23,9 @@ void ListViewLayer::onEnter() {
 }
 
 void ListViewLayer::build() {
-    const auto* director = engine::Director::getInstance();
-    const auto size = director->getVisibleSize();
-    const auto origin = director->getVisibleOrigin();
+    const auto& director = engine::Director::instance();
+    const auto size = director.getVisibleSize();
+    const auto origin = director.getVisibleOrigin();
     const engine::Vec2 position{origin.x + (size.width - listViewSize_.width) / 2,
                                 origin.y + (size.height - listViewSize_.height) / 2};
 

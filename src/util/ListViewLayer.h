@@ -3,7 +3,7 @@
 // settings given before the layer first enters the scene take effect; the
 // rows are built once, on that first entry.
 
-#include "engine/core/Color.h"
+#include "engine/base/Color.h"
 #include "engine/core/Layer.h"
 #include "engine/ui/ListView.h"
 

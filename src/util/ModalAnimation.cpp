@@ -1,6 +1,6 @@
 #include "util/ModalAnimation.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 
 #include "engine/core/CallFunc.h"
 #include "engine/core/FadeIn.h"

@@ -9,13 +9,13 @@ bool ModalLayer::init() {
     touchListener_ = engine::EventListenerTouchOneByOne::create();
     touchListener_->setSwallowTouches(true);
     touchListener_->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
-    engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(touchListener_, this);
+    engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(touchListener_, this);
     return true;
 }
 
 void ModalLayer::onExit() {
     Layer::onExit();
-    engine::Director::getInstance()->getEventDispatcher().removeEventListener(touchListener_.get());
+    engine::Director::instance().getEventDispatcher().removeEventListener(touchListener_.get());
 }
 
 } // namespace util

@@ -1,13 +1,13 @@
 #include "util/MultipleButtonsChecker.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 
 #include "engine/core/Director.h"
 
 namespace util {
 namespace {
 
-engine::EventDispatcher& dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
+engine::EventDispatcher& dispatcher() { return engine::Director::instance().getEventDispatcher(); }
 
 } // namespace
 

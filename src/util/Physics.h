@@ -4,7 +4,7 @@
 
 #include "util/PhysicsBody.h"
 
-#include "engine/core/Color.h"
+#include "engine/base/Color.h"
 #include "engine/render/DrawNode.h"
 #include "engine/render/Sprite.h"
 

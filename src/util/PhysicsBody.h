@@ -2,7 +2,7 @@
 // The least record of a physics body that the debug shape factories attach:
 // the shape, its size and the material. The game runs no physics world.
 
-#include "engine/core/Geometry.h"
+#include "engine/base/Geometry.h"
 
 namespace util {
 

@@ -3,7 +3,7 @@
 #include "util/ButtonAnimation.h"
 #include "util/ModalAnimation.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
 
 namespace util {

@@ -1,7 +1,7 @@
 #include "util/SimpleXmlParser.h"
 
-#include "engine/core/FileIO.h"
-#include "engine/core/FileUtils.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/FileUtils.h"
 
 #include <cstdlib>
 #include <cstring>

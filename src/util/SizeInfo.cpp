@@ -52,7 +52,7 @@ std::string getSizeInfo(const ScreenMetrics& m) {
 }
 
 std::string getSizeInfo() {
-    const engine::Director& director = *engine::Director::getInstance();
+    const engine::Director& director = engine::Director::instance();
     return getSizeInfo({.visibleOrigin = director.getVisibleOrigin(),
                         .visibleSize = director.getVisibleSize(),
                         .winSize = director.getWinSize(),

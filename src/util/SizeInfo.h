@@ -1,7 +1,7 @@
 #pragma once
 // Diagnostic report of the screen metrics; no game screen shows it.
 
-#include "engine/core/Geometry.h"
+#include "engine/base/Geometry.h"
 
 #include <string>
 

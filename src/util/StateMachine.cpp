@@ -1,6 +1,6 @@
 #include "util/StateMachine.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 #include <string>
 

@@ -1,4 +1,7 @@
 #pragma once
+// Calendar arithmetic on the timestamps the game stores: how many days lie
+// between the previous start and this one (the restart-days figure of the
+// launch record), counted in whole UTC days whatever the player's time zone.
 
 #include <cstdint>
 

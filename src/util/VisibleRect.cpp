@@ -2,6 +2,7 @@
 
 #include "engine/core/Director.h"
 
+namespace util {
 namespace {
 
 engine::Rect& visibleRect() {
@@ -19,8 +20,8 @@ engine::Vec2 point(float fx, float fy) {
 } // namespace
 
 void VisibleRect::lazyInit() {
-    const auto* director = engine::Director::getInstance();
-    visibleRect() = engine::Rect(director->getVisibleOrigin(), director->getVisibleSize());
+    const auto& director = engine::Director::instance();
+    visibleRect() = engine::Rect(director.getVisibleOrigin(), director.getVisibleSize());
 }
 
 engine::Rect VisibleRect::getVisibleRect() {
@@ -37,3 +38,5 @@ engine::Vec2 VisibleRect::leftTop() { return point(0.0f, 1.0f); }
 engine::Vec2 VisibleRect::rightTop() { return point(1.0f, 1.0f); }
 engine::Vec2 VisibleRect::leftBottom() { return point(0.0f, 0.0f); }
 engine::Vec2 VisibleRect::rightBottom() { return point(1.0f, 0.0f); }
+
+} // namespace util

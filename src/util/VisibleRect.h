@@ -3,7 +3,9 @@
 // function reads the area from the director first, so it always matches the
 // current view.
 
-#include "engine/core/Geometry.h"
+#include "engine/base/Geometry.h"
+
+namespace util {
 
 class VisibleRect {
 public:
@@ -20,3 +22,5 @@ public:
     static engine::Vec2 leftBottom();
     static engine::Vec2 rightBottom();
 };
+
+} // namespace util

@@ -4,17 +4,17 @@
 // clock, a recording host that answers analytics and reminders, and the
 // silent audio backend.
 
-#include "app/Common.h"
+#include "common/Common.h"
 #include "support/FakeHost.h"
 #include "support/TempDir.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/SettingsStore.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileIO.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -41,10 +41,10 @@ protected:
         engine::SettingsStore::instance().reset();
         engine::SettingsStore::instance().open(dir.file("settings.store"));
         engine::Clock::useManual(kLaunchTime);
-        auto* director = engine::Director::getInstance();
-        director->reset();
-        director->setFrameSize(450, 800);
-        director->setLanguageOverride("en");
+        auto& director = engine::Director::instance();
+        director.reset();
+        director.setFrameSize(450, 800);
+        director.setLanguageOverride("en");
         audio = &engine::AudioEngine::instance().useNullBackend();
 
         host.provideActivity();
@@ -54,7 +54,7 @@ protected:
         host.provideActivityMethod("cancelAllLocalNotification", "()V");
     }
     void TearDown() override {
-        engine::Director::getInstance()->reset();
+        engine::Director::instance().reset();
         engine::SettingsStore::instance().reset();
         engine::FileUtils::instance().setSearchPaths({});
         engine::FileUtils::instance().setWritablePath("");

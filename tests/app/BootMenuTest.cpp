@@ -17,7 +17,7 @@ protected:
         director().setDesignResolutionSize(720, 1280);
         director().setFrameSize(720, 1280);
     }
-    static engine::Director& director() { return *engine::Director::getInstance(); }
+    static engine::Director& director() { return engine::Director::instance(); }
     template <class T>
     static T* childOf(engine::Scene* scene, std::size_t index) {
         return scene && index < scene->getChildrenCount() ? dynamic_cast<T*>(scene->getChildren()[index].get())

@@ -20,10 +20,10 @@ class GameApplicationTest : public apptest::AppFixture {
 protected:
     void launch() {
         ASSERT_TRUE(application.applicationDidFinishLaunching());
-        engine::Director::getInstance()->tick(0.0f); // the first scene enters
+        engine::Director::instance().tick(0.0f); // the first scene enters
     }
     void listen(const std::string& eventName, std::vector<std::string>& log, const std::string& entry) {
-        engine::Director::getInstance()->getEventDispatcher().addCustomEventListener(
+        engine::Director::instance().getEventDispatcher().addCustomEventListener(
             eventName, [&log, entry](engine::EventCustom*) { log.push_back(entry); });
     }
 
@@ -39,12 +39,12 @@ TEST_F(GameApplicationTest, LaunchReportsStartAndScreenThenShowsTheLogo) {
                                "sendEvent Resolution/FrameSize/ 450x 800/1",
                                "sendScreen Logo",
                            }));
-    auto* scene = engine::Director::getInstance()->getRunningScene();
+    auto* scene = engine::Director::instance().getRunningScene();
     ASSERT_NE(scene, nullptr);
     ASSERT_EQ(scene->getChildrenCount(), 1u);
     EXPECT_NE(dynamic_cast<LogoImplLayer*>(scene->getChildren()[0].get()), nullptr);
     EXPECT_EQ(engine::FileUtils::instance().searchPaths(), std::vector<std::string>{"data/"});
-    EXPECT_DOUBLE_EQ(engine::Director::getInstance()->getAnimationInterval(), 1.0 / 60.0);
+    EXPECT_DOUBLE_EQ(engine::Director::instance().getAnimationInterval(), 1.0 / 60.0);
 }
 
 TEST_F(GameApplicationTest, TheDesignResolutionFollowsTheFrameShape) {
@@ -52,10 +52,10 @@ TEST_F(GameApplicationTest, TheDesignResolutionFollowsTheFrameShape) {
         float width, height, designWidth, designHeight;
     };
     for (const Case& c : {Case{450, 800, 720, 1280}, Case{800, 450, 1280, 720}, Case{600, 600, 720, 1280}}) {
-        engine::Director::getInstance()->reset();
-        engine::Director::getInstance()->setFrameSize(c.width, c.height);
+        engine::Director::instance().reset();
+        engine::Director::instance().setFrameSize(c.width, c.height);
         ASSERT_TRUE(application.applicationDidFinishLaunching());
-        const auto design = engine::Director::getInstance()->getDesignResolutionSize();
+        const auto design = engine::Director::instance().getDesignResolutionSize();
         EXPECT_EQ(design.width, c.designWidth) << c.width << "x" << c.height;
         EXPECT_EQ(design.height, c.designHeight) << c.width << "x" << c.height;
     }
@@ -81,16 +81,16 @@ TEST_F(GameApplicationTest, LaunchLeavesEveryKeyInTheStore) {
 
 TEST_F(GameApplicationTest, VolumesComeFromTheSavedSwitches) {
     launch();
-    EXPECT_FLOAT_EQ(util::AudioManager::getInstance().getBGMVolume(), 0.2f);
-    EXPECT_FLOAT_EQ(util::AudioManager::getInstance().getSEVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(util::AudioManager::instance().getBGMVolume(), 0.2f);
+    EXPECT_FLOAT_EQ(util::AudioManager::instance().getSEVolume(), 1.0f);
 
     getGameData().settingData.isBGM = false;
     getGameData().settingData.isSE = false;
     saveGameData();
     GameApplication again;
     ASSERT_TRUE(again.applicationDidFinishLaunching());
-    EXPECT_EQ(util::AudioManager::getInstance().getBGMVolume(), 0.0f);
-    EXPECT_EQ(util::AudioManager::getInstance().getSEVolume(), 0.0f);
+    EXPECT_EQ(util::AudioManager::instance().getBGMVolume(), 0.0f);
+    EXPECT_EQ(util::AudioManager::instance().getSEVolume(), 0.0f);
     EXPECT_EQ(audio->musicVolume(), 0.0f) << "silent from the first frame";
 }
 
@@ -121,7 +121,7 @@ TEST_F(GameApplicationTest, BackgroundTellsTheSceneThenReportsSavesAndSchedulesT
     EXPECT_TRUE(calls[1].starts_with("sendLocalNotification 0/259200//not started ")) << calls[1];
     EXPECT_EQ(getGameData().foregroundTapCount, 0);
     EXPECT_DOUBLE_EQ(getGameData().lastBackgroundTime, kLaunchTime + 10);
-    EXPECT_TRUE(engine::Director::getInstance()->isPaused());
+    EXPECT_TRUE(engine::Director::instance().isPaused());
     EXPECT_FALSE(application.isAnimating());
 
     // What was saved is what a new launch reads back.
@@ -154,7 +154,7 @@ TEST_F(GameApplicationTest, ForegroundCompletesTheShareCancelsRemindersCountsAnd
     EXPECT_EQ(hostCalls(before), (std::vector<std::string>{"cancelAllLocalNotification",
                                                            "sendEvent AppCount/StartCount/2/1",
                                                            "sendEvent AppCount/RestartDays/0/1"}));
-    EXPECT_FALSE(engine::Director::getInstance()->isPaused());
+    EXPECT_FALSE(engine::Director::instance().isPaused());
     EXPECT_TRUE(application.isAnimating());
 }
 

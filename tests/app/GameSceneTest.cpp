@@ -2,7 +2,7 @@
 // refill, the background and foreground handlers, the cleaning reminder and
 // the banner's lifecycle.
 
-#include "app/Common.h"
+#include "common/Common.h"
 #include "app/GameImplLayer.h"
 #include "app/GameLayer.h"
 #include "room/MainRoomLayer.h"
@@ -177,7 +177,7 @@ TEST_F(GameSceneTest, HairballsSavedOnBackgroundComeBackLyingAfterARestart) {
         EXPECT_EQ(h->state, Hairball::kHairballStateLying);
         EXPECT_EQ(h->kind, Hairball::kHairballKindTap);
         EXPECT_EQ(h->getImageIndex() / 10, 5);
-        EXPECT_TRUE(room().getHairballArea().containsPoint(h->getPosition()));
+        EXPECT_TRUE(room().getHairballPool().getArea().containsPoint(h->getPosition()));
     }
 }
 
@@ -266,7 +266,7 @@ TEST_F(GameSceneTest, HairballsArrivingTogetherPlayTheGatherSoundOnce) {
     startGame();
     for (const auto& h : room().getHairballPool().getHairballs()) {
         h->setPosition(200, 300);
-        room().onGatherHairball(h.get());
+        room().getHairballs().onGatherHairball(h.get());
     }
     frame();
     EXPECT_EQ(effectsPlayed(roomsound::kGather), 1);

@@ -15,11 +15,11 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         engine::FileUtils::instance().setSearchPaths({"data"});
-        engine::Director::getInstance()->runWithScene(LogoLayer::createScene());
+        engine::Director::instance().runWithScene(LogoLayer::createScene());
         director().tick(0.0f);
         logo = director().getRunningScene();
     }
-    static engine::Director& director() { return *engine::Director::getInstance(); }
+    static engine::Director& director() { return engine::Director::instance(); }
     bool logoRuns() const { return director().getRunningScene() == logo; }
 
     engine::Scene* logo = nullptr;
@@ -57,7 +57,7 @@ class NativeEntryPointsTest : public apptest::AppFixture {};
 
 TEST_F(NativeEntryPointsTest, ActivityCreationAndDestructionBecomeTheLifecycleEvent) {
     std::vector<std::string> seen;
-    engine::Director::getInstance()->getEventDispatcher().addCustomEventListener(
+    engine::Director::instance().getEventDispatcher().addCustomEventListener(
         Common::getOnActivityLifecycleEventName(),
         [&seen](engine::EventCustom* event) { seen.push_back(*static_cast<std::string*>(event->getUserData())); });
     testsupport::LogCapture log;
@@ -71,7 +71,7 @@ TEST_F(NativeEntryPointsTest, ActivityCreationAndDestructionBecomeTheLifecycleEv
 
 TEST_F(NativeEntryPointsTest, TheApplicationIsCreatedOnce) {
     EXPECT_EQ(&nativeCreateApplication(), &nativeCreateApplication());
-    EXPECT_EQ(engine::Application::getInstance(), &nativeCreateApplication());
+    EXPECT_EQ(engine::Application::instance(), &nativeCreateApplication());
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 
 #include "DataFolder.h"
 
-#include "engine/core/FileIO.h"
-#include "engine/core/Plist.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/Plist.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

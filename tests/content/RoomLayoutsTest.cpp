@@ -147,7 +147,7 @@ std::vector<std::pair<std::string, std::string>> eventsOfOnePass(engine::Scene& 
     timeline->setLastFrameCallFunc([&] { ended = true; });
     node->runAction(timeline);
     timeline->play(animation, false);
-    for (int frame = 0; frame < 60 * 20 && !ended; ++frame) engine::Director::getInstance()->tick(1.0f / 60);
+    for (int frame = 0; frame < 60 * 20 && !ended; ++frame) engine::Director::instance().tick(1.0f / 60);
     node->removeFromParent();
     return events;
 }

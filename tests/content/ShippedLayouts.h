@@ -4,8 +4,8 @@
 
 #include "DataFolder.h"
 
+#include "engine/base/FileUtils.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
 
 #include "support/LoadedContent.h"
 
@@ -25,15 +25,15 @@ inline std::string catLayout(int catNo) {
 class ShippedLayouts : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::getInstance()->reset();
-        engine::Director::getInstance()->setDesignResolutionSize(720, 1280);
+        engine::Director::instance().reset();
+        engine::Director::instance().setDesignResolutionSize(720, 1280);
         engine::FileUtils::instance().setSearchPaths({dataPath("")});
         scene = testsupport::runEmptyScene();
     }
     void TearDown() override { testsupport::forgetLoadedContent(); }
 
     static void tick(float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 60) engine::Director::getInstance()->tick(1.0f / 60);
+        for (float t = 0; t < seconds; t += 1.0f / 60) engine::Director::instance().tick(1.0f / 60);
     }
 
     engine::RefPtr<engine::Scene> scene;

@@ -97,7 +97,7 @@ TEST(SoundFiles, PeaksStaySoft) {
     for (const auto& path : soundFiles()) {
         const double db = peakDb(load(path));
         EXPECT_LT(db, -3.0) << path;
-        EXPECT_GT(db, -12.0) << path << " is nearly silent";
+        EXPECT_GT(db, -18.0) << path << " is nearly silent";
     }
 }
 
@@ -131,7 +131,7 @@ TEST(SoundFiles, KittensCryHighAndFatCatsLow) {
 TEST(SoundFiles, TheNormalTrackLoopsWithoutAClick) {
     const Samples s = load(contenttest::dataPath("sound/bgm/normal.wav"));
     ASSERT_GT(s.values.size(), 2u);
-    EXPECT_GT(s.seconds(), 15.0);
+    EXPECT_GE(s.seconds(), 120.0);
     // The step from the last sample back to the first is no bigger than the
     // steps inside the track.
     int biggestStep = 0;

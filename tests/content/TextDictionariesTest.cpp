@@ -4,8 +4,8 @@
 
 #include "DataFolder.h"
 
-#include "engine/core/FileIO.h"
-#include "engine/core/Plist.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/Plist.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "support/AdHandlers.h"
 #include "support/TempDir.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/FileIO.h"
+#include "engine/base/Clock.h"
+#include "engine/base/FileIO.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include "app/NativeEntryPoints.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
@@ -36,7 +36,7 @@ namespace {
 const char* const kCheckpoint = "# checkpoint:";
 
 MainRoomLayer* runningRoom() {
-    for (const auto& child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
+    for (const auto& child : engine::Director::instance().getRunningScene()->getChildren()) {
         if (auto* game = dynamic_cast<GameImplLayer*>(child.get())) return game->getRoom();
     }
     return nullptr;
@@ -66,7 +66,7 @@ protected:
     void TearDown() override {
         std::error_code ignored;
         std::filesystem::current_path(launchDir_, ignored);
-        engine::Director::getInstance()->reset();
+        engine::Director::instance().reset();
         engine::Clock::useWall();
     }
 
@@ -86,7 +86,7 @@ TEST_F(FirstDreamScriptTest, TheTappedBalloonsHairballsArePaidIntoTheBalance) {
     host::FrameDrawer drawer(services.ads());
     host::HostSession session(nativeCreateApplication(), services);
     engine::Clock::useManual(engine::Clock::now());
-    engine::Director::getInstance()->setFrameSize(host::HeadlessHost::kFrameWidth, host::HeadlessHost::kFrameHeight);
+    engine::Director::instance().setFrameSize(host::HeadlessHost::kFrameWidth, host::HeadlessHost::kFrameHeight);
     ASSERT_TRUE(session.launch());
     auto& audio = engine::AudioEngine::instance().useNullBackend();
     host::HeadlessHost target(session, drawer,

@@ -6,9 +6,9 @@
 #include "model/GameData.h"
 #include "model/Persistence.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/FileIO.h"
-#include "engine/core/SettingsStore.h"
+#include "engine/base/Clock.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/SettingsStore.h"
 
 #include <gtest/gtest.h>
 

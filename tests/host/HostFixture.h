@@ -8,8 +8,8 @@
 #include "support/AdHandlers.h"
 #include "support/TempDir.h"
 
+#include "engine/base/Clock.h"
 #include "engine/core/Application.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Touch.h"
@@ -44,10 +44,10 @@ class HostFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Clock::useManual(1000.0);
-        auto* director = engine::Director::getInstance();
-        director->reset();
-        director->setDesignResolutionSize(720, 1280);
-        director->setFrameSize(450, 800);
+        auto& director = engine::Director::instance();
+        director.reset();
+        director.setDesignResolutionSize(720, 1280);
+        director.setFrameSize(450, 800);
         services = std::make_unique<host::DesktopServices>(
             host::DesktopServices::Settings{dir.path().string() + "/", false, nullptr, nullptr});
         services->registerHostMethods();
@@ -61,13 +61,13 @@ protected:
         listener->onTouchMoved = [this](engine::Touch* t, engine::Event*) { record("moved", t); };
         listener->onTouchEnded = [this](engine::Touch* t, engine::Event*) { record("ended", t); };
         listener->onTouchCancelled = [this](engine::Touch* t, engine::Event*) { record("cancelled", t); };
-        director->getEventDispatcher().addEventListenerWithFixedPriority(listener, 1);
+        director.getEventDispatcher().addEventListenerWithFixedPriority(listener, 1);
     }
     void TearDown() override {
         session.reset();
         services.reset();
         testsupport::forgetAdHandlers();
-        engine::Director::getInstance()->reset();
+        engine::Director::instance().reset();
         engine::Clock::useWall();
     }
 

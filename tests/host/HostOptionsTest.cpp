@@ -31,6 +31,26 @@ TEST(HostOptionsTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(o.windowHeight, 900);
 }
 
+TEST(HostOptionsTest, ReadsOneSaveCommandWithItsArgument) {
+    const struct {
+        std::vector<std::string> arguments;
+        host::SaveCommand command;
+        const char* argument;
+    } cases[] = {
+        {{"--export-save", "game.export"}, host::SaveCommand::kExport, "game.export"},
+        {{"--writable-dir", "w", "--import-save=game.export"}, host::SaveCommand::kImport, "game.export"},
+        {{"--list-backups"}, host::SaveCommand::kListBackups, ""},
+        {{"--restore-backup", "store-20261224-000000.store"}, host::SaveCommand::kRestoreBackup,
+         "store-20261224-000000.store"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = parseHostOptions(c.arguments);
+        ASSERT_TRUE(parsed.options) << parsed.error;
+        EXPECT_EQ(parsed.options->saveCommand, c.command) << c.arguments.back();
+        EXPECT_EQ(parsed.options->saveCommandArgument, c.argument);
+    }
+}
+
 TEST(HostOptionsTest, RejectsBadCommandLinesWithAReason) {
     struct Case {
         std::vector<std::string> arguments;
@@ -47,6 +67,10 @@ TEST(HostOptionsTest, RejectsBadCommandLinesWithAReason) {
         {{"--window-size", "10x10"}, "bad value"},
         {{"--writable-dir="}, "bad value"},
         {{"--script", "a.txt"}, "--script needs --headless"},
+        {{"--export-save"}, "needs a value"},
+        {{"--export-save", "a", "--import-save", "b"}, "only one save command at a time"},
+        {{"--list-backups", "--restore-backup", "x"}, "only one save command at a time"},
+        {{"--headless", "--list-backups"}, "not with --headless"},
     };
     for (const Case& c : cases) {
         const auto parsed = parseHostOptions(c.arguments);
@@ -60,7 +84,8 @@ TEST(HostOptionsTest, HelpExplainsEveryOptionAndCommand) {
     for (const char* word : {"--headless", "--script", "--writable-dir", "--data-dir", "--language", "--seed",
                              "--window-size", "--help", "--version", "down X Y", "move X Y", "up X Y", "tap X Y",
                              "drag X1 Y1 X2 Y2 STEPS", "frames N", "advance S", "background", "foreground",
-                             "away S", "screenshot FILE", "dump FILE", "quit", "VELUNE_WRITABLE_DIR"}) {
+                             "away S", "screenshot FILE", "dump FILE", "quit", "VELUNE_WRITABLE_DIR", "--export-save FILE",
+                             "--import-save FILE", "--list-backups", "--restore-backup NAME"}) {
         EXPECT_NE(usage.find(word), std::string::npos) << word;
     }
     EXPECT_TRUE(parseHostOptions({"-h"}).options->showHelp);

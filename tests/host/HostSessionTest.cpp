@@ -6,7 +6,7 @@
 #include "platform/MainThreadHandoff.h"
 #include "platform/SNSLauncher.h"
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 
 namespace {
 
@@ -21,6 +21,17 @@ TEST_F(HostSessionTest, LifecycleChangesReachTheApplicationOncePerChange) {
     EXPECT_EQ(application.calls, (std::vector<std::string>{"launch", "background", "foreground"}));
 }
 
+TEST_F(HostSessionTest, TheStoreIsBackedUpJustBeforeEachSave) {
+    ASSERT_TRUE(session->launch());
+    session->setBeforeSave([this] { application.calls.push_back("backup"); });
+    session->enterBackground();
+    session->enterBackground();
+    session->enterForeground();
+    session->enterBackground();
+    EXPECT_EQ(application.calls,
+              (std::vector<std::string>{"launch", "backup", "background", "foreground", "backup", "background"}));
+}
+
 TEST_F(HostSessionTest, FramesStopWhileTheApplicationDoesNotAnimate) {
     session->frame(0.1f);
     session->enterBackground();
@@ -28,7 +39,7 @@ TEST_F(HostSessionTest, FramesStopWhileTheApplicationDoesNotAnimate) {
     session->frame(0.1f);
     session->enterForeground();
     session->frame(0.1f);
-    EXPECT_EQ(engine::Director::getInstance()->getTotalFrames(), 2u);
+    EXPECT_EQ(engine::Director::instance().getTotalFrames(), 2u);
 }
 
 TEST_F(HostSessionTest, WorkFromOtherThreadsRunsInTheNextFrame) {

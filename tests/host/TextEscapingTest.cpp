@@ -5,18 +5,6 @@
 
 namespace {
 
-TEST(TextEscapingTest, JsonQuoting) {
-    struct Case {
-        const char* text;
-        const char* quoted;
-    };
-    for (const Case& c : {Case{"Home", "\"Home\""}, Case{"say \"hi\"\\", "\"say \\\"hi\\\"\\\\\""},
-                          Case{"a\nb\tc\x01", "\"a\\nb\\tc\\u0001\""}, Case{"720x1280", "\"720x1280\""},
-                          Case{"\xe7\x8c\xab", "\"\xe7\x8c\xab\""}}) {
-        EXPECT_EQ(host::jsonQuote(c.text), c.quoted) << c.text;
-    }
-}
-
 TEST(TextEscapingTest, PercentEncodingKeepsOnlyUnreservedCharacters) {
     struct Case {
         const char* text;

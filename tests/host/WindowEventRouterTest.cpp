@@ -58,7 +58,7 @@ TEST_F(WindowEventRouterTest, TheMouseIsFingerZeroInDesignCoordinates) {
 }
 
 TEST_F(WindowEventRouterTest, HighDensityWindowsScalePointsToPixels) {
-    engine::Director::getInstance()->setFrameSize(900, 1600);
+    engine::Director::instance().setFrameSize(900, 1600);
     router->setPixelSize(900, 1600);
     router->setPixelsPerPoint(2.0f);
     mouse(SDL_MOUSEBUTTONDOWN, 225, 400);

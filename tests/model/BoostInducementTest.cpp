@@ -2,9 +2,6 @@
 
 #include "model/BoostInducement.h"
 
-#include "engine/core/Director.h"
-#include "engine/core/Node.h"
-
 namespace {
 
 using engine::Clock;
@@ -97,27 +94,6 @@ TEST_F(BoostInducementTest, AForcedEndEndsAtOnce) {
         p.end(true);
         EXPECT_FALSE(p.shown()) << p.name;
     }
-}
-
-TEST_F(BoostInducementTest, AHurriedPromptBlinksOnceStartedAndCalmsWithFullOpacity) {
-    auto* director = engine::Director::getInstance();
-    director->reset();
-    const auto node = engine::Node::create();
-    node->resume();  // as if on the running scene
-    for (int frame = 0; frame < 3; ++frame) {
-        updateBoostInducementNode(node.get(), true, true);
-        director->getActionManager().update(0.1f);
-    }
-    EXPECT_EQ(node->getNumberOfRunningActions(), 1u) << "started once, not once a frame";
-    EXPECT_LT(node->getOpacity(), 255) << "fading out";
-    updateBoostInducementNode(node.get(), true, false);
-    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
-    EXPECT_EQ(node->getOpacity(), 255);
-    EXPECT_TRUE(node->isVisible());
-    updateBoostInducementNode(node.get(), false, true);
-    EXPECT_FALSE(node->isVisible());
-    EXPECT_EQ(node->getNumberOfRunningActions(), 0u) << "a hidden prompt does not blink";
-    director->reset();
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "ModelTest.h"
 
-#include "engine/core/Random.h"
+#include "engine/base/Random.h"
 #include "model/DreamParameters.h"
 
 #include <set>

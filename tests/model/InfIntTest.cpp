@@ -1,9 +1,10 @@
 #include "model/InfInt.h"
 
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,20 +22,6 @@ std::string printed(const InfInt& value) {
     out << value;
     return out.str();
 }
-
-// Captures what is written to standard error while it lives.
-class ErrorCapture {
-public:
-    ErrorCapture() : previous_(std::cerr.rdbuf(text_.rdbuf())) {}
-    ~ErrorCapture() { std::cerr.rdbuf(previous_); }
-    ErrorCapture(const ErrorCapture&) = delete;
-    ErrorCapture& operator=(const ErrorCapture&) = delete;
-    std::string text() const { return text_.str(); }
-
-private:
-    std::ostringstream text_;
-    std::streambuf* previous_;
-};
 
 TEST(InfInt, ConstructsFromEveryKindOfInt) {
     const std::vector<std::pair<int, const char*>> cases = {
@@ -289,9 +276,10 @@ TEST(InfInt, DividesTruncatingTowardZero) {
 }
 
 TEST(InfInt, DivisionByZeroSaysSoAndGivesZero) {
-    ErrorCapture errors;
+    testsupport::LogCapture log;
     EXPECT_EQ(parse("-123456789012345678901") / InfInt::zero, InfInt::zero);
-    EXPECT_EQ(errors.text(), "Division by zero!\n");
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.contains("division by zero")) << log.lines[0];
 }
 
 TEST(InfInt, QuotientLimbSearchFindsTheLargestFittingLimb) {

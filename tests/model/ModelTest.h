@@ -1,7 +1,7 @@
 #pragma once
 // A fresh game record, built tables and a manual clock for every model test.
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "model/GameData.h"
 #include "model/GameTables.h"
 #include "model/InfInt.h"

@@ -3,7 +3,7 @@
 #include "model/Placement.h"
 #include "model/ProgressionRules.h"
 
-#include "engine/core/FileIO.h"
+#include "engine/base/FileIO.h"
 
 #include "support/LogCapture.h"
 

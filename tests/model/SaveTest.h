@@ -5,14 +5,14 @@
 
 #include "ModelTest.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 #include "model/Persistence.h"
 #include "model/SaveDataBuffer.h"
 #include "model/SaveDataWriter.h"
 
-#include "engine/core/FileUtils.h"
-#include "engine/core/Random.h"
-#include "engine/core/SettingsStore.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Random.h"
+#include "engine/base/SettingsStore.h"
 
 #include "support/FakeHostActivity.h"
 #include "support/TempDir.h"

@@ -4,7 +4,7 @@
 #include "support/FakeHost.h"
 #include "support/TempDir.h"
 
-#include "engine/core/FileUtils.h"
+#include "engine/base/FileUtils.h"
 
 #include <gtest/gtest.h>
 

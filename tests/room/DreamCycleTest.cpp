@@ -1,68 +1,18 @@
 // The dream cycle as the room runs it: the fixture room on the manual clock.
 
-#include "RoomTest.h"
+#include "DreamTest.h"
 
-#include "app/Common.h"
-#include "app/GameImplLayer.h"
-#include "engine/render/Sprite.h"
-#include "room/Hairball.h"
-
-#include <cmath>
 #include <string>
 #include <vector>
 
 namespace {
 
 using Dream = DreamCycle;
+using roomtest::DreamTest;
 
 const char* const kPictures[] = {"dream_tsuna.png",   "dream_sushi.png", "dream_steak.png",  "dream_mouse.png",
                                  "dream_fish.png",    "dream_birds.png", "dream_kedama.png", "dream_hurin.png",
                                  "dream_kotatsu.png", "dream_ninja.png", "dream_houki.png",  "dream_roket.png"};
-
-class DreamTest : public roomtest::RoomTest {
-protected:
-    static constexpr float kStep = 0.1f;
-    // A clock runs out within one frame, and the change it asks for takes
-    // effect on the next.
-    static constexpr double kLag = 2 * kStep + 1e-6;
-
-    int state() const { return room->getDreamState(); }
-    GameData::GameRulesData& dream() { return data().gameRulesData; }
-
-    // Frames of kStep until the state is current; the seconds that took.
-    double runUntil(int wanted, double limit) {
-        const double from = engine::Clock::now();
-        while (state() != wanted && engine::Clock::now() - from < limit) frame(kStep);
-        EXPECT_EQ(state(), wanted) << "not reached in " << limit << " s";
-        return engine::Clock::now() - from;
-    }
-    void tapBalloon() {
-        const engine::Rect box = room->getDreamBalloonRect();
-        room->onTap({box.getMidX(), box.getMidY()}, 0);
-    }
-    int dreamHairballs() const {
-        int n = 0;
-        for (const auto& h : room->getHairballPool().getHairballs()) n += h->kind == Hairball::kHairballKindDream;
-        return n;
-    }
-    std::string balloonPicture() const {
-        const auto* image = room->getDreamBalloon()->getChildByName("balloon_1")->getChildByName("image");
-        return dynamic_cast<const engine::Sprite&>(*image).getResourceName();
-    }
-    std::vector<std::string> flashes() const {
-        std::vector<std::string> ops;
-        for (const auto& call : audio->calls()) {
-            if (call.path.ends_with("sound/se/flashing.wav")) ops.push_back(call.op);
-        }
-        return ops;
-    }
-    // World position of a node's own origin.
-    static engine::Vec2 worldOrigin(const engine::Node* node) { return node->convertToWorldSpace({}); }
-    static void expectAt(const engine::Node* node, engine::Vec2 where) {
-        EXPECT_NEAR(worldOrigin(node->getParent()).x + node->getPositionX(), where.x, 1e-3);
-        EXPECT_NEAR(worldOrigin(node->getParent()).y + node->getPositionY(), where.y, 1e-3);
-    }
-};
 
 TEST_F(DreamTest, NewGameDreamsWithinTwoMinutesAndLaterOnesTenToFifteenMinutesApart) {
     for (const std::uint32_t seed : {1u, 2u, 3u}) {
@@ -219,36 +169,6 @@ TEST_F(DreamTest, ADreamByTappingLeavesTheRegularClockWhereItStood) {
     EXPECT_EQ(dream().dreamAppearTime, 600.0);  // no new draw
     EXPECT_NEAR(dream().dreamElapsedTime, stood, 1e-6);
     EXPECT_NEAR(runUntil(Dream::kDreamStateOmen, 600), 595.0 - stood, kLag);
-}
-
-// The game scene stores the dream clock when the app leaves and carries it
-// on when it returns, so time away does not bring the dream closer.
-class DreamSceneTest : public DreamTest {
-protected:
-    void buildScene() {
-        auto game = GameImplLayer::create();
-        ASSERT_TRUE(game);
-        scene->addChild(game);
-        room = engine::retained(game->getRoom());
-        gameRules = &game->getRules();
-        frame();
-    }
-    static void send(const std::string& eventName) { director().getEventDispatcher().dispatchCustomEvent(eventName); }
-
-    GameRules* gameRules = nullptr;
-};
-
-TEST_F(DreamSceneTest, AnHourInTheBackgroundDoesNotMoveTheDream) {
-    dream().dreamAppearTime = 300.0;
-    buildScene();
-    run(100.0);
-    send(Common::getEnterBackgroundEventName());
-    engine::Clock::advance(3600.0);
-    send(Common::getEnterForegroundEventName());
-    frame(kStep);
-    EXPECT_EQ(state(), Dream::kDreamStateIdle);
-    EXPECT_NEAR(gameRules->dreamTime.elapsed, 100.0, kLag);
-    EXPECT_NEAR(runUntil(Dream::kDreamStateOmen, 400), 295.0 - 100.0, kLag);
 }
 
 } // namespace

@@ -3,11 +3,11 @@
 // and parameter files of dreams_fixtures/ and of a temporary folder in the
 // search paths (the temporary one first, so a test can write its own file).
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Random.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileIO.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/layout/LayoutReader.h"
 
@@ -26,14 +26,14 @@ protected:
     void SetUp() override {
         engine::Clock::useManual(kStartTime);
         engine::seedRandom(20261222);
-        engine::Director::getInstance()->reset();
+        engine::Director::instance().reset();
         engine::FileUtils::instance().setSearchPaths({dir.path().string() + "/", VELUNE_DREAMS_FIXTURES});
         scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
-        engine::Director::getInstance()->tick(0);
+        engine::Director::instance().runWithScene(scene);
+        engine::Director::instance().tick(0);
     }
     void TearDown() override {
-        engine::Director::getInstance()->reset();
+        engine::Director::instance().reset();
         engine::LayoutReader::purgeCache();
         engine::FileUtils::instance().setSearchPaths({});
         engine::Clock::useWall();
@@ -48,7 +48,7 @@ protected:
     void run(double seconds, float step = 0.05f) {
         for (double left = seconds; left > 1e-9; left -= step) {
             engine::Clock::advance(step);
-            engine::Director::getInstance()->tick(step);
+            engine::Director::instance().tick(step);
         }
     }
 

@@ -143,28 +143,28 @@ TEST_F(GestureLayerTest, AFingerThatMovedNeverHolds) {
     EXPECT_EQ(gesturesAfterDown(), (Events{"scroll", "scroll", "swipe0"}));
 }
 
-TEST_F(GestureLayerTest, TwoQuickTapsMakeADoubleTapAndNoSingleTap) {
-    tap(kStart);
-    run(0.15);
-    tap(kStart + Vec2(10, 0));
-    run(1.0);
-    EXPECT_EQ(gesturesAfterDown(), (Events{"tap", "tap", "doubleTap"}));
-}
-
-TEST_F(GestureLayerTest, TapsFurtherApartInTimeAreSingleTapsEach) {
-    tap(kStart);
-    run(0.3);
-    tap(kStart);
-    run(0.3);
-    EXPECT_EQ(gesturesAfterDown(), (Events{"tap", "singleTap", "tap", "singleTap"}));
-}
-
-TEST_F(GestureLayerTest, AQuickSecondTapFarAwayReplacesThePendingOne) {
-    tap(kStart);
-    run(0.1);
-    tap(kStart + Vec2(400, 0));
-    run(1.0);
-    EXPECT_EQ(gesturesAfterDown(), (Events{"tap", "tap", "singleTap"}));
+TEST_F(GestureLayerTest, ASecondTapSoonAndNearMakesADoubleTapOtherwiseEachTapIsSingle) {
+    struct Case {
+        const char* what;
+        double gap;          // between the two taps
+        Vec2 secondOffset;   // of the second tap from the first
+        double after;        // waited after the second
+        Events expected;
+    };
+    const Case cases[] = {
+        {"soon and near", 0.15, {10, 0}, 1.0, {"tap", "tap", "doubleTap"}},
+        {"further apart in time", 0.3, {0, 0}, 0.3, {"tap", "singleTap", "tap", "singleTap"}},
+        {"soon but far away: replaces the pending one", 0.1, {400, 0}, 1.0, {"tap", "tap", "singleTap"}},
+    };
+    for (const Case& c : cases) {
+        layer->events.clear();
+        tap(kStart);
+        run(c.gap);
+        tap(kStart + c.secondOffset);
+        run(c.after);
+        EXPECT_EQ(gesturesAfterDown(), c.expected) << c.what;
+        frame(0.5f);  // no pending tap to carry over
+    }
 }
 
 TEST_F(GestureLayerTest, WithMultiTouchOffASecondFingerIsIgnored) {

@@ -2,7 +2,7 @@
 
 #include "RoomTest.h"
 
-#include "engine/core/Random.h"
+#include "engine/base/Random.h"
 #include "model/GoodsEffects.h"
 #include "room/RoomSounds.h"
 #include "support/LogCapture.h"
@@ -31,7 +31,7 @@ TEST_F(RoomTest, ATapTakesHairballsFromTheStockByHowFullItIs) {
         for (int attempt = 0; attempt < 40; ++attempt) {
             data().gameRulesData.tapHairballNum = c.stock;
             const int before = activeCount(pool());
-            const int n = room->addTapHairballs(roomtest::kOnCat);
+            const int n = room->getHairballs().addTapHairballs(roomtest::kOnCat);
             EXPECT_EQ(activeCount(pool()) - before, n);
             EXPECT_EQ(data().gameRulesData.tapHairballNum, c.stock - n);
             seen.insert(n);
@@ -49,14 +49,14 @@ TEST_F(RoomTest, ABoostMakesFourFreeHairballsPerTap) {
     buildRoom();
     data().gameRulesData.isBoost = true;
     data().gameRulesData.tapHairballNum = 37;
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(room->addTapHairballs(roomtest::kOnCat), 4);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(room->getHairballs().addTapHairballs(roomtest::kOnCat), 4);
     EXPECT_EQ(data().gameRulesData.tapHairballNum, 37);
 }
 
 TEST_F(RoomTest, TapHairballsCarryTheTapValueAndLieOnlyOnceLanded) {
     getCatData(0).tapPoint = 7;
     buildRoom();
-    const int n = room->addTapHairballs(roomtest::kOnCat);
+    const int n = room->getHairballs().addTapHairballs(roomtest::kOnCat);
     ASSERT_GT(n, 0);
     for (const auto& h : pool().getHairballs()) {
         EXPECT_EQ(h->state, Hairball::kHairballStateNew);
@@ -67,7 +67,7 @@ TEST_F(RoomTest, TapHairballsCarryTheTapValueAndLieOnlyOnceLanded) {
     EXPECT_EQ(data().recordData.tapPointPerOne, rules.tapHairballValue);
     EXPECT_EQ(rules.tapHairballValue, calcEffectedValue(7, GameData::GoodsData::kEffectTapProduction, false));
     // In flight nothing can be gathered, wherever the finger is.
-    for (const auto& h : pool().getHairballs()) room->gatherHairballs(h->getPosition());
+    for (const auto& h : pool().getHairballs()) room->getHairballs().gatherHairballs(h->getPosition());
     EXPECT_EQ(countIn(Hairball::kHairballStateGathering), 0);
     run(1.05);
     EXPECT_EQ(countIn(Hairball::kHairballStateLying), n);
@@ -77,7 +77,7 @@ TEST_F(RoomTest, ATapAmong180LyingHairballsSweeps20OfThemAway) {
     saveLyingHairballs(180);
     buildRoom();
     ASSERT_EQ(countIn(Hairball::kHairballStateLying), 180);
-    const int n = room->addTapHairballs(roomtest::kOnCat);
+    const int n = room->getHairballs().addTapHairballs(roomtest::kOnCat);
     EXPECT_GE(n, 3);
     EXPECT_EQ(countIn(Hairball::kHairballStateGathering), 20);
     EXPECT_EQ(countIn(Hairball::kHairballStateLying), 160);
@@ -92,7 +92,7 @@ TEST_F(RoomTest, WithEveryObjectInUseATapMakesNothingAndPaysNothing) {
     EXPECT_EQ(static_cast<int>(pool().getHairballs().size()), 256);
     data().gameRulesData.isBoost = true;
     // The tap still gathers 20 of the 256; none is free before they arrive.
-    EXPECT_EQ(room->addTapHairballs(roomtest::kOnCat), 4);
+    EXPECT_EQ(room->getHairballs().addTapHairballs(roomtest::kOnCat), 4);
     EXPECT_EQ(countIn(Hairball::kHairballStateNew), 0);
     EXPECT_EQ(activeCount(pool()), 256);
 }
@@ -102,7 +102,7 @@ TEST_F(RoomTest, WithEveryObjectInUseATapMakesNothingAndPaysNothing) {
 TEST_F(RoomTest, SweepingGathersAndTheBalanceAndRecordsGrowOnArrival) {
     getCatData(0).tapPoint = 5;
     buildRoom();
-    const int n = room->addTapHairballs(roomtest::kOnCat);
+    const int n = room->getHairballs().addTapHairballs(roomtest::kOnCat);
     run(1.3);
     // One stroke: away from the start first, then over every hairball.
     down({40, 150});
@@ -137,7 +137,7 @@ TEST_F(RoomTest, TheBalanceStopsAtTheMaximumWhileTheBestFollowsIt) {
 TEST_F(RoomTest, GroomingHairballsCarryTheTapValueButAreNoTapProduction) {
     getCatData(0).tapPoint = 3;
     buildRoom();
-    room->startGroomingHairballs({300, 650}, GameData::kGroomingFootInterval);
+    room->getHairballs().startGroomingHairballs({300, 650}, GameData::kGroomingFootInterval);
     run(1.5);
     const int n = activeCount(pool());
     EXPECT_TRUE(n == 5 || n == 6) << n;
@@ -151,10 +151,10 @@ TEST_F(RoomTest, GroomingHairballsCarryTheTapValueButAreNoTapProduction) {
 TEST_F(RoomTest, GatheringTheLastHairballCleansTheFloorOnce) {
     saveLyingHairballs(2);
     buildRoom();
-    room->gatherHairballs(pool().getHairballs()[0]->getPosition());
+    room->getHairballs().gatherHairballs(pool().getHairballs()[0]->getPosition());
     run(1.1);
     EXPECT_FALSE(room->getCleaningEffect()->isVisible());
-    room->gatherHairballs(pool().getHairballs()[1]->getPosition());
+    room->getHairballs().gatherHairballs(pool().getHairballs()[1]->getPosition());
     run(1.1);
     EXPECT_TRUE(room->getCleaningEffect()->isVisible());
     EXPECT_TRUE(rules.isGatherSoundRequest);
@@ -167,10 +167,10 @@ TEST_F(RoomTest, TheTouchAreaReachesTwoWidthsRightAndUpFromAHairball) {
     buildRoom();
     const Hairball& h = *pool().getHairballs()[0];
     const engine::Rect box = h.getBoundingBox();
-    room->gatherHairballs({box.getMinX() - 1, box.getMinY()});
-    room->gatherHairballs({box.getMinX() + 3 * box.size.width + 1, box.getMinY()});
+    room->getHairballs().gatherHairballs({box.getMinX() - 1, box.getMinY()});
+    room->getHairballs().gatherHairballs({box.getMinX() + 3 * box.size.width + 1, box.getMinY()});
     EXPECT_EQ(h.state, Hairball::kHairballStateLying);
-    room->gatherHairballs({box.getMinX() + 2.9f * box.size.width, box.getMinY() + 2.9f * box.size.height});
+    room->getHairballs().gatherHairballs({box.getMinX() + 2.9f * box.size.width, box.getMinY() + 2.9f * box.size.height});
     EXPECT_EQ(h.state, Hairball::kHairballStateGathering);
 }
 
@@ -205,9 +205,9 @@ TEST_F(RoomTest, AutomaticProductionStopsAt200ActiveHairballs) {
         buildRoom();
         run(31.5);
         EXPECT_EQ(activeCount(pool()), c.lying + c.added) << c.lying;
-        EXPECT_EQ(room->checkAddHairballNum(5, false), c.lying == 200 ? 0 : 0);
+        EXPECT_EQ(room->getHairballs().checkAddHairballNum(5, false), c.lying == 200 ? 0 : 0);
         // Taps are not capped.
-        EXPECT_GT(room->addTapHairballs(roomtest::kOnCat), 0);
+        EXPECT_GT(room->getHairballs().addTapHairballs(roomtest::kOnCat), 0);
         TearDown();
     }
 }
@@ -270,12 +270,12 @@ TEST_F(RoomTest, ADreamPaysARingOfRareHairballsAroundTheBalloon) {
 TEST_F(RoomTest, SavesEveryHairballThatIsNotFreeAndLaysThemOutAgain) {
     saveLyingHairballs(5, Hairball::kHairballKindGrooming, 42);
     buildRoom();
-    room->gatherHairballs(pool().getHairballs()[0]->getPosition());  // still in flight: saved
-    room->gatherHairballs(pool().getHairballs()[1]->getPosition());
+    room->getHairballs().gatherHairballs(pool().getHairballs()[0]->getPosition());  // still in flight: saved
+    room->getHairballs().gatherHairballs(pool().getHairballs()[1]->getPosition());
     run(1.1);  // both arrived; the first of them again in flight
-    room->gatherHairballs(pool().getHairballs()[2]->getPosition());
+    room->getHairballs().gatherHairballs(pool().getHairballs()[2]->getPosition());
     data().gameRulesData.isBoost = true;
-    room->addTapHairballs(roomtest::kOnCat);  // four new ones, flying in
+    room->getHairballs().addTapHairballs(roomtest::kOnCat);  // four new ones, flying in
     room->saveHairballs();
     EXPECT_EQ(data().hairballNum, 3 + 4);
     EXPECT_EQ(getHairballData(0).kind, Hairball::kHairballKindGrooming);

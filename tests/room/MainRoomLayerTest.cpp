@@ -120,6 +120,16 @@ TEST_F(RoomTest, ARoomWhoseLayoutLacksANodeIsNotBuilt) {
     EXPECT_TRUE(log.contains("has no node \"//hairball_area\""));
 }
 
+TEST_F(RoomTest, ARoomWhoseDreamBalloonLacksItsPictureIsNotBuilt) {
+    testsupport::LogCapture log;
+    // Without the built data folder the balloon's tree misses its picture
+    // while its timeline still builds.
+    engine::FileUtils::instance().setSearchPaths({VELUNE_ROOM_FIXTURES});
+    engine::LayoutReader::purgeCache();
+    EXPECT_FALSE(MainRoomLayer::create(&rules));
+    EXPECT_TRUE(log.contains("dream_balloon.csb:5: node \"image\": missing image"));
+}
+
 TEST_F(RoomTest, DescriptionTellsHairballsAutomaticBatchAndAnimation) {
     buildRoom();
     engine::Clock::advance(10.0);

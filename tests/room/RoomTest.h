@@ -40,7 +40,7 @@ protected:
     // The amount every lying hairball would add, gathered at once.
     void gatherAllLying() {
         for (const auto& h : room->getHairballPool().getHairballs()) {
-            if (h->state == Hairball::kHairballStateLying) room->gatherHairballs(h->getPosition());
+            if (h->state == Hairball::kHairballStateLying) room->getHairballs().gatherHairballs(h->getPosition());
         }
     }
 

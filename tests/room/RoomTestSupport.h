@@ -6,12 +6,12 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Random.h"
+#include "engine/base/SettingsStore.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SettingsStore.h"
 #include "engine/layout/LayoutReader.h"
 #include "model/GameData.h"
 #include "model/GameTables.h"
@@ -56,7 +56,7 @@ protected:
         engine::Clock::useWall();
     }
 
-    static engine::Director& director() { return *engine::Director::getInstance(); }
+    static engine::Director& director() { return engine::Director::instance(); }
     static GameData& data() { return getGameData(); }
 
     // The clock moves on, then the frame runs, as on screen.

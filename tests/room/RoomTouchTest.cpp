@@ -4,6 +4,8 @@
 
 #include "room/RoomSounds.h"
 
+#include <cmath>
+
 namespace {
 
 using roomtest::kOnBalloon;
@@ -139,6 +141,53 @@ TEST_F(RoomTest, SweepingTheFloorSoundsOnTheFirstMoveAndEvery35thInside) {
     down({100, 250});
     move({400, 250});
     EXPECT_EQ(effectsPlayed(roomsound::kSwipe), 4);
+}
+
+TEST_F(RoomTest, WithTheRoomRootMovedTapsDreamsAndTouchesStillMeetTheirHairballs) {
+    data().gameRulesData.dreamHairballNum = 6;
+    saveLyingHairballs(1);
+    buildRoom();
+    engine::Node* root = room->getCatsNode()->getParent();
+    const engine::Vec2 offset{40, -30};
+    root->setPosition(root->getPosition() + offset);
+    const auto onScreen = [](const Hairball& h) { return h.getParent()->convertToWorldSpace(h.getPosition()); };
+    const auto expectNear = [](engine::Vec2 actual, engine::Vec2 expected) {
+        EXPECT_NEAR(actual.x, expected.x, 1e-3);
+        EXPECT_NEAR(actual.y, expected.y, 1e-3);
+    };
+
+    // A touch on a lying hairball where it is drawn sends it to the basket.
+    Hairball& lying = *pool().getHairballs()[0];
+    lying.setPosition(kOnFloor);
+    tap(kOnFloor + offset);
+    EXPECT_EQ(lying.state, Hairball::kHairballStateGathering);
+    run(1.1);
+    const engine::Node* basket = room->getCountBasket();
+    expectNear(onScreen(lying), basket->getParent()->convertToWorldSpace(basket->getPosition()));
+
+    // Tap hairballs leave from under the finger.
+    tap(kOnCat + offset);
+    int thrown = 0;
+    for (const auto& h : pool().getHairballs()) {
+        if (h->kind != Hairball::kHairballKindTap) continue;
+        ++thrown;
+        expectNear(onScreen(*h), kOnCat + offset);
+    }
+    EXPECT_GT(thrown, 0);
+
+    // A dream's ring stands around the balloon as drawn.
+    room->requestDreamState(MainRoomLayer::kDreamStateWait);
+    frame();
+    const engine::Rect balloon = room->getDreamBalloonRect();
+    room->onTap({balloon.getMidX(), balloon.getMidY()}, 0);
+    int ring = 0;
+    for (const auto& h : pool().getHairballs()) {
+        if (h->kind != Hairball::kHairballKindDream) continue;
+        const double angle = ring++ * 60.0 * 3.14159265358979 / 180.0;
+        expectNear(onScreen(*h), {static_cast<float>(balloon.getMidX() + 48.0 * std::cos(angle)),
+                                  static_cast<float>(balloon.getMidY() + 48.0 * std::sin(angle))});
+    }
+    EXPECT_EQ(ring, 6);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "platform/HostActivity.h"
 
-#include "engine/core/HostBridge.h"
+#include "engine/base/HostBridge.h"
 
 #include <memory>
 #include <string>

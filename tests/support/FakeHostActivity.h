@@ -3,7 +3,7 @@
 // records the analytics it receives and answers the device questions it is
 // told to. Methods can be left out to play a host that lacks them.
 
-#include "engine/core/HostBridge.h"
+#include "engine/base/HostBridge.h"
 #include "platform/HostActivity.h"
 
 #include <string>

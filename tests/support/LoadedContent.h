@@ -14,13 +14,13 @@ namespace testsupport {
 
 inline engine::RefPtr<engine::Scene> runEmptyScene() {
     auto scene = engine::Scene::create();
-    engine::Director::getInstance()->runWithScene(scene);
-    engine::Director::getInstance()->tick(0);
+    engine::Director::instance().runWithScene(scene);
+    engine::Director::instance().tick(0);
     return scene;
 }
 
 inline void forgetLoadedContent() {
-    engine::Director::getInstance()->reset();
+    engine::Director::instance().reset();
     engine::LayoutReader::purgeCache();
     engine::SpriteFrameCache::instance().removeAll();
     engine::TextureCache::instance().removeAll();

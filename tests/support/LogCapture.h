@@ -1,7 +1,7 @@
 #pragma once
 // Collects the log lines written while it lives.
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 
 #include "MainUITestSupport.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 #include "model/BoostInducement.h"
 #include "ui/NewGoodsMakeFinishLayer.h"
 #include "ui/SimpleTutorialLayer.h"

@@ -4,7 +4,7 @@
 
 #include "MainUITestSupport.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 #include "model/BoostInducement.h"
 #include "model/GoodsRules.h"
 #include "model/NewIcon.h"

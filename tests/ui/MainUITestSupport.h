@@ -21,14 +21,14 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/HostBridge.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/HostBridge.h"
 #include "engine/core/Layer.h"
-#include "engine/core/Random.h"
+#include "engine/base/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SettingsStore.h"
+#include "engine/base/SettingsStore.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/ui/ShownNodes.h"
 
@@ -142,7 +142,7 @@ protected:
         ui = layer.get();
     }
 
-    static engine::Director& director() { return *engine::Director::getInstance(); }
+    static engine::Director& director() { return engine::Director::instance(); }
     static GameData& data() { return getGameData(); }
     static void frame() {
         engine::Clock::advance(kFrame);

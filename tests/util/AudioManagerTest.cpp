@@ -4,8 +4,8 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/core/FileIO.h"
-#include "engine/core/FileUtils.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/FileUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ protected:
         engine::FileUtils::instance().setSearchPaths({});
     }
 
-    static AudioManager& manager() { return AudioManager::getInstance(); }
+    static AudioManager& manager() { return AudioManager::instance(); }
     std::string path(const char* name) const { return dir.file(name); }
     std::vector<std::string> ops() const {
         std::vector<std::string> names;
@@ -45,7 +45,7 @@ protected:
     engine::NullAudioBackend* null = nullptr;
 };
 
-TEST_F(AudioManagerTest, IsOneInstance) { EXPECT_EQ(&AudioManager::getInstance(), &AudioManager::getInstance()); }
+TEST_F(AudioManagerTest, IsOneInstance) { EXPECT_EQ(&AudioManager::instance(), &AudioManager::instance()); }
 
 TEST_F(AudioManagerTest, ANewTrackStopsThePreviousOneFirst) {
     manager().playBGM("sound/bgm/normal.wav", true);

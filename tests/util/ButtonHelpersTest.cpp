@@ -1,7 +1,7 @@
 #include "util/ButtonAnimation.h"
 #include "util/MultipleButtonsChecker.h"
 
-#include "app/Common.h"
+#include "common/Common.h"
 
 #include "engine/core/Director.h"
 #include "engine/ui/Button.h"
@@ -16,7 +16,7 @@ using util::MultipleButtonsChecker;
 class MultipleButtonsCheckerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::getInstance()->reset();
+        engine::Director::instance().reset();
         checker = std::make_unique<MultipleButtonsChecker>();
         for (auto& button : buttons) {
             button = engine::Button::create();
@@ -26,9 +26,9 @@ protected:
     }
     void TearDown() override {
         checker.reset();
-        engine::Director::getInstance()->reset();
+        engine::Director::instance().reset();
     }
-    void dispatch(const std::string& name) { engine::Director::getInstance()->getEventDispatcher().dispatchCustomEvent(name); }
+    void dispatch(const std::string& name) { engine::Director::instance().getEventDispatcher().dispatchCustomEvent(name); }
     bool touchable(int i) const { return buttons[i]->isTouchEnabled(); }
 
     engine::RefPtr<engine::Button> buttons[3];

@@ -18,15 +18,15 @@ TEST(DebugDrawingTest, RectangleCornersGoRoundFromTheBottomLeft) {
 }
 
 TEST(DebugDrawingTest, TheGridCoversTheWindowOnEntry) {
-    auto* director = engine::Director::getInstance();
-    director->reset();
-    director->setDesignResolutionSize(720, 1280);
+    auto& director = engine::Director::instance();
+    director.reset();
+    director.setDesignResolutionSize(720, 1280);
     auto grid = util::GridLayer::create();
     grid->setInterval(100);
     auto scene = engine::Scene::create();
     scene->addChild(grid);
-    director->runWithScene(scene);
-    director->tick(0);
+    director.runWithScene(scene);
+    director.tick(0);
     ASSERT_EQ(grid->getChildrenCount(), 1u);
     const auto* lines = dynamic_cast<engine::DrawNode*>(grid->getChildren()[0].get());
     ASSERT_NE(lines, nullptr);
@@ -34,7 +34,7 @@ TEST(DebugDrawingTest, TheGridCoversTheWindowOnEntry) {
     auto reference = engine::DrawNode::create();
     for (int k = 0; k < 8 + 13; ++k) reference->drawSegment({0, 0}, {0, 100}, 1, {});
     EXPECT_EQ(lines->triangleCount(), reference->triangleCount());
-    director->reset();
+    director.reset();
 }
 
 TEST(DebugDrawingTest, ShapeFactoriesPlaceTheNodeAndAttachTheBody) {

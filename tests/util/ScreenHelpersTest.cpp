@@ -5,9 +5,9 @@
 #include "engine/render/RenderTestSupport.h"
 #include "support/TempDir.h"
 
+#include "engine/base/FileUtils.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
-#include "engine/core/FileUtils.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 
@@ -28,7 +28,7 @@ protected:
         director().reset();
         engine::FileUtils::instance().setSearchPaths({});
     }
-    static engine::Director& director() { return *engine::Director::getInstance(); }
+    static engine::Director& director() { return engine::Director::instance(); }
 
     // A node with its own touch listener that records what it hears.
     engine::RefPtr<engine::Node> listeningNode(std::vector<std::string>& heard, const std::string& name) {
@@ -72,15 +72,15 @@ TEST_F(ScreenHelpersTest, AModalLayerKeepsTouchesFromWhatLiesBeneath) {
 }
 
 TEST_F(ScreenHelpersTest, VisibleRectFollowsTheView) {
-    EXPECT_EQ(VisibleRect::center(), engine::Vec2(360, 640));
-    EXPECT_EQ(VisibleRect::leftTop(), engine::Vec2(0, 1280));
-    EXPECT_EQ(VisibleRect::rightBottom(), engine::Vec2(720, 0));
-    EXPECT_EQ(VisibleRect::left(), engine::Vec2(0, 640));
-    EXPECT_EQ(VisibleRect::top(), engine::Vec2(360, 1280));
+    EXPECT_EQ(util::VisibleRect::center(), engine::Vec2(360, 640));
+    EXPECT_EQ(util::VisibleRect::leftTop(), engine::Vec2(0, 1280));
+    EXPECT_EQ(util::VisibleRect::rightBottom(), engine::Vec2(720, 0));
+    EXPECT_EQ(util::VisibleRect::left(), engine::Vec2(0, 640));
+    EXPECT_EQ(util::VisibleRect::top(), engine::Vec2(360, 1280));
     director().setDesignResolutionSize(1280, 720);
-    EXPECT_EQ(VisibleRect::center(), engine::Vec2(640, 360));
-    EXPECT_EQ(VisibleRect::right(), engine::Vec2(1280, 360));
-    EXPECT_EQ(VisibleRect::bottom(), engine::Vec2(640, 0));
+    EXPECT_EQ(util::VisibleRect::center(), engine::Vec2(640, 360));
+    EXPECT_EQ(util::VisibleRect::right(), engine::Vec2(1280, 360));
+    EXPECT_EQ(util::VisibleRect::bottom(), engine::Vec2(640, 0));
 }
 
 TEST_F(ScreenHelpersTest, AListViewLayerBuildsOneButtonPerItemOnFirstEntry) {

@@ -1,6 +1,6 @@
 #include "util/SimpleXmlParser.h"
 
-#include "engine/core/FileUtils.h"
+#include "engine/base/FileUtils.h"
 
 #include "support/TempDir.h"
 

@@ -75,7 +75,7 @@ TEST(GetSizeInfo, ReportsMetricsWithReducedAspectRatios) {
               "frameSize     : 1080.00,    0.00 (1080.0 :    0.0)\n"
               "contentScaleFactor : 1.50");
 
-    auto& director = *engine::Director::getInstance();
+    auto& director = engine::Director::instance();
     director.setDesignResolutionSize(1280, 720);
     director.setFrameSize(450, 800);
     EXPECT_NE(util::getSizeInfo().find("designSize    : 1280.00,  720.00 (  16.0 :    9.0)\n"

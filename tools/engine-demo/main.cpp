@@ -4,7 +4,7 @@
 // happened and when.
 
 #include "engine/core/CallFunc.h"
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/FadeOut.h"
@@ -48,7 +48,7 @@ engine::RefPtr<engine::Node> makeCat(engine::Node& room) {
         if (onCat) report("the cat is tapped");
         return onCat;
     };
-    engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, raw);
+    engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, raw);
     return cat;
 }
 
@@ -79,9 +79,9 @@ int main(int argc, char** argv) {
 
     engine::Clock::useManual(0.0);
     startTime = engine::Clock::now();
-    engine::Director* director = engine::Director::getInstance();
-    director->setDesignResolutionSize(720, 1280);
-    director->setFrameSize(450, 800);
+    engine::Director& director = engine::Director::instance();
+    director.setDesignResolutionSize(720, 1280);
+    director.setFrameSize(450, 800);
 
     engine::RefPtr<engine::Scene> scene = engine::Scene::create();
     engine::RefPtr<engine::Node> room = engine::Node::create();
@@ -89,24 +89,24 @@ int main(int argc, char** argv) {
     makeCat(*room);
     int laid = 0;
     room->schedule([&](float) { layHairball(*room, laid++); }, 0.05f, kHairballs - 1, 0.5f, "hairballs");
-    director->runWithScene(scene);
+    director.runWithScene(scene);
 
-    const double dt = director->getAnimationInterval();
+    const double dt = director.getAnimationInterval();
     bool tapped = false;
     while (engine::Clock::now() - startTime < kSeconds) {
         engine::Clock::advance(dt);
-        director->tick(static_cast<float>(dt));
+        director.tick(static_cast<float>(dt));
         if (!tapped && engine::Clock::now() - startTime >= 2.0) {
             tapped = true;
             // A click on the cat in the window, converted to design coordinates.
-            const engine::Vec2 point = director->convertToGL({225, 518});
-            director->getTouchInput().touchesBegan({{0, point}});
-            director->getTouchInput().touchesEnded({{0, point}});
+            const engine::Vec2 point = director.convertToGL({225, 518});
+            director.getTouchInput().touchesBegan({{0, point}});
+            director.getTouchInput().touchesEnded({{0, point}});
         }
     }
     std::printf("%llu frames, %zu hairballs left in the room, the cat runs %zu action(s).\n",
-                static_cast<unsigned long long>(director->getTotalFrames()), room->getChildrenCount() - 1,
+                static_cast<unsigned long long>(director.getTotalFrames()), room->getChildrenCount() - 1,
                 room->getChildByName("cat")->getNumberOfRunningActions());
-    director->reset();
+    director.reset();
     return 0;
 }

@@ -3,8 +3,8 @@
 // the frames of the given time and writes the result to a PNG.
 
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/Log.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/render/SceneDrawer.h"
@@ -100,7 +100,7 @@ int parseArguments(int argc, char** argv, Options& options) {
 int preview(const Options& options) {
     engine::FileUtils::instance().setSearchPaths(options.dataDirs.empty() ? std::vector<std::string>{"data/"}
                                                                           : options.dataDirs);
-    engine::Director& director = *engine::Director::getInstance();
+    engine::Director& director = engine::Director::instance();
     director.setDesignResolutionSize(options.designWidth, options.designHeight);
     auto scene = engine::Scene::create();
     director.runWithScene(scene);

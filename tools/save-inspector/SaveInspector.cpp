@@ -1,13 +1,13 @@
 #include "SaveInspector.h"
 
-#include "JsonWriter.h"
-#include "SaveDataJson.h"
+#include "common/Common.h"
+#include "model/SaveDataJson.h"
 
-#include "app/Common.h"
+#include "model/SaveExport.h"
 
-#include "engine/core/FileIO.h"
-#include "engine/core/Log.h"
-#include "engine/core/SettingsStore.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/Log.h"
+#include "engine/base/SettingsStore.h"
 
 #include <filesystem>
 #include <optional>
@@ -19,7 +19,8 @@ namespace {
 constexpr std::string_view kUsage =
     "Usage: velune-save-inspector [--raw DIR] STORE\n"
     "\n"
-    "Prints the saved game held in the settings store file STORE as JSON:\n"
+    "Prints the saved game held in the settings store file STORE (or in a file\n"
+    "made by velune --export-save) as JSON:\n"
     "both save buffers (\"VASD\" and \"VASDV2\"), whether each one is valid, and\n"
     "every field of it. Amounts are shown as the decimal text they are saved as.\n"
     "STORE is never changed.\n"
@@ -99,23 +100,24 @@ std::optional<StoredBuffers> readStore(const std::string& path, std::ostream& er
     return buffers;
 }
 
-void writeBuffer(JsonWriter& json, const std::string& key, const std::optional<SaveBytes>& bytes) {
-    const bool isV1 = key == Common::getKeySaveData();
-    const SaveBufferProblem problem = isV1 ? checkSaveBufferV1(bytes) : checkSaveBufferV2(bytes);
-    json.key(key);
-    json.beginObject();
-    json.string("state", describeSaveBufferProblem(problem));
-    if (bytes) json.integer("size", static_cast<std::int64_t>(bytes->size()));
-    // A buffer of another version still has a sound structure worth showing.
-    if (problem == SaveBufferProblem::kNone || problem == SaveBufferProblem::kWrongVersion) {
-        json.key("data");
-        if (isV1) {
-            writeSaveDataJson(json, *getSaveDataV1(*bytes));
-        } else {
-            writeSaveDataJson(json, *getSaveDataV2(*bytes));
-        }
+// An exported save ("velune --export-save") holds the same two buffers.
+std::optional<StoredBuffers> readExport(const std::string& path, const std::string& text, std::ostream& err) {
+    std::string error;
+    const auto game = readSaveExport(text, error);
+    if (!game) {
+        err << "velune-save-inspector: " << path << ": " << error << "\n";
+        return std::nullopt;
     }
-    json.endObject();
+    return StoredBuffers{{Common::getKeySaveData(), game->v1}, {Common::getKeySaveDataV2(), game->v2}};
+}
+
+// The first bytes of a regular file, to tell an export from a store.
+std::optional<std::string> exportTextOf(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    auto text = engine::readTextFile(path);
+    if (!text || !looksLikeSaveExport(*text)) return std::nullopt;
+    return text;
 }
 
 bool writeRawBytes(const std::string& dir, const StoredBuffers& buffers, std::ostream& err) {
@@ -144,14 +146,12 @@ int runSaveInspector(const std::vector<std::string>& args, std::ostream& out, st
         out << kUsage;
         return kInspectorOk;
     }
-    const auto buffers = readStore(options->storePath, err);
+    const auto exportText = exportTextOf(options->storePath);
+    const auto buffers = exportText ? readExport(options->storePath, *exportText, err) : readStore(options->storePath, err);
     if (!buffers) return kInspectorStoreError;
 
-    JsonWriter json(out);
-    json.beginObject();
-    json.string("store", options->storePath);
-    for (const auto& [key, bytes] : *buffers) writeBuffer(json, key, bytes);
-    json.endObject();
+    // readStore reads "VASD", then "VASDV2".
+    writeSaveStoreJson(out, options->storePath, (*buffers)[0].second, (*buffers)[1].second);
 
     if (!options->rawDir.empty() && !writeRawBytes(options->rawDir, *buffers, err)) return kInspectorStoreError;
     return kInspectorOk;

@@ -4,6 +4,7 @@
 
 #include "Contour.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,8 @@ struct Note {
 struct Recipe {
     int rate = 44100;
     double length = 0.0;      // 0 = until the last note has faded
-    double peakDb = -3.0;
+    double peakDb = -3.0;     // the loudest sample, or with `loudness` its ceiling
+    std::optional<double> loudness; // LUFS the file is mixed to
     bool loop = false;
     double echoDelay = 0.0;
     double echoFeedback = 0.0;

@@ -91,13 +91,14 @@ bool RecipeParser::line(const Words& w) {
             openPattern_.clear();
             return true;
         }
-        if (what != "note") return fail("only notes belong in a pattern, found '" + what + "'");
+        if (what == "play") return play(w, patterns_[openPattern_]);
+        if (what != "note") return fail("only notes and plays belong in a pattern, found '" + what + "'");
         return note(w, patterns_[openPattern_]);
     }
     if (what == "include") return include(w);
     if (what == "instrument") return instrument(w);
     if (what == "note") return note(w, recipe_.notes);
-    if (what == "play") return play(w);
+    if (what == "play") return play(w, recipe_.notes);
     if (what == "pattern") {
         if (w.size() != 2) return fail("usage: pattern NAME");
         if (patterns_.count(w[1])) return fail("pattern " + w[1] + " is defined twice");
@@ -136,6 +137,9 @@ bool RecipeParser::setting(const Words& w) {
     } else if (what == "peak") {
         if (!number(w[1], a) || a >= 0.0) return fail("peak is in dBFS and below 0");
         recipe_.peakDb = a;
+    } else if (what == "loudness") {
+        if (!number(w[1], a) || a >= 0.0 || a < -70.0) return fail("loudness is in LUFS, -70..0");
+        recipe_.loudness = a;
     } else if (what == "fade") {
         if (!time(w[1], a) || a < 0.0) return fail("fade must not be negative");
         recipe_.fadeOut = a;
@@ -246,9 +250,11 @@ bool RecipeParser::note(const Words& w, std::vector<Note>& into) {
     return true;
 }
 
-// play PATTERN AT[,AT...] [TRANSPOSE] [VELOCITY]
-bool RecipeParser::play(const Words& w) {
+// play PATTERN AT[,AT...] [TRANSPOSE] [VELOCITY]; inside a pattern it adds
+// the other pattern's notes to the one being written (a section of bars).
+bool RecipeParser::play(const Words& w, std::vector<Note>& into) {
     if (w.size() < 3 || w.size() > 5) return fail("usage: play PATTERN AT[,AT...] [TRANSPOSE] [VELOCITY]");
+    if (w[1] == openPattern_) return fail("pattern " + w[1] + " cannot play itself");
     auto it = patterns_.find(w[1]);
     if (it == patterns_.end()) return fail("unknown pattern '" + w[1] + "'");
     double transpose = 0.0;
@@ -262,8 +268,8 @@ bool RecipeParser::play(const Words& w) {
             n.start += start;
             n.pitch.scale(std::pow(2.0, transpose / 12.0));
             n.velocity *= velocity;
-            n.seed += static_cast<unsigned>(recipe_.notes.size());
-            recipe_.notes.push_back(std::move(n));
+            n.seed += static_cast<unsigned>(into.size());
+            into.push_back(std::move(n));
         }
     }
     return true;

@@ -27,7 +27,7 @@ private:
     bool instrument(const Words& w);
     bool instrumentOption(Instrument& inst, const std::string& key, const std::string& value);
     bool note(const Words& w, std::vector<Note>& into);
-    bool play(const Words& w);
+    bool play(const Words& w, std::vector<Note>& into);
 
     bool number(const std::string& word, double& out);
     bool time(const std::string& word, double& out); // beats when a tempo is set

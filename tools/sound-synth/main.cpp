@@ -8,6 +8,9 @@
 #include "Synth.h"
 #include "WavWriter.h"
 
+#include "Loudness.h"
+
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -33,6 +36,21 @@ bool writeDepfile(const std::string& path, const std::string& target, const std:
     return static_cast<bool>(out.flush());
 }
 
+// Scales the rendered sound to the recipe's loudness; the peak it was
+// rendered at is the ceiling it must stay under.
+bool mixToLoudness(std::vector<float>& samples, const Recipe& recipe, const std::string& recipePath) {
+    const double measured = sound::integratedLoudness(samples, recipe.rate);
+    const double gainDb = *recipe.loudness - measured;
+    if (sound::samplePeakDb(samples) + gainDb > recipe.peakDb + 0.05) {
+        std::cerr << recipePath << ": at " << *recipe.loudness << " LUFS its peak would rise above " << recipe.peakDb
+                  << " dBFS; lower the loudness or soften the attack\n";
+        return false;
+    }
+    const auto gain = static_cast<float>(std::pow(10.0, gainDb / 20.0));
+    for (float& s : samples) s *= gain;
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -43,7 +61,9 @@ int main(int argc, char** argv) {
     RecipeParser parser;
     auto recipe = parser.parseFile(argv[1]);
     if (!recipe) return 1;
-    if (!writeWav(argv[2], renderRecipe(*recipe), recipe->rate)) {
+    auto samples = renderRecipe(*recipe);
+    if (recipe->loudness && !mixToLoudness(samples, *recipe, argv[1])) return 1;
+    if (!writeWav(argv[2], samples, recipe->rate)) {
         std::cerr << "sound-synth: cannot write " << argv[2] << "\n";
         return 1;
     }

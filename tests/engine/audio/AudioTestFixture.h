@@ -4,8 +4,8 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/core/Clock.h"
-#include "engine/core/FileUtils.h"
+#include "engine/base/Clock.h"
+#include "engine/base/FileUtils.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -40,7 +40,7 @@ const std::vector<std::vector<float>> kFramePatterns = {
 };
 
 void runPattern(const std::vector<float>& pattern, int frames) {
-    for (int i = 0; i < frames; ++i) Director::getInstance()->tick(pattern[i % pattern.size()]);
+    for (int i = 0; i < frames; ++i) Director::instance().tick(pattern[i % pattern.size()]);
 }
 
 struct EndCase {

@@ -20,7 +20,7 @@ protected:
         director().reset();
     }
 
-    static engine::Director& director() { return *engine::Director::getInstance(); }
+    static engine::Director& director() { return engine::Director::instance(); }
     // Runs frames of the given lengths.
     static void frames(std::initializer_list<float> lengths) {
         for (const float dt : lengths) director().tick(dt);

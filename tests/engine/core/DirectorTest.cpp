@@ -1,7 +1,7 @@
 #include "engine/core/Director.h"
 
+#include "engine/base/Language.h"
 #include "engine/core/CallFunc.h"
-#include "engine/core/Language.h"
 #include "engine/core/SceneRenderer.h"
 
 #include "DirectorFixture.h"

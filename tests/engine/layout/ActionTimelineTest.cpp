@@ -32,7 +32,7 @@ protected:
         double left = seconds;
         for (std::size_t i = 0; left > 1e-9; ++i) {
             const float dt = static_cast<float>(std::min<double>(kTimes[i % 9], left));
-            engine::Director::getInstance()->tick(dt);
+            engine::Director::instance().tick(dt);
             left -= dt;
         }
     }

@@ -2,9 +2,9 @@
 // The fixture layouts, with the pictures, atlas and font they use made in a
 // temporary folder, on a running scene of a fresh director.
 
+#include "engine/base/FileIO.h"
+#include "engine/base/FileUtils.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileIO.h"
-#include "engine/core/FileUtils.h"
 #include "engine/layout/LayoutReader.h"
 
 #include "support/LoadedContent.h"
@@ -24,8 +24,8 @@ inline bool writePng(const std::string& path, int w, int h) {
 class LayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::getInstance()->reset();
-        engine::Director::getInstance()->setDesignResolutionSize(720, 1280);
+        engine::Director::instance().reset();
+        engine::Director::instance().setDesignResolutionSize(720, 1280);
         engine::makeDirectories(dir.file("img"));
         engine::makeDirectories(dir.file("font/mplus"));
         std::filesystem::create_symlink(testsupport::kMplusFont, dir.file("font/mplus/mplus-1m-regular.ttf"));

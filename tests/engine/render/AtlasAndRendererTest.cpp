@@ -1,5 +1,5 @@
-#include "engine/core/FileIO.h"
-#include "engine/core/FileUtils.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/FileUtils.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture.h"

@@ -15,7 +15,7 @@ namespace {
 // The director's frame ends by drawing its scene at the design resolution on
 // the current renderer; the frame can then be saved as a PNG.
 TEST(DirectorDrawTest, EveryTickDrawsTheRunningScene) {
-    engine::Director& director = *engine::Director::getInstance();
+    engine::Director& director = engine::Director::instance();
     director.reset();
     director.setDesignResolutionSize(90, 160);
     auto renderer = engine::Renderer::createHeadless(45, 80);  // half size

@@ -1,4 +1,4 @@
-#include "engine/core/FileUtils.h"
+#include "engine/base/FileUtils.h"
 #include "engine/render/DrawNode.h"
 #include "engine/render/Label.h"
 #include "engine/render/LayerColor.h"

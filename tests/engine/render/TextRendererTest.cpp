@@ -1,6 +1,6 @@
+#include "engine/base/Utf8.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/TextRenderer.h"
-#include "engine/render/Utf8.h"
 
 #include "RenderTestSupport.h"
 

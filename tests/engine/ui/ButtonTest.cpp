@@ -1,4 +1,4 @@
-#include "engine/core/FileUtils.h"
+#include "engine/base/FileUtils.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"

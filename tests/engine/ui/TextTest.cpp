@@ -1,5 +1,5 @@
-#include "engine/core/FileIO.h"
-#include "engine/core/FileUtils.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/FileUtils.h"
 #include "engine/ui/Text.h"
 
 #include "support/TempDir.h"

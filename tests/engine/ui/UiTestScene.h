@@ -19,7 +19,7 @@ protected:
     }
     void TearDown() override { director().reset(); }
 
-    static engine::Director& director() { return *engine::Director::getInstance(); }
+    static engine::Director& director() { return engine::Director::instance(); }
     void down(float x, float y, int id = 0) { director().getTouchInput().touchesBegan({{id, {x, y}}}); }
     void move(float x, float y, int id = 0) { director().getTouchInput().touchesMoved({{id, {x, y}}}); }
     void up(float x, float y, int id = 0) { director().getTouchInput().touchesEnded({{id, {x, y}}}); }

@@ -1,4 +1,4 @@
-#include "engine/core/FileIO.h"
+#include "engine/base/FileIO.h"
 
 #include "support/TempDir.h"
 #include "support/TestPictures.h"

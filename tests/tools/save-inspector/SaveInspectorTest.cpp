@@ -4,8 +4,8 @@
 #include "model/SaveDataBuffer.h"
 #include "model/SaveDataWriter.h"
 
-#include "engine/core/FileIO.h"
-#include "engine/core/SettingsStore.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/SettingsStore.h"
 
 #include "support/TempDir.h"
 

@@ -1,0 +1,185 @@
+#include "engine/base/SettingsStore.h"
+
+#include "engine/base/Base64.h"
+#include "engine/base/Clock.h"
+#include "engine/base/FileIO.h"
+#include "engine/base/Log.h"
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+// File format, one entry a line, fields separated by a tab:
+//   velune-settings 1
+//   b  <key>  0|1
+//   i  <key>  <decimal>
+//   d  <key>  <base64>
+//   end  <number of entries>
+// The closing line makes a truncated file detectable.
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kHeader = "velune-settings 1";
+
+bool isValidKey(std::string_view key) {
+    return !key.empty() && key.find_first_of("\t\n\r") == std::string_view::npos;
+}
+
+std::vector<std::string_view> splitTabs(std::string_view line) {
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    while (true) {
+        const auto tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab - start));
+        if (tab == std::string_view::npos) break;
+        start = tab + 1;
+    }
+    return fields;
+}
+
+template <typename T> bool parseNumber(std::string_view text, T& out) {
+    const auto* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, out);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+} // namespace
+
+SettingsStore& SettingsStore::instance() {
+    static SettingsStore store;
+    return store;
+}
+
+std::optional<SettingsStore> SettingsStore::fromText(const std::string& text) {
+    SettingsStore store;
+    if (!store.load(text)) return std::nullopt;
+    return store;
+}
+
+bool SettingsStore::open(const std::string& filePath) {
+    reset();
+    filePath_ = filePath;
+    std::error_code error;
+    if (!std::filesystem::exists(filePath_, error)) {
+        return true;
+    }
+    const auto text = readTextFile(filePath_);
+    if (text && load(*text)) {
+        return true;
+    }
+    values_.clear();
+    keepUnreadableFileAside();
+    return false;
+}
+
+void SettingsStore::reset() {
+    values_.clear();
+    filePath_.clear();
+    keptAsidePath_.clear();
+}
+
+void SettingsStore::keepUnreadableFileAside() {
+    const std::string aside = filePath_ + ".unreadable-" + timestampForFileName(Clock::nowSeconds());
+    std::error_code error;
+    std::filesystem::rename(filePath_, aside, error);
+    if (error) {
+        logError("settings store " + filePath_ + " is unreadable and could not be kept aside (" +
+                 error.message() + "); starting empty, the file is left in place");
+        return;
+    }
+    keptAsidePath_ = aside;
+    logWarning("settings store " + filePath_ + " is unreadable; kept aside as " + aside +
+               "; starting empty");
+}
+
+bool SettingsStore::load(const std::string& text) {
+    std::istringstream lines(text);
+    std::string line;
+    if (!std::getline(lines, line) || line != kHeader) return false;
+    std::size_t count = 0;
+    while (std::getline(lines, line)) {
+        const auto fields = splitTabs(line);
+        if (fields.size() == 2 && fields[0] == "end") {
+            std::size_t expected = 0;
+            return parseNumber(fields[1], expected) && expected == count &&
+                   !std::getline(lines, line);
+        }
+        if (fields.size() != 3 || !isValidKey(fields[1])) return false;
+        const std::string key(fields[1]);
+        if (fields[0] == "b" && (fields[2] == "0" || fields[2] == "1")) {
+            values_[key] = fields[2] == "1";
+        } else if (int number = 0; fields[0] == "i" && parseNumber(fields[2], number)) {
+            values_[key] = number;
+        } else if (fields[0] == "d") {
+            auto bytes = decodeBase64(fields[2]);
+            if (!bytes) return false;
+            values_[key] = std::move(*bytes);
+        } else {
+            return false;
+        }
+        ++count;
+    }
+    return false; // no closing line: the file was cut short
+}
+
+bool SettingsStore::persist() const {
+    if (filePath_.empty()) return true;
+    std::string out(kHeader);
+    out += '\n';
+    for (const auto& [key, value] : values_) {
+        if (const bool* b = std::get_if<bool>(&value)) {
+            out += "b\t" + key + '\t' + (*b ? "1" : "0");
+        } else if (const int* i = std::get_if<int>(&value)) {
+            out += "i\t" + key + '\t' + std::to_string(*i);
+        } else {
+            out += "d\t" + key + '\t' + encodeBase64(std::get<Bytes>(value));
+        }
+        out += '\n';
+    }
+    out += "end\t" + std::to_string(values_.size()) + '\n';
+    return writeFileAtomically(filePath_, out);
+}
+
+bool SettingsStore::set(std::string_view key, Value value) {
+    if (!isValidKey(key)) {
+        logError("settings store: invalid key \"" + std::string(key) + "\" (empty or with a tab or newline)");
+        return false;
+    }
+    values_.insert_or_assign(std::string(key), std::move(value));
+    return persist();
+}
+
+bool SettingsStore::getBool(std::string_view key, bool defaultValue) const {
+    const auto it = values_.find(key);
+    const bool* b = it == values_.end() ? nullptr : std::get_if<bool>(&it->second);
+    return b ? *b : defaultValue;
+}
+
+int SettingsStore::getInteger(std::string_view key, int defaultValue) const {
+    const auto it = values_.find(key);
+    const int* i = it == values_.end() ? nullptr : std::get_if<int>(&it->second);
+    return i ? *i : defaultValue;
+}
+
+SettingsStore::Bytes SettingsStore::getData(std::string_view key, const Bytes& defaultValue) const {
+    const auto it = values_.find(key);
+    const Bytes* d = it == values_.end() ? nullptr : std::get_if<Bytes>(&it->second);
+    return d ? *d : defaultValue;
+}
+
+bool SettingsStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+bool SettingsStore::setBool(std::string_view key, bool value) { return set(key, value); }
+bool SettingsStore::setInteger(std::string_view key, int value) { return set(key, value); }
+bool SettingsStore::setData(std::string_view key, const Bytes& value) { return set(key, value); }
+
+bool SettingsStore::remove(std::string_view key) {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return true;
+    values_.erase(it);
+    return persist();
+}
+
+} // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// The persistent key-value settings store: booleans, integers and byte blobs
+// by key, each read with a default.
+//
+// The store lives in one text file in the writable directory. Every write
+// replaces that file atomically (temporary file, flush, rename), so a crash
+// in the middle of a write leaves the previous store intact. A store file
+// that cannot be read is moved aside under a new name, never deleted, and the
+// store starts empty. Until open() is called the store is in memory only.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+class SettingsStore {
+public:
+    using Bytes = std::vector<std::uint8_t>;
+
+    static SettingsStore& instance();
+
+    // The values of a store file's text, bound to no file: for reading
+    // stores (backups, another game's) that must never be moved or written.
+    // Nothing when the text is not a whole store.
+    static std::optional<SettingsStore> fromText(const std::string& text);
+
+    // Binds the store to a file and loads it. Returns false when an existing
+    // file could not be read (it has been kept aside; the store is empty).
+    bool open(const std::string& filePath);
+    // Forgets the file and every value (tests, and switching stores).
+    void reset();
+    const std::string& filePath() const { return filePath_; }
+    // Where the last unreadable file was moved, empty when none was.
+    const std::string& keptAsidePath() const { return keptAsidePath_; }
+
+    bool getBool(std::string_view key, bool defaultValue = false) const;
+    int getInteger(std::string_view key, int defaultValue = 0) const;
+    Bytes getData(std::string_view key, const Bytes& defaultValue = {}) const;
+    bool hasKey(std::string_view key) const;
+
+    // Each returns false (and logs) when the key is invalid or the file could
+    // not be written; the value stays in memory either way.
+    bool setBool(std::string_view key, bool value);
+    bool setInteger(std::string_view key, int value);
+    bool setData(std::string_view key, const Bytes& value);
+    bool remove(std::string_view key);
+
+private:
+    using Value = std::variant<bool, int, Bytes>;
+
+    bool set(std::string_view key, Value value);
+    bool persist() const;
+    bool load(const std::string& text);
+    void keepUnreadableFileAside();
+
+    std::map<std::string, Value, std::less<>> values_;
+    std::string filePath_;
+    std::string keptAsidePath_;
+};
+
+} // namespace engine

@@ -1,0 +1,2 @@
+#include "JsonWriter.h"
+#include "room/Fine.h"

@@ -1,0 +1,3 @@
+#include "model/Good.h"
+
+#include "engine/core/Node.h"

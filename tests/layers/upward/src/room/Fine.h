@@ -1,0 +1,3 @@
+#pragma once
+#include "ui/MainUI.h"
+#include "engine/render/Sprite.h"
