@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/core/Scene.h"
 #include "engine/render/SceneDrawer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/Texture.h"
@@ -32,10 +31,7 @@ void quad(engine::Renderer& renderer, engine::Texture* texture, engine::Vec2 bot
 } // namespace
 
 void FrameDrawer::drawFrame(engine::Renderer& renderer, bool present) {
-    const auto design = engine::Director::instance().getDesignResolutionSize();
-    if (design.width > 0 && design.height > 0) renderer.setDesignSize(design.width, design.height);
-    renderer.beginFrame(kClear);
-    if (auto* scene = engine::Director::instance().getRunningScene()) engine::SceneDrawer::drawTree(*scene, renderer);
+    engine::SceneDrawer::drawRunningScene(renderer, kClear);
     drawOverlays(renderer);
     if (present) {
         renderer.endFrame();

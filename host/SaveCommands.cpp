@@ -47,9 +47,18 @@ int install(const SaveCommandContext& c, const SavedGame& game, const std::strin
     const std::string kept = backups.keep(storePathOf(c), c.nowUtc);
     auto& store = engine::SettingsStore::instance();
     store.open(storePathOf(c)); // a damaged store is kept aside by the store itself
-    const bool written = store.setData(Common::getKeySaveData(), *game.v1) &&
-                         (game.v2 ? store.setData(Common::getKeySaveDataV2(), *game.v2)
-                                  : store.remove(Common::getKeySaveDataV2()));
+    bool written = false;
+    {
+        // Both buffers land on the disk together, as the game's own save does.
+        engine::SettingsStore::Batch both(store);
+        store.setData(Common::getKeySaveData(), *game.v1);
+        if (game.v2) {
+            store.setData(Common::getKeySaveDataV2(), *game.v2);
+        } else {
+            store.remove(Common::getKeySaveDataV2());
+        }
+        written = both.commit();
+    }
     store.reset();
     if (!written) return refuse(c, "could not write the store " + storePathOf(c));
     c.out << "installed the game from " << from << " for the next start";

@@ -12,7 +12,7 @@
 #include "engine/base/SettingsStore.h"
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SdlSceneRenderer.h"
+#include "engine/render/SceneDrawer.h"
 #include "model/GameData.h"
 #include "model/GameTables.h"
 #include "model/Persistence.h"
@@ -56,15 +56,18 @@ void runFrames(benchmark::State& state, bool draw) {
     }
     if (draw) {
         renderer = engine::Renderer::createHeadless(720, 1280);
-        engine::Renderer::makeCurrent(renderer.get());
-        director.setSceneRenderer(std::make_shared<engine::SdlSceneRenderer>());
+        director.setFrameSize(720, 1280);
     }
+    // The host's loop: update, then draw.
     for (auto _ : state) {
         engine::Clock::advance(kFrame);
         director.tick(kFrame);
+        if (renderer) {
+            engine::SceneDrawer::drawRunningScene(*renderer);
+            renderer->endFrame();
+        }
     }
     director.reset();
-    engine::Renderer::makeCurrent(nullptr);
 }
 
 void BM_GameSceneFrame(benchmark::State& state) { runFrames(state, true); }

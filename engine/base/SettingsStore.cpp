@@ -76,6 +76,7 @@ bool SettingsStore::open(const std::string& filePath) {
 
 void SettingsStore::reset() {
     values_.clear();
+    changedInBatch_ = false;
     filePath_.clear();
     keptAsidePath_.clear();
 }
@@ -124,7 +125,16 @@ bool SettingsStore::load(const std::string& text) {
     return false; // no closing line: the file was cut short
 }
 
-bool SettingsStore::persist() const {
+bool SettingsStore::persistOrDefer() {
+    if (openBatches_ > 0) {
+        changedInBatch_ = true;
+        return true;
+    }
+    return persist();
+}
+
+bool SettingsStore::persist() {
+    changedInBatch_ = false;
     if (filePath_.empty()) return true;
     std::string out(kHeader);
     out += '\n';
@@ -139,7 +149,9 @@ bool SettingsStore::persist() const {
         out += '\n';
     }
     out += "end\t" + std::to_string(values_.size()) + '\n';
-    return writeFileAtomically(filePath_, out);
+    if (!writeFileAtomically(filePath_, out)) return false;
+    ++fileWriteCount_;
+    return true;
 }
 
 bool SettingsStore::set(std::string_view key, Value value) {
@@ -148,7 +160,7 @@ bool SettingsStore::set(std::string_view key, Value value) {
         return false;
     }
     values_.insert_or_assign(std::string(key), std::move(value));
-    return persist();
+    return persistOrDefer();
 }
 
 bool SettingsStore::getBool(std::string_view key, bool defaultValue) const {
@@ -179,7 +191,20 @@ bool SettingsStore::remove(std::string_view key) {
     const auto it = values_.find(key);
     if (it == values_.end()) return true;
     values_.erase(it);
-    return persist();
+    return persistOrDefer();
+}
+
+// [SECTION] Batches
+
+SettingsStore::Batch::Batch(SettingsStore& store) : store_(store) { ++store_.openBatches_; }
+
+SettingsStore::Batch::~Batch() { commit(); }
+
+bool SettingsStore::Batch::commit() {
+    if (committed_) return result_;
+    committed_ = true;
+    if (--store_.openBatches_ == 0 && store_.changedInBatch_) result_ = store_.persist();
+    return result_;
 }
 
 } // namespace engine

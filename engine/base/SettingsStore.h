@@ -7,6 +7,10 @@
 // in the middle of a write leaves the previous store intact. A store file
 // that cannot be read is moved aside under a new name, never deleted, and the
 // store starts empty. Until open() is called the store is in memory only.
+//
+// Changes that belong together go into a Batch: the file is replaced once,
+// when the outermost batch commits, so a launch does not rewrite it for
+// every key and two values saved together land on the disk together.
 
 #include <cstdint>
 #include <map>
@@ -44,23 +48,53 @@ public:
     bool hasKey(std::string_view key) const;
 
     // Each returns false (and logs) when the key is invalid or the file could
-    // not be written; the value stays in memory either way.
+    // not be written; the value stays in memory either way. Inside a batch the
+    // file is written by the batch's commit instead.
     bool setBool(std::string_view key, bool value);
     bool setInteger(std::string_view key, int value);
     bool setData(std::string_view key, const Bytes& value);
     bool remove(std::string_view key);
 
+    // Changes made while a batch is open reach the file in one atomic write
+    // when it commits (or goes out of scope). Batches nest: only the
+    // outermost one writes.
+    class Batch {
+    public:
+        explicit Batch(SettingsStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        // Ends the batch; the outermost one writes what changed. False (after
+        // one log line) when the file could not be written: the values stay
+        // in memory and the file keeps its previous content. Later calls
+        // return the first result.
+        bool commit();
+
+    private:
+        SettingsStore& store_;
+        bool committed_ = false;
+        bool result_ = true;
+    };
+
+    // How many times the file has been replaced (tests and measurements).
+    std::uint64_t fileWriteCount() const { return fileWriteCount_; }
+
 private:
     using Value = std::variant<bool, int, Bytes>;
 
     bool set(std::string_view key, Value value);
-    bool persist() const;
+    bool persist();
+    // Writes now, or leaves it to the open batch.
+    bool persistOrDefer();
     bool load(const std::string& text);
     void keepUnreadableFileAside();
 
     std::map<std::string, Value, std::less<>> values_;
     std::string filePath_;
     std::string keptAsidePath_;
+    int openBatches_ = 0;
+    bool changedInBatch_ = false;
+    std::uint64_t fileWriteCount_ = 0;
 };
 
 } // namespace engine

@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneRenderer.h"
 
 #include <algorithm>
 
@@ -21,7 +20,9 @@ Director& Director::instance() {
     return *director;
 }
 
-Director::Director() : designSize_(kDefaultDesignSize), frameSize_(kDefaultDesignSize) {}
+Director::Director()
+    : designSize_(kDefaultDesignSize), frameSize_(kDefaultDesignSize),
+      viewport_(ViewportMapping::showAll(designSize_, frameSize_)) {}
 
 // [SECTION] Scenes
 
@@ -73,10 +74,6 @@ void Director::tick(float dt) {
         actionManager_.update(step);
         scheduler_.update(step);
     }
-    if (renderer_ && runningScene_) {
-        const RefPtr<Scene> scene = runningScene_;
-        renderer_->drawScene(*scene);
-    }
     ++totalFrames_;
 }
 
@@ -96,6 +93,7 @@ void Director::setDesignResolutionSize(float width, float height) {
         return;
     }
     designSize_ = {width, height};
+    viewport_ = ViewportMapping::showAll(designSize_, frameSize_);
 }
 
 void Director::setFrameSize(float width, float height) {
@@ -104,31 +102,7 @@ void Director::setFrameSize(float width, float height) {
         return;
     }
     frameSize_ = {width, height};
-}
-
-float Director::getViewScale() const {
-    return std::min(frameSize_.width / designSize_.width, frameSize_.height / designSize_.height);
-}
-
-Rect Director::getViewportRect() const {
-    const float scale = getViewScale();
-    const Size shown{designSize_.width * scale, designSize_.height * scale};
-    return {(frameSize_.width - shown.width) / 2.0f, (frameSize_.height - shown.height) / 2.0f, shown.width,
-            shown.height};
-}
-
-Vec2 Director::convertToGL(Vec2 windowPoint) const {
-    const Rect viewport = getViewportRect();
-    const float scale = getViewScale();
-    const float fromBottom = frameSize_.height - windowPoint.y;
-    return {(windowPoint.x - viewport.origin.x) / scale, (fromBottom - viewport.origin.y) / scale};
-}
-
-Vec2 Director::convertToUI(Vec2 designPoint) const {
-    const Rect viewport = getViewportRect();
-    const float scale = getViewScale();
-    const float fromBottom = designPoint.y * scale + viewport.origin.y;
-    return {designPoint.x * scale + viewport.origin.x, frameSize_.height - fromBottom};
+    viewport_ = ViewportMapping::showAll(designSize_, frameSize_);
 }
 
 void Director::reset() {
@@ -138,7 +112,6 @@ void Director::reset() {
     actionManager_.removeAllActions();
     scheduler_.unscheduleAll();
     eventDispatcher_.removeAllEventListeners();
-    renderer_.reset();
     paused_ = false;
     endRequested_ = false;
     ended_ = false;
@@ -146,6 +119,7 @@ void Director::reset() {
     animationInterval_ = kDefaultAnimationInterval;
     designSize_ = kDefaultDesignSize;
     frameSize_ = kDefaultDesignSize;
+    viewport_ = ViewportMapping::showAll(designSize_, frameSize_);
     engine::setLanguageOverride("");
 }
 

@@ -1,16 +1,16 @@
 #pragma once
 // The application's frame loop and the owner of what runs: the running
 // scene, the scheduler, the action manager, the event dispatcher and the
-// touch input. It needs no window: the host (or a test) calls tick(dt) once a
-// frame, and a renderer, when one is set, draws the scene at the end of it.
+// touch input. It needs no window and draws nothing: the host (or a test)
+// calls tick(dt) once a frame and then draws the running scene itself
+// (engine/render's SceneDrawer::drawRunningScene).
 //
 // One frame, tick(dt): a scene change asked for since the last frame takes
 // effect (the old scene exits, the new one enters); then, unless paused, the
-// actions step, the per-frame updates run and the timers fire; then the
-// renderer draws.
+// actions step, the per-frame updates run and the timers fire.
 //
-// The screen: a design resolution shown whole in the window ("show all"):
-// scaled evenly as large as it fits and centred, with bars on two sides.
+// The screen: a design resolution shown whole in the window ("show all"),
+// by one ViewportMapping that both touches and drawing go through.
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Language.h"
@@ -19,15 +19,14 @@
 #include "engine/core/RefPtr.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/TouchInput.h"
+#include "engine/core/ViewportMapping.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 namespace engine {
 
 class Scene;
-class SceneRenderer;
 
 class Director {
 public:
@@ -62,8 +61,6 @@ public:
     // The wanted time between frames; the host's loop paces itself by it.
     void setAnimationInterval(double seconds);
     double getAnimationInterval() const { return animationInterval_; }
-    // Not owned beyond the shared handle; nullptr draws nothing.
-    void setSceneRenderer(std::shared_ptr<SceneRenderer> renderer) { renderer_ = std::move(renderer); }
 
     // [SECTION] Screen
     void setDesignResolutionSize(float width, float height);
@@ -76,14 +73,17 @@ public:
     // The part of the design space on screen (all of it under show-all).
     Size getVisibleSize() const { return designSize_; }
     Vec2 getVisibleOrigin() const { return {}; }
+    // The design resolution in the window: what touches are converted with
+    // and what the scene is drawn with.
+    const ViewportMapping& getViewportMapping() const { return viewport_; }
     // Window pixels per design unit, and where the design area lies in the
     // window (pixels, origin bottom left).
-    float getViewScale() const;
-    Rect getViewportRect() const;
+    float getViewScale() const { return viewport_.scale; }
+    Rect getViewportRect() const { return viewport_.viewportRect(); }
     // A window point (pixels, y down from the top) in design coordinates
     // (y up), and back.
-    Vec2 convertToGL(Vec2 windowPoint) const;
-    Vec2 convertToUI(Vec2 designPoint) const;
+    Vec2 convertToGL(Vec2 windowPoint) const { return viewport_.windowToDesign(windowPoint); }
+    Vec2 convertToUI(Vec2 designPoint) const { return viewport_.designToWindow(designPoint); }
 
     // [SECTION] Language
     // The language of engine/base/Language.h, here for the scenes' sake.
@@ -108,7 +108,6 @@ private:
 
     RefPtr<Scene> runningScene_;
     RefPtr<Scene> nextScene_;
-    std::shared_ptr<SceneRenderer> renderer_;
     bool paused_ = false;
     bool endRequested_ = false;
     bool ended_ = false;
@@ -117,6 +116,7 @@ private:
 
     Size designSize_;
     Size frameSize_;
+    ViewportMapping viewport_;
 };
 
 } // namespace engine

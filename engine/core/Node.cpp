@@ -44,7 +44,8 @@ Node::~Node() {
 // [SECTION] Transform
 
 Vec2 Node::getAnchorPointInPoints() const {
-    return {anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height};
+    const Size size = getContentSize();
+    return {anchorPoint_.x * size.width, anchorPoint_.y * size.height};
 }
 
 AffineTransform Node::nodeToParentTransform() const {
@@ -90,7 +91,7 @@ Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
 }
 
 Rect Node::getBoundingBox() const {
-    return nodeToParentTransform().apply(Rect(Vec2(), contentSize_));
+    return nodeToParentTransform().apply(Rect(Vec2(), getContentSize()));
 }
 
 // [SECTION] Look

@@ -60,7 +60,9 @@ public:
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchorPointForPosition_; }
 
     virtual void setContentSize(Size size) { contentSize_ = size; }
-    Size getContentSize() const { return contentSize_; }
+    // Virtual so that a node whose size follows from its content (a text)
+    // can work it out only when asked.
+    virtual Size getContentSize() const { return contentSize_; }
 
     void setScale(float scale) { scaleX_ = scaleY_ = scale; }
     void setScale(float scaleX, float scaleY) { scaleX_ = scaleX; scaleY_ = scaleY; }

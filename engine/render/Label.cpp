@@ -35,6 +35,11 @@ std::vector<std::shared_ptr<Texture>> cutIntoStrips(SDL_Surface* surface, int st
     return strips;
 }
 
+std::uint64_t& renders() {
+    static std::uint64_t count = 0;
+    return count;
+}
+
 } // namespace
 
 RefPtr<Label> Label::create(const std::string& text, const std::string& fontName, int fontSize) {
@@ -45,30 +50,29 @@ RefPtr<Label> Label::create(const std::string& text, const std::string& fontName
     return label;
 }
 
-Label::Label() {
-    setAnchorPoint({0.5f, 0.5f});
-    refresh();
-}
+Label::Label() { setAnchorPoint({0.5f, 0.5f}); }
+
+std::uint64_t Label::renderCount() { return renders(); }
 
 void Label::setString(const std::string& text) {
-    if (text == text_ && rendered_) return;
+    if (text == text_) return;
     text_ = text;
-    refresh();
+    markChanged();
 }
 
 void Label::setFontName(const std::string& fontName) {
     style_.fontName = fontName;
-    refresh();
+    markChanged();
 }
 
 void Label::setFontSize(int size) {
     style_.fontSize = size > 0 ? size : 1;
-    refresh();
+    markChanged();
 }
 
 void Label::setTextColor(Color4B color) {
     style_.color = color;
-    refresh();
+    markChanged();
 }
 
 Color4B Label::getTextColor() const { return style_.color; }
@@ -76,27 +80,53 @@ Color4B Label::getTextColor() const { return style_.color; }
 void Label::enableOutline(Color4B color, int size) {
     style_.outlineColor = color;
     style_.outlineSize = size > 0 ? size : 0;
-    refresh();
+    markChanged();
 }
 
 void Label::setAdditionalKerning(float spacing) {
     style_.letterSpacing = spacing;
-    refresh();
+    markChanged();
 }
 
 void Label::setAlignment(TextAlign align) {
     style_.align = align;
-    refresh();
+    markChanged();
 }
 
 void Label::setDimensions(float width, float height) {
     dimensions_ = {width > 0 ? width : 0, height > 0 ? height : 0};
-    refresh();
+    markChanged();
 }
 
-// The text is drawn into its picture as soon as it changes, so its size is
-// known at once, with or without a window.
-void Label::refresh() {
+Size Label::getTextSize() const {
+    renderIfChanged();
+    return textSize_;
+}
+
+int Label::getLineCount() const {
+    renderIfChanged();
+    return lineCount_;
+}
+
+Size Label::getContentSize() const {
+    renderIfChanged();
+    return Node::getContentSize();
+}
+
+// A size set from outside holds until the text changes again, as it did
+// when every change rendered at once.
+void Label::setContentSize(Size size) {
+    renderIfChanged();
+    Node::setContentSize(size);
+}
+
+void Label::renderIfChanged() const {
+    if (changed_) const_cast<Label*>(this)->render();
+}
+
+void Label::render() {
+    changed_ = false;
+    ++renders();
     strips_.clear();
     TextMetrics metrics;
     SDL_Surface* surface = TextRenderer::render(style_, text_, dimensions_.width, &metrics);
@@ -109,14 +139,14 @@ void Label::refresh() {
         textSize_ = {};
         lineCount_ = 0;
     }
-    rendered_ = true;
     Size content = textSize_;
     if (dimensions_.width > 0) content.width = dimensions_.width;
     if (dimensions_.height > 0) content.height = dimensions_.height;
-    setContentSize(content);
+    Node::setContentSize(content);
 }
 
 void Label::draw(Renderer& renderer, const DrawState& state) {
+    renderIfChanged();
     if (strips_.empty() || text_.empty() || state.opacity == 0) return;
     const Size content = getContentSize();
     float x = 0;

@@ -3,11 +3,16 @@
 // it. Colour, outline and letter spacing are part of the drawn text; the
 // node's tint and opacity apply on top. With dimensions the text wraps at
 // their width; a height of 0 takes what the text needs.
+//
+// Setters only note the change; the text is drawn into its picture once, at
+// the first size query or draw after it, so building a label with all its
+// settings costs one rendering.
 
 #include "engine/core/Node.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/TextStyle.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,13 +49,24 @@ public:
     Size getDimensions() const { return dimensions_; }
 
     // The size of the drawn text itself (without the dimensions).
-    Size getTextSize() const { return textSize_; }
-    int getLineCount() const { return lineCount_; }
+    Size getTextSize() const;
+    int getLineCount() const;
+    // The dimensions where set, otherwise the text's size.
+    Size getContentSize() const override;
+    void setContentSize(Size size) override;
 
     void draw(Renderer& renderer, const DrawState& state) override;
 
+    // How many times any label has drawn its text into a picture (tests and
+    // measurements).
+    static std::uint64_t renderCount();
+
 private:
-    void refresh();
+    void markChanged() { changed_ = true; }
+    // Renders the text when a setter changed it since the last time. Const
+    // because size queries are; a label is never a const object.
+    void renderIfChanged() const;
+    void render();
 
     std::string text_;
     TextStyle style_;
@@ -61,7 +77,7 @@ private:
     // text (the credits) would pass what a GPU texture may hold.
     static constexpr int kStripHeight = 2048;
     std::vector<std::shared_ptr<Texture>> strips_;
-    bool rendered_ = false;
+    bool changed_ = true;
 };
 
 } // namespace engine

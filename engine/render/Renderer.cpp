@@ -49,10 +49,8 @@ std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window) {
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer), target_(target) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    refreshOutputSize();
-    designWidth_ = static_cast<float>(pixelWidth_);
-    designHeight_ = static_cast<float>(pixelHeight_);
-    updateViewScale();
+    SDL_GetRendererOutputSize(renderer_, &pixelWidth_, &pixelHeight_);
+    viewport_ = ViewportMapping::showAll(pixelSize(), pixelSize());
     currentRenderer() = this;
 }
 
@@ -69,13 +67,11 @@ void Renderer::makeCurrent(Renderer* renderer) { currentRenderer() = renderer; }
 
 void Renderer::pushClip(const Rect& designRect) {
     flush();
-    const float left = offsetX_ + designRect.getMinX() * scale_;
-    const float right = offsetX_ + designRect.getMaxX() * scale_;
-    const float top = static_cast<float>(pixelHeight_) - (offsetY_ + designRect.getMaxY() * scale_);
-    const float bottom = static_cast<float>(pixelHeight_) - (offsetY_ + designRect.getMinY() * scale_);
-    SDL_Rect rect{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), 0, 0};
-    rect.w = std::max(0, static_cast<int>(std::ceil(right)) - rect.x);
-    rect.h = std::max(0, static_cast<int>(std::ceil(bottom)) - rect.y);
+    const Vec2 topLeft = viewport_.designToWindow({designRect.getMinX(), designRect.getMaxY()});
+    const Vec2 bottomRight = viewport_.designToWindow({designRect.getMaxX(), designRect.getMinY()});
+    SDL_Rect rect{static_cast<int>(std::floor(topLeft.x)), static_cast<int>(std::floor(topLeft.y)), 0, 0};
+    rect.w = std::max(0, static_cast<int>(std::ceil(bottomRight.x)) - rect.x);
+    rect.h = std::max(0, static_cast<int>(std::ceil(bottomRight.y)) - rect.y);
     if (!clips_.empty()) {
         SDL_Rect both{};
         if (!SDL_IntersectRect(&clips_.back(), &rect, &both)) both = SDL_Rect{0, 0, 0, 0};
@@ -105,21 +101,12 @@ void Renderer::applyClip() {
 
 void Renderer::setDesignSize(float width, float height) {
     if (width <= 0 || height <= 0) return;
-    designWidth_ = width;
-    designHeight_ = height;
-    updateViewScale();
+    viewport_ = ViewportMapping::showAll({width, height}, pixelSize());
 }
 
 void Renderer::refreshOutputSize() {
     SDL_GetRendererOutputSize(renderer_, &pixelWidth_, &pixelHeight_);
-    updateViewScale();
-}
-
-void Renderer::updateViewScale() {
-    if (designWidth_ <= 0 || designHeight_ <= 0) return;
-    scale_ = std::min(static_cast<float>(pixelWidth_) / designWidth_, static_cast<float>(pixelHeight_) / designHeight_);
-    offsetX_ = (static_cast<float>(pixelWidth_) - designWidth_ * scale_) / 2;
-    offsetY_ = (static_cast<float>(pixelHeight_) - designHeight_ * scale_) / 2;
+    viewport_ = ViewportMapping::showAll(viewport_.design, pixelSize());
 }
 
 void Renderer::beginFrame(Color4B clearColor) {
@@ -142,8 +129,9 @@ void Renderer::drawTriangles(Texture* texture, const DrawVertex* vertices, int v
     for (int i = 0; i < vertexCount; ++i) {
         const DrawVertex& v = vertices[i];
         SDL_Vertex out;
-        out.position.x = offsetX_ + v.x * scale_;
-        out.position.y = static_cast<float>(pixelHeight_) - (offsetY_ + v.y * scale_);
+        const Vec2 pixel = viewport_.designToWindow({v.x, v.y});
+        out.position.x = pixel.x;
+        out.position.y = pixel.y;
         out.color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
         out.tex_coord.x = v.u;
         out.tex_coord.y = v.v;

@@ -10,6 +10,7 @@
 #include "engine/base/AffineTransform.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/core/ViewportMapping.h"
 
 #include <memory>
 #include <string>
@@ -42,12 +43,17 @@ public:
 
     int pixelWidth() const { return pixelWidth_; }
     int pixelHeight() const { return pixelHeight_; }
-    // Design resolution shown whole and centred ("show all"). Defaults to the
-    // pixel size.
+    Size pixelSize() const { return {static_cast<float>(pixelWidth_), static_cast<float>(pixelHeight_)}; }
+    // Design resolution shown whole and centred ("show all") in this
+    // renderer's pixels. Defaults to the pixel size.
     void setDesignSize(float width, float height);
-    float designWidth() const { return designWidth_; }
-    float designHeight() const { return designHeight_; }
-    // Follows a window that changed size.
+    // Draws through the given mapping, whose window should be this
+    // renderer's pixels: the director's, so drawing matches touches.
+    void setViewport(const ViewportMapping& mapping) { viewport_ = mapping; }
+    const ViewportMapping& viewport() const { return viewport_; }
+    float designWidth() const { return viewport_.design.width; }
+    float designHeight() const { return viewport_.design.height; }
+    // Follows a window that changed size (the design size stays).
     void refreshOutputSize();
 
     void beginFrame(Color4B clearColor = {0, 0, 0, 255});
@@ -78,14 +84,12 @@ public:
 
 private:
     Renderer(SDL_Renderer* renderer, SDL_Surface* target);
-    void updateViewScale();
     void applyClip();
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;  // headless only
     int pixelWidth_ = 0, pixelHeight_ = 0;
-    float designWidth_ = 0, designHeight_ = 0;
-    float scale_ = 1, offsetX_ = 0, offsetY_ = 0;
+    ViewportMapping viewport_;
 
     Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> batchVertices_;

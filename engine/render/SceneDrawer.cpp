@@ -1,6 +1,8 @@
 #include "engine/render/SceneDrawer.h"
 
+#include "engine/core/Director.h"
 #include "engine/core/Node.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Renderer.h"
 
@@ -47,12 +49,11 @@ void SceneDrawer::drawTree(Node& root, Renderer& renderer) {
     drawNode(root, renderer, top, false, false);
 }
 
-void SceneDrawer::drawFrame(Node& scene) {
-    Renderer* renderer = Renderer::current();
-    if (renderer == nullptr) return;
-    renderer->beginFrame();
-    drawTree(scene, *renderer);
-    renderer->endFrame();
+void SceneDrawer::drawRunningScene(Renderer& renderer, Color4B clear) {
+    const Director& director = Director::instance();
+    renderer.setViewport(director.getViewportMapping());
+    renderer.beginFrame(clear);
+    if (Scene* scene = director.getRunningScene()) drawTree(*scene, renderer);
 }
 
 bool SceneDrawer::renderToPNG(Node& scene, int pixelWidth, int pixelHeight, float designWidth, float designHeight,

@@ -16,9 +16,11 @@ class SceneDrawer {
 public:
     // Draws the tree into the frame being built.
     static void drawTree(Node& root, Renderer& renderer);
-    // One whole frame on the current renderer: clear, draw, show. Does
-    // nothing without a renderer.
-    static void drawFrame(Node& scene);
+    // The second half of a frame, after Director::tick: begins a frame
+    // cleared to `clear` and draws the director's running scene in it through
+    // the director's viewport mapping (the one touches are converted with).
+    // The caller draws anything over it and ends the frame.
+    static void drawRunningScene(Renderer& renderer, Color4B clear = {0, 0, 0, 255});
     // The scene drawn on its own headless renderer of the given size and
     // written to a PNG (screenshots, sharing, the layout previewer).
     static bool renderToPNG(Node& scene, int pixelWidth, int pixelHeight, float designWidth, float designHeight,

@@ -50,6 +50,22 @@ void Text::setTextAreaSize(Size size) {
     fit();
 }
 
+Size Text::getContentSize() const {
+    if (fitPending_) {
+        // A text is never a const object; only the size query is const.
+        auto& self = const_cast<Text&>(*this);
+        self.fitPending_ = false;
+        self.Widget::setContentSize(label_->getContentSize());
+    }
+    return Widget::getContentSize();
+}
+
+// A size set from outside holds until a change of the text fits it again.
+void Text::setContentSize(Size size) {
+    fitPending_ = false;
+    Widget::setContentSize(size);
+}
+
 void Text::draw(Renderer& renderer, const DrawState& state) { label_->draw(renderer, state); }
 
 void Text::copyOwnFields(const Widget& from) {

@@ -34,6 +34,11 @@ public:
 
     Label* getVirtualRenderer() const { return label_.get(); }
 
+    // The label's size, taken when asked so that setting up a text renders
+    // it once.
+    Size getContentSize() const override;
+    void setContentSize(Size size) override;
+
     void draw(Renderer& renderer, const DrawState& state) override;
 
 protected:
@@ -41,9 +46,10 @@ protected:
     void copyOwnFields(const Widget& from) override;
 
 private:
-    void fit() { setContentSize(label_->getContentSize()); }
+    void fit() { fitPending_ = true; }
 
     RefPtr<Label> label_;
+    bool fitPending_ = true;
 };
 
 } // namespace engine

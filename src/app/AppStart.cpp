@@ -16,6 +16,7 @@ void recordAppStart() {
     const auto now = static_cast<std::int32_t>(engine::Clock::nowSeconds());
     const int restartDays = util::getElapsedDays(now, previous);
 
+    engine::SettingsStore::Batch record(store);
     store.setInteger(Common::getKeyAppPreviousTime(), now);
     store.setInteger(Common::getKeyAppStartCount(), startCount + 1);
     store.setInteger(Common::getKeyAppRestartDays(), restartDays);

@@ -76,8 +76,12 @@ bool GameApplication::applicationDidFinishLaunching() {
     ADGConnection::setup(true);
     GoogleAnalyticsTracker::setup(GoogleAnalyticsData{VELUNE_ANALYTICS_TRACKING_ID});
 
-    touchSettingsKeys();
-    recordAppStart();
+    {
+        // The default keys and the start record go to the disk in one write.
+        engine::SettingsStore::Batch defaults(engine::SettingsStore::instance());
+        touchSettingsKeys();
+        recordAppStart();
+    }
 
     const auto visible = director().getVisibleSize();
     Common::analyticsSendEvent("Resolution", "VisibleSize", sizeLabel(visible.width, visible.height), 1);

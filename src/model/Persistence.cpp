@@ -134,9 +134,10 @@ void resetGameDataV2() {
 }
 
 bool saveGameData() {
+    engine::SettingsStore::Batch both(store());
     saveGameDataV1();
     saveGameDataV2();
-    return true;
+    return both.commit();
 }
 
 void resetGameData() {
@@ -145,6 +146,8 @@ void resetGameData() {
 }
 
 void loadGameDataAtLaunch() {
+    // A new game's buffers and its reset count are written together.
+    engine::SettingsStore::Batch fresh(store());
     if (!loadGameDataV1()) {
         keepUnreadableSaveData();
         resetGameDataV1();

@@ -16,7 +16,9 @@ bool saveGameDataV2();
 // Nothing placed but the goods of open stories (and the room and window).
 void resetGameDataV2();
 
-// V1 then V2; true.
+// V1 then V2, in one write of the store, so a kill never leaves a new first
+// buffer beside an old second one. False (after one log line) when the store
+// file could not be written; the buffers are kept in memory.
 bool saveGameData();
 void resetGameData();
 

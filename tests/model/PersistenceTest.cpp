@@ -289,4 +289,28 @@ TEST_F(Persistence, DerivedValuesAreRecomputedFromTheLoadedLevels) {
     }
 }
 
+// Both buffers go to the store file in one write: a kill or a failed write
+// never leaves a new first buffer beside an old second one.
+TEST_F(Persistence, BothBuffersReachTheStoreFileTogetherOrNotAtAll) {
+    const std::string file = (writable_.path() / "settings.store").string();
+    ASSERT_TRUE(store().open(file));
+    const auto writes = store().fileWriteCount();
+    ASSERT_TRUE(saveGameData());
+    EXPECT_EQ(store().fileWriteCount(), writes + 1);
+    const SaveBytes oldV1 = storedV1(), oldV2 = storedV2();
+
+    std::filesystem::create_directory(file + ".tmp");  // the next write cannot happen
+    data().currentHoldProduction = 12345;
+    data().placementObjectIndex[1] = 5;
+    {
+        testsupport::LogCapture log;
+        EXPECT_FALSE(saveGameData()) << "a failed write is not reported as saved";
+        EXPECT_EQ(log.lines.size(), 1u);
+    }
+    std::filesystem::remove(file + ".tmp");
+    ASSERT_TRUE(store().open(file));
+    EXPECT_EQ(storedV1(), oldV1);
+    EXPECT_EQ(storedV2(), oldV2);
+}
+
 } // namespace

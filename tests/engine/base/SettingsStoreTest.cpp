@@ -99,4 +99,59 @@ TEST_F(SettingsStoreTest, UnreadableFilesAreKeptAsideAndTheStoreStartsEmpty) {
     }
 }
 
+TEST_F(SettingsStoreTest, ABatchWritesTheFileOnceWhenTheOutermostBatchCommits) {
+    ASSERT_TRUE(store().open(storeFile()));
+    const auto before = store().fileWriteCount();
+    {
+        SettingsStore::Batch outer(store());
+        for (int i = 0; i < 10; ++i) store().setInteger("key" + std::to_string(i), i);
+        {
+            SettingsStore::Batch inner(store());
+            store().setBool("flag", true);
+            store().remove("key0");
+            EXPECT_TRUE(inner.commit());
+        }
+        EXPECT_EQ(store().fileWriteCount(), before) << "an inner batch leaves the write to the outer one";
+        EXPECT_FALSE(std::filesystem::exists(storeFile())) << "nothing on disk before the commit";
+        EXPECT_EQ(store().getInteger("key3"), 3) << "values read back at once";
+    }
+    EXPECT_EQ(store().fileWriteCount(), before + 1);
+    ASSERT_TRUE(store().open(storeFile()));
+    EXPECT_EQ(store().getInteger("key9"), 9);
+    EXPECT_TRUE(store().getBool("flag"));
+    EXPECT_FALSE(store().hasKey("key0"));
+
+    const auto afterFirst = store().fileWriteCount();
+    { SettingsStore::Batch unused(store()); }
+    EXPECT_EQ(store().fileWriteCount(), afterFirst) << "a batch without changes writes nothing";
+    store().setInteger("single", 1);
+    EXPECT_EQ(store().fileWriteCount(), afterFirst + 1) << "outside a batch every change still writes";
+}
+
+TEST_F(SettingsStoreTest, ABatchWhoseWriteFailsLeavesThePreviousFileWhole) {
+    ASSERT_TRUE(store().open(storeFile()));
+    store().setInteger("first", 1);
+    store().setInteger("second", 2);
+    const auto onDisk = engine::readTextFile(storeFile());
+    ASSERT_TRUE(onDisk);
+    const auto writesBefore = store().fileWriteCount();
+    // The temporary file cannot be created where a folder stands.
+    std::filesystem::create_directory(storeFile() + ".tmp");
+    testsupport::LogCapture log;
+    SettingsStore::Batch batch(store());
+    store().setInteger("first", 10);
+    store().setInteger("second", 20);
+    EXPECT_FALSE(batch.commit());
+    EXPECT_FALSE(batch.commit()) << "the result stays with the batch";
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(store().fileWriteCount(), writesBefore) << "a failed write does not count";
+    EXPECT_EQ(engine::readTextFile(storeFile()), onDisk) << "both old values, neither new one";
+    EXPECT_EQ(store().getInteger("second"), 20) << "the new values stay in memory";
+
+    std::filesystem::remove(storeFile() + ".tmp");
+    ASSERT_TRUE(store().open(storeFile()));
+    EXPECT_EQ(store().getInteger("first"), 1);
+    EXPECT_EQ(store().getInteger("second"), 2);
+}
+
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "engine/base/Language.h"
 #include "engine/core/CallFunc.h"
-#include "engine/core/SceneRenderer.h"
 
 #include "DirectorFixture.h"
 #include "support/LogCapture.h"
@@ -20,16 +19,8 @@ using namespace engine;
 
 using DirectorTest = DirectorFixture;
 
-class RecordingRenderer : public SceneRenderer {
-public:
-    explicit RecordingRenderer(std::vector<std::string>* log) : log_(log) {}
-    void drawScene(Scene&) override { log_->push_back("draw"); }
-
-private:
-    std::vector<std::string>* log_;
-};
-
-TEST_F(DirectorTest, OneFrameRunsActionsThenUpdatesThenTimersThenDraws) {
+// Drawing follows the frame, in the host's loop (tests/engine/render/DirectorDrawTest).
+TEST_F(DirectorTest, OneFrameRunsActionsThenUpdatesThenTimers) {
     std::vector<std::string> log;
     struct Updating : Node {
         std::vector<std::string>* log = nullptr;
@@ -41,15 +32,14 @@ TEST_F(DirectorTest, OneFrameRunsActionsThenUpdatesThenTimersThenDraws) {
     node->scheduleUpdate();
     node->schedule([&](float) { log.push_back("timer"); }, 0.0f, "timer");
     node->runAction(CallFunc::create([&] { log.push_back("action"); }));
-    director().setSceneRenderer(std::make_shared<RecordingRenderer>(&log));
 
     director().tick(0.016f);
-    EXPECT_EQ(log, (std::vector<std::string>{"action", "update", "timer", "draw"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"action", "update", "timer"}));
 
     log.clear();
     director().pause();
     director().tick(0.016f);
-    EXPECT_EQ(log, (std::vector<std::string>{"draw"})) << "a paused director still draws";
+    EXPECT_TRUE(log.empty()) << "a paused director runs nothing";
 }
 
 TEST_F(DirectorTest, EndReleasesTheSceneAtTheNextFrame) {

@@ -1,5 +1,8 @@
 #include "engine/layout/LayoutReader.h"
+#include "engine/render/Label.h"
 #include "engine/render/LayerColor.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SceneDrawer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -131,6 +134,42 @@ TEST_F(LayoutReaderTest, BrokenLayoutsNameFileLineAndNode) {
         ASSERT_EQ(log.lines.size(), 1u) << c.text;
         EXPECT_NE(log.lines[0].find(c.message), std::string::npos) << log.lines[0];
     }
+}
+
+// A text node is set up by several setters; its text is drawn into a picture
+// once, when its size is first needed, and again only when it changes.
+TEST_F(LayoutReaderTest, ATextNodeIsRenderedOncePerChange) {
+    writeLayout("one_text.csb",
+                "node root\n  text label string=\"12\" fontSize=30 textColor=#ffcc00 letterSpacing=-6 outline=2 "
+                "outlineColor=#000000 align=left area=300,0 position=360,640\n");
+    const auto before = engine::Label::renderCount();
+    auto root = LayoutReader::createNode("one_text.csb");
+    ASSERT_TRUE(root);
+    auto* text = as<engine::Text>(root->getChildByName("label"));
+    ASSERT_NE(text, nullptr);
+    scene->addChild(root);
+    const engine::Size built = text->getContentSize();
+    EXPECT_EQ(built.width, 300.0f);
+    EXPECT_GT(built.height, 0.0f);
+    EXPECT_EQ(engine::Label::renderCount(), before + 1) << "built and measured";
+
+    auto renderer = engine::Renderer::createHeadless(72, 128);
+    ASSERT_TRUE(renderer);
+    const auto draw = [&] {
+        renderer->beginFrame();
+        engine::SceneDrawer::drawTree(*scene, *renderer);
+        renderer->endFrame();
+    };
+    draw();
+    EXPECT_EQ(engine::Label::renderCount(), before + 1) << "drawing an unchanged text renders nothing";
+    text->setString("12,345");
+    text->setString("12,345,678");
+    draw();
+    EXPECT_EQ(engine::Label::renderCount(), before + 2) << "two changes, one rendering at the draw";
+    text->setString("12,345,678");
+    draw();
+    EXPECT_EQ(engine::Label::renderCount(), before + 2) << "the same text again is no change";
+    EXPECT_GT(text->getAutoRenderSize().width, 0.0f);
 }
 
 } // namespace
