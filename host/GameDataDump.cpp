@@ -16,7 +16,7 @@ bool dumpGameData(const std::string& file) {
     std::ostringstream out;
     writeSaveStoreJson(out, engine::SettingsStore::instance().filePath(), buildSaveDataV1(getGameData()),
                        buildSaveDataV2(getGameData()));
-    return engine::writeFileAtomically(file, out.str()); // logs its own failure
+    return engine::writeOutputFile(file, out.str()); // logs its own failure
 }
 
 } // namespace host

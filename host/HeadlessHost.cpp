@@ -12,8 +12,8 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/ShownNodes.h"
 
-#include <fstream>
 #include <iostream>
+#include <sstream>
 
 namespace host {
 
@@ -101,11 +101,14 @@ int runHeadless(HostSession& session, FrameDrawer& drawer, const std::string& sc
     if (scriptPath.empty()) {
         result = runScript(std::cin, "standard input", target);
     } else {
-        std::ifstream script(scriptPath);
-        if (!script) {
-            std::cerr << "velune: cannot read the script " << scriptPath << "\n";
+        // Only a regular file is a script: a folder or a FIFO is an error,
+        // never an empty script that "succeeds".
+        const auto text = engine::readTextFile(scriptPath);
+        if (!text) {
+            std::cerr << "velune: cannot read the script " << scriptPath << " (see the log line above)\n";
             return 2;
         }
+        std::istringstream script(*text);
         result = runScript(script, scriptPath, target);
     }
     if (result.exitCode != 0) std::cerr << "velune: " << result.error << "\n";

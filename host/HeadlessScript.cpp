@@ -39,10 +39,16 @@ const std::map<std::string, Syntax>& commands() {
     return table;
 }
 
-// Limits that keep a typing error from running for hours.
-constexpr double kMaxCount = 1'000'000;
-constexpr double kMaxSeconds = 10.0 * 365 * 24 * 3600;
+// What a script can mean, so that a typing error cannot run for hours:
+// `advance` and `frames` run every frame (a day is about a quarter of a
+// minute of work), `away` only moves the clock, a drag is a gesture.
+constexpr double kMaxAdvanceSeconds = 24 * 3600;
+constexpr double kMaxFrames = kMaxAdvanceSeconds * 60;
+constexpr double kMaxDragSteps = 600;
+constexpr double kMaxAwaySeconds = 10.0 * 365 * 24 * 3600;
 constexpr double kMaxCoordinate = 100'000;
+// More shown nodes of one name than a screen could hold.
+constexpr double kMaxNodeNumber = 10'000;
 
 std::optional<double> toNumber(const std::string& token) {
     double value = 0;
@@ -63,18 +69,24 @@ std::size_t expectedCount(Arguments arguments) {
     return 0;
 }
 
-// Why `value`, the `index`-th argument, is not acceptable; empty when it is.
-std::string checkNumber(Arguments arguments, std::size_t index, double value) {
-    const bool isCount = arguments == Arguments::Count || (arguments == Arguments::Line && index == 4);
-    if (isCount) {
-        if (value != std::floor(value) || value < 0 || value > kMaxCount) {
-            return "must be a whole number from 0 to 1000000";
+// Why `value`, the `index`-th argument of `kind`, is not acceptable; empty
+// when it is. Each reason says the range.
+std::string checkNumber(Kind kind, Arguments arguments, std::size_t index, double value) {
+    const auto whole = [&](double most, const char* range) -> std::string {
+        if (value != std::floor(value) || value < 0 || value > most) return std::string("must be a whole number ") + range;
+        return {};
+    };
+    if (arguments == Arguments::Count) return whole(kMaxFrames, "from 0 to 5184000 (a day of frames)");
+    if (arguments == Arguments::Line && index == 4) return whole(kMaxDragSteps, "of steps from 0 to 600");
+    if (arguments == Arguments::Seconds) {
+        if (kind == Kind::Away) {
+            if (value < 0 || value > kMaxAwaySeconds) return "must be seconds from 0 to 315360000 (ten years)";
+        } else if (value < 0 || value > kMaxAdvanceSeconds) {
+            return "must be seconds from 0 to 86400 (a day)";
         }
-    } else if (arguments == Arguments::Seconds) {
-        if (value < 0 || value > kMaxSeconds) return "must be seconds from 0 to ten years";
-    } else if (std::fabs(value) > kMaxCoordinate) {
-        return "is not a coordinate";
+        return {};
     }
+    if (std::fabs(value) > kMaxCoordinate) return "is not a coordinate from -100000 to 100000";
     return {};
 }
 
@@ -92,8 +104,8 @@ ParsedLine parsePress(const std::vector<std::string>& tokens, const Syntax& synt
     double n = 1;
     if (tokens.size() == 3) {
         const auto value = toNumber(tokens[2]);
-        if (!value || *value != std::floor(*value) || *value < 1 || *value > kMaxCount) {
-            return fail("\"" + tokens[2] + "\" must be a whole number from 1 to 1000000 (usage: " + syntax.usage + ")");
+        if (!value || *value != std::floor(*value) || *value < 1 || *value > kMaxNodeNumber) {
+            return fail("\"" + tokens[2] + "\" must be a whole number from 1 to 10000 (usage: " + syntax.usage + ")");
         }
         n = *value;
     }
@@ -131,7 +143,7 @@ ParsedLine parseScriptLine(const std::string& line) {
     for (std::size_t i = 1; i < tokens.size(); ++i) {
         const auto value = toNumber(tokens[i]);
         if (!value) return fail("\"" + tokens[i] + "\" is not a number (usage: " + syntax.usage + ")");
-        if (auto why = checkNumber(syntax.arguments, i - 1, *value); !why.empty()) {
+        if (auto why = checkNumber(syntax.kind, syntax.arguments, i - 1, *value); !why.empty()) {
             return fail("\"" + tokens[i] + "\" " + why + " (usage: " + syntax.usage + ")");
         }
         command.numbers.push_back(*value);

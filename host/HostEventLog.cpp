@@ -1,5 +1,7 @@
 #include "host/HostEventLog.h"
 
+#include "host/TextEscaping.h"
+
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
@@ -8,8 +10,11 @@
 
 namespace host {
 
-void HostEventLog::write(std::string_view line) const {
-    engine::logInfo("host: " + std::string(line));
+void HostEventLog::write(std::string_view text) const {
+    // Lines carry text from the game (reminders, share texts): one event
+    // stays one line whatever that text holds.
+    const std::string line = escapeForLogLine(text);
+    engine::logInfo("host: " + line);
     if (path_.empty()) return;
     std::ofstream out(path_, std::ios::app);
     char time[32];

@@ -152,19 +152,21 @@ directory, and a refused command changes nothing):
   --version                show the version and exit
 
 Headless script: one command a line, '#' starts a comment; coordinates are in
-design units (720x1280, origin at the bottom left); each command runs after the
-ones before it:
+design units (720x1280, origin at the bottom left; -100000 to 100000 taken);
+each command runs after the ones before it:
   down X Y                 put finger 0 down at (X, Y)
   move X Y                 move finger 0 to (X, Y)
   up X Y                   lift finger 0 at (X, Y)
   tap X Y                  down, one frame, up
-  drag X1 Y1 X2 Y2 STEPS   down at the start, STEPS moves one frame apart to
-                           the end, up there
-  frames N                 run N frames (N/60 s of game time)
-  advance S                run S seconds of game time, frame by frame
+  drag X1 Y1 X2 Y2 STEPS   down at the start, STEPS (up to 600) moves one
+                           frame apart to the end, up there
+  frames N                 run N frames (N/60 s of game time, up to a day)
+  advance S                run S seconds of game time, frame by frame (up to
+                           86400, a day)
   background               send the game to the background (it saves)
   foreground               bring it back
-  away S                   background, S seconds pass on the clock, foreground
+  away S                   background, S seconds (up to ten years) pass on the
+                           clock, foreground
   screenshot FILE          write the current frame to FILE as PNG
   dump FILE                write the game data to FILE as JSON (as
                            velune-save-inspector shows a save)

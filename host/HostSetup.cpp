@@ -17,6 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Files without which the game starts to an empty scene: the room and the
+// font of every text.
+constexpr const char* kContentTheRoomNeeds[] = {"cs/common/main_room_layer.csb", "font/mplus/mplus-1m-regular.ttf"};
+
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
@@ -73,6 +77,14 @@ bool resolveHostPaths(const HostOptions& options, HostPaths& paths) {
         std::cerr << "velune: no content folder at " << paths.dataDir
                   << " (build the game first, or point --data-dir at the built data folder)\n";
         return false;
+    }
+    // An empty or foreign folder named data would start a game with no room.
+    for (const char* needed : kContentTheRoomNeeds) {
+        if (!fs::is_regular_file(fs::path(paths.dataDir) / needed, error)) {
+            std::cerr << "velune: " << paths.dataDir << " is not a built content folder: " << needed
+                      << " is missing (build the game first, or point --data-dir at the built data folder)\n";
+            return false;
+        }
     }
     return true;
 }

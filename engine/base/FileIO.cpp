@@ -7,10 +7,9 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -45,10 +44,43 @@ void syncDirectoryOf(const std::string& path) {
 } // namespace
 
 std::optional<std::string> readTextFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
+    // O_NONBLOCK: a FIFO planted in a file's place must not hang the open;
+    // only regular files are read, so nothing else ever blocks on it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        logError("cannot read " + path + ": " + errnoText());
+        return std::nullopt;
+    }
+    struct stat info {};
+    std::string problem;
+    if (::fstat(fd, &info) != 0) problem = errnoText();
+    else if (!S_ISREG(info.st_mode)) problem = "not a regular file";
+    else if (info.st_size > kMaxReadFileBytes) problem = "larger than " + std::to_string(kMaxReadFileBytes) + " bytes";
+    std::string text;
+    if (problem.empty()) {
+        text.reserve(static_cast<std::size_t>(info.st_size));
+        char buffer[65536];
+        while (true) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                problem = errnoText();
+                break;
+            }
+            if (n == 0) break;
+            text.append(buffer, static_cast<std::size_t>(n));
+            // The file may grow while it is read; the bound holds anyway.
+            if (text.size() > static_cast<std::size_t>(kMaxReadFileBytes)) {
+                problem = "larger than " + std::to_string(kMaxReadFileBytes) + " bytes";
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    if (!problem.empty()) {
+        logError("cannot read " + path + ": " + problem);
+        return std::nullopt;
+    }
     return text;
 }
 
@@ -60,7 +92,7 @@ std::optional<std::vector<std::uint8_t>> readBinaryFile(const std::string& path)
 
 bool writeFileAtomically(const std::string& path, std::string_view data) {
     const std::string temporary = path + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
         logError("cannot write " + temporary + ": " + errnoText());
         return false;
@@ -80,6 +112,63 @@ bool writeFileAtomically(const std::string& path, std::string_view data) {
     }
     syncDirectoryOf(path);
     return true;
+}
+
+bool writeOutputFile(const std::string& path, std::string_view data) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        logError("cannot write " + path + ": it exists and is not a regular file (a device, link or folder is "
+                 "never replaced)");
+        return false;
+    }
+    return writeFileAtomically(path, data);
+}
+
+namespace {
+
+constexpr int kMaxNameTries = 1000;
+
+std::string numberedName(const std::string& stem, const std::string& suffix, int n) {
+    return n == 1 ? stem + suffix : stem + "-" + std::to_string(n) + suffix;
+}
+
+} // namespace
+
+std::string moveToUnusedName(const std::string& path, const std::string& stem, const std::string& suffix,
+                             std::string& error) {
+    for (int n = 1; n <= kMaxNameTries; ++n) {
+        const std::string target = numberedName(stem, suffix, n);
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
+        if (errno == EEXIST) continue;
+        error = errnoText();
+        return {};
+    }
+    error = "no free name after " + std::to_string(kMaxNameTries) + " tries";
+    return {};
+}
+
+std::string writeToUnusedName(const std::string& stem, const std::string& suffix, std::string_view data,
+                              std::string& error) {
+    for (int n = 1; n <= kMaxNameTries; ++n) {
+        const std::string target = numberedName(stem, suffix, n);
+        const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) {
+            error = errnoText();
+            return {};
+        }
+        const bool written = writeAllAndSync(fd, data);
+        if (!written) error = errnoText();
+        ::close(fd);
+        if (!written) {
+            std::remove(target.c_str());
+            return {};
+        }
+        syncDirectoryOf(target);
+        return target;
+    }
+    error = "no free name after " + std::to_string(kMaxNameTries) + " tries";
+    return {};
 }
 
 bool makeDirectories(const std::string& path) {

@@ -10,13 +10,37 @@
 
 namespace engine {
 
+// The largest file the engine reads in one piece (content, saves, the store).
+inline constexpr long long kMaxReadFileBytes = 64LL * 1024 * 1024;
+
+// The whole of a regular file. Anything else (missing, a directory, a FIFO,
+// a device, larger than kMaxReadFileBytes, a read error) is one log line
+// naming the path and why, and nothing; these never throw.
 std::optional<std::string> readTextFile(const std::string& path);
 std::optional<std::vector<std::uint8_t>> readBinaryFile(const std::string& path);
 
 // Replaces the file at path with data: writes "path.tmp", flushes it to the
 // disk, then renames it over path. Readers see the old file or the new one,
 // never a torn mix. Logs and returns false on failure (the old file stays).
+// A link planted at "path.tmp" is not followed: the write fails instead.
 bool writeFileAtomically(const std::string& path, std::string_view data);
+
+// An output the user named (a screenshot, a dump): written like
+// writeFileAtomically, but only over nothing or a regular file. A device, a
+// FIFO, a directory or a symbolic link at path is left as it is, refused
+// with one log line; renaming over it would replace it.
+bool writeOutputFile(const std::string& path, std::string_view data);
+
+// Names "stem" + suffix, or "stem-2" + suffix, "stem-3" + suffix ... : the
+// first that is free. Neither ever replaces an existing file, even one that
+// appears between looking and writing. On failure both return an empty name
+// and put the reason in `error` (the caller writes the log line).
+// Moves the file or directory at path to such a name.
+std::string moveToUnusedName(const std::string& path, const std::string& stem, const std::string& suffix,
+                             std::string& error);
+// Writes data to a new file of such a name and flushes it to the disk.
+std::string writeToUnusedName(const std::string& stem, const std::string& suffix, std::string_view data,
+                              std::string& error);
 
 // Creates the directory and its parents; true when it exists afterwards.
 bool makeDirectories(const std::string& path);

@@ -50,9 +50,7 @@ std::optional<std::string> FileUtils::getStringFromFile(std::string_view name) c
         logError("file not found in the search paths: " + std::string(name));
         return std::nullopt;
     }
-    auto text = readTextFile(path);
-    if (!text) logError("cannot read " + path);
-    return text;
+    return readTextFile(path);  // says itself why a file cannot be read
 }
 
 std::optional<std::vector<std::uint8_t>> FileUtils::getDataFromFile(std::string_view name) const {

@@ -54,7 +54,8 @@ SettingsStore& SettingsStore::instance() {
 
 std::optional<SettingsStore> SettingsStore::fromText(const std::string& text) {
     SettingsStore store;
-    if (!store.load(text)) return std::nullopt;
+    // A repeated key reads as its last value here too; nothing is written.
+    if (store.load(text) == LoadResult::kUnreadable) return std::nullopt;
     return store;
 }
 
@@ -62,11 +63,14 @@ bool SettingsStore::open(const std::string& filePath) {
     reset();
     filePath_ = filePath;
     std::error_code error;
-    if (!std::filesystem::exists(filePath_, error)) {
+    if (!std::filesystem::exists(std::filesystem::symlink_status(filePath_, error))) {
         return true;
     }
-    const auto text = readTextFile(filePath_);
-    if (text && load(*text)) {
+    const auto text = readTextFile(filePath_);  // says why when it cannot
+    const LoadResult result = text ? load(*text) : LoadResult::kUnreadable;
+    if (result == LoadResult::kLoaded) return true;
+    if (result == LoadResult::kRepeatedKeys) {
+        keepDamagedCopyAside(*text);
         return true;
     }
     values_.clear();
@@ -79,15 +83,21 @@ void SettingsStore::reset() {
     changedInBatch_ = false;
     filePath_.clear();
     keptAsidePath_.clear();
+    cannotSave_ = false;
+}
+
+std::string SettingsStore::asideStem() const {
+    return filePath_ + ".unreadable-" + timestampForFileName(Clock::nowSeconds());
 }
 
 void SettingsStore::keepUnreadableFileAside() {
-    const std::string aside = filePath_ + ".unreadable-" + timestampForFileName(Clock::nowSeconds());
-    std::error_code error;
-    std::filesystem::rename(filePath_, aside, error);
-    if (error) {
-        logError("settings store " + filePath_ + " is unreadable and could not be kept aside (" +
-                 error.message() + "); starting empty, the file is left in place");
+    std::string error;
+    const std::string aside = moveToUnusedName(filePath_, asideStem(), "", error);
+    if (aside.empty()) {
+        // Writing would replace what could not be moved: stay in memory.
+        cannotSave_ = true;
+        logError("settings store " + filePath_ + " is unreadable and could not be kept aside (" + error +
+                 "); starting empty in memory, nothing will be saved");
         return;
     }
     keptAsidePath_ = aside;
@@ -95,34 +105,53 @@ void SettingsStore::keepUnreadableFileAside() {
                "; starting empty");
 }
 
-bool SettingsStore::load(const std::string& text) {
+void SettingsStore::keepDamagedCopyAside(const std::string& text) {
+    std::string error;
+    const std::string aside = writeToUnusedName(asideStem(), "", text, error);
+    if (aside.empty()) {
+        cannotSave_ = true;
+        logError("settings store " + filePath_ + " repeats a key and could not be copied aside (" + error +
+                 "); using the last value of each key in memory, nothing will be saved");
+        return;
+    }
+    keptAsidePath_ = aside;
+    logWarning("settings store " + filePath_ + " repeats a key; kept a copy as " + aside +
+               "; using the last value of each key");
+}
+
+SettingsStore::LoadResult SettingsStore::load(const std::string& text) {
     std::istringstream lines(text);
     std::string line;
-    if (!std::getline(lines, line) || line != kHeader) return false;
+    if (!std::getline(lines, line) || line != kHeader) return LoadResult::kUnreadable;
     std::size_t count = 0;
+    bool repeated = false;
     while (std::getline(lines, line)) {
         const auto fields = splitTabs(line);
         if (fields.size() == 2 && fields[0] == "end") {
             std::size_t expected = 0;
-            return parseNumber(fields[1], expected) && expected == count &&
-                   !std::getline(lines, line);
+            if (!parseNumber(fields[1], expected) || expected != count || std::getline(lines, line)) {
+                return LoadResult::kUnreadable;
+            }
+            return repeated ? LoadResult::kRepeatedKeys : LoadResult::kLoaded;
         }
-        if (fields.size() != 3 || !isValidKey(fields[1])) return false;
+        if (fields.size() != 3 || !isValidKey(fields[1])) return LoadResult::kUnreadable;
         const std::string key(fields[1]);
+        Value value;
         if (fields[0] == "b" && (fields[2] == "0" || fields[2] == "1")) {
-            values_[key] = fields[2] == "1";
+            value = fields[2] == "1";
         } else if (int number = 0; fields[0] == "i" && parseNumber(fields[2], number)) {
-            values_[key] = number;
+            value = number;
         } else if (fields[0] == "d") {
             auto bytes = decodeBase64(fields[2]);
-            if (!bytes) return false;
-            values_[key] = std::move(*bytes);
+            if (!bytes) return LoadResult::kUnreadable;
+            value = std::move(*bytes);
         } else {
-            return false;
+            return LoadResult::kUnreadable;
         }
+        repeated = !values_.insert_or_assign(key, std::move(value)).second || repeated;
         ++count;
     }
-    return false; // no closing line: the file was cut short
+    return LoadResult::kUnreadable; // no closing line: the file was cut short
 }
 
 bool SettingsStore::persistOrDefer() {
@@ -135,6 +164,7 @@ bool SettingsStore::persistOrDefer() {
 
 bool SettingsStore::persist() {
     changedInBatch_ = false;
+    if (cannotSave_) return false;  // said once, when the store was opened
     if (filePath_.empty()) return true;
     std::string out(kHeader);
     out += '\n';

@@ -6,7 +6,10 @@
 // replaces that file atomically (temporary file, flush, rename), so a crash
 // in the middle of a write leaves the previous store intact. A store file
 // that cannot be read is moved aside under a new name, never deleted, and the
-// store starts empty. Until open() is called the store is in memory only.
+// store starts empty; if it cannot be moved, the store stays in memory and
+// saves nothing rather than replace it. A file that repeats a key is damaged
+// too: a copy is kept aside and the last value of each key is used. Only a
+// regular file is read. Until open() is called the store is in memory only.
 //
 // Changes that belong together go into a Batch: the file is replaced once,
 // when the outermost batch commits, so a launch does not rewrite it for
@@ -34,12 +37,13 @@ public:
     static std::optional<SettingsStore> fromText(const std::string& text);
 
     // Binds the store to a file and loads it. Returns false when an existing
-    // file could not be read (it has been kept aside; the store is empty).
+    // file could not be read (it has been kept aside, or left in place with
+    // saving off; the store is empty).
     bool open(const std::string& filePath);
     // Forgets the file and every value (tests, and switching stores).
     void reset();
     const std::string& filePath() const { return filePath_; }
-    // Where the last unreadable file was moved, empty when none was.
+    // Where the last unreadable or damaged file was kept, empty when none was.
     const std::string& keptAsidePath() const { return keptAsidePath_; }
 
     bool getBool(std::string_view key, bool defaultValue = false) const;
@@ -82,16 +86,21 @@ public:
 private:
     using Value = std::variant<bool, int, Bytes>;
 
+    enum class LoadResult { kLoaded, kRepeatedKeys, kUnreadable };
+
     bool set(std::string_view key, Value value);
     bool persist();
     // Writes now, or leaves it to the open batch.
     bool persistOrDefer();
-    bool load(const std::string& text);
+    LoadResult load(const std::string& text);
+    std::string asideStem() const;
     void keepUnreadableFileAside();
+    void keepDamagedCopyAside(const std::string& text);
 
     std::map<std::string, Value, std::less<>> values_;
     std::string filePath_;
     std::string keptAsidePath_;
+    bool cannotSave_ = false;
     int openBatches_ = 0;
     bool changedInBatch_ = false;
     std::uint64_t fileWriteCount_ = 0;

@@ -39,6 +39,9 @@ void Director::replaceScene(const RefPtr<Scene>& scene) {
         return;
     }
     nextScene_ = scene;
+    // Touches before the first scene runs wait for it: it takes them on its
+    // first frame instead of nothing taking them at all.
+    if (!runningScene_) touchInput_.hold();
 }
 
 void Director::switchToNextScene() {
@@ -69,6 +72,7 @@ void Director::tick(float dt) {
         return;
     }
     if (nextScene_) switchToNextScene();
+    if (runningScene_) touchInput_.release();
     if (!paused_) {
         const float step = std::max(dt, 0.0f);
         actionManager_.update(step);
@@ -109,6 +113,7 @@ void Director::reset() {
     nextScene_.reset();
     endRunningScene();
     touchInput_.cancelAll();
+    touchInput_.dropHeld();
     actionManager_.removeAllActions();
     scheduler_.unscheduleAll();
     eventDispatcher_.removeAllEventListeners();

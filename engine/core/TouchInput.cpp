@@ -5,7 +5,33 @@
 
 namespace engine {
 
+bool TouchInput::keepIfHeld(Phase phase, const std::vector<TouchPoint>& points) {
+    if (!held_) return false;
+    heldTouches_.emplace_back(phase, points);
+    return true;
+}
+
+void TouchInput::release() {
+    held_ = false;
+    auto touches = std::move(heldTouches_);
+    heldTouches_.clear();
+    for (const auto& [phase, points] : touches) {
+        switch (phase) {
+        case Phase::Began: touchesBegan(points); break;
+        case Phase::Moved: touchesMoved(points); break;
+        case Phase::Ended: touchesEnded(points); break;
+        case Phase::Cancelled: touchesCancelled(points); break;
+        }
+    }
+}
+
+void TouchInput::dropHeld() {
+    held_ = false;
+    heldTouches_.clear();
+}
+
 void TouchInput::touchesBegan(const std::vector<TouchPoint>& points) {
+    if (keepIfHeld(Phase::Began, points)) return;
     std::vector<Touch*> touches;
     for (const TouchPoint& p : points) {
         if (active_.contains(p.id)) continue;
@@ -19,6 +45,7 @@ void TouchInput::touchesBegan(const std::vector<TouchPoint>& points) {
 }
 
 void TouchInput::touchesMoved(const std::vector<TouchPoint>& points) {
+    if (keepIfHeld(Phase::Moved, points)) return;
     std::vector<Touch*> touches;
     for (const TouchPoint& p : points) {
         const auto it = active_.find(p.id);
@@ -31,11 +58,16 @@ void TouchInput::touchesMoved(const std::vector<TouchPoint>& points) {
     dispatcher_.dispatchEvent(event);
 }
 
-void TouchInput::touchesEnded(const std::vector<TouchPoint>& points) { finish(points, false); }
+void TouchInput::touchesEnded(const std::vector<TouchPoint>& points) {
+    if (!keepIfHeld(Phase::Ended, points)) finish(points, false);
+}
 
-void TouchInput::touchesCancelled(const std::vector<TouchPoint>& points) { finish(points, true); }
+void TouchInput::touchesCancelled(const std::vector<TouchPoint>& points) {
+    if (!keepIfHeld(Phase::Cancelled, points)) finish(points, true);
+}
 
 void TouchInput::cancelAll() {
+    heldTouches_.clear();
     std::vector<TouchPoint> points;
     for (const auto& [id, touch] : active_) points.push_back({id, touch->getLocation()});
     finish(points, true);

@@ -29,16 +29,29 @@ public:
     void touchesMoved(const std::vector<TouchPoint>& points);
     void touchesEnded(const std::vector<TouchPoint>& points);
     void touchesCancelled(const std::vector<TouchPoint>& points);
-    // Cancels every finger that is down (the window lost focus).
+    // Cancels every finger that is down (the window lost focus), held ones too.
     void cancelAll();
 
     std::size_t getActiveTouchCount() const { return active_.size(); }
 
+    // While held, touches are kept in order instead of dispatched (the first
+    // scene is asked for but not running yet, so nothing could take them);
+    // release() dispatches them as if they had just arrived.
+    void hold() { held_ = true; }
+    void release();
+    // Forgets held touches without dispatching them and stops holding.
+    void dropHeld();
+
 private:
+    enum class Phase { Began, Moved, Ended, Cancelled };
+
     void finish(const std::vector<TouchPoint>& points, bool cancelled);
+    bool keepIfHeld(Phase phase, const std::vector<TouchPoint>& points);
 
     EventDispatcher& dispatcher_;
     std::map<int, RefPtr<Touch>> active_;
+    bool held_ = false;
+    std::vector<std::pair<Phase, std::vector<TouchPoint>>> heldTouches_;
 };
 
 } // namespace engine

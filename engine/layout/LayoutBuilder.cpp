@@ -2,6 +2,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/core/Director.h"
+#include "engine/layout/LayoutParser.h"
 #include "engine/layout/NodeProperties.h"
 #include "engine/render/LayerColor.h"
 #include "engine/render/Sprite.h"
@@ -19,6 +20,11 @@ namespace engine {
 
 namespace {
 
+// A text's picture grows with the square of these: bounded so that no layout
+// line can ask for gigabytes.
+constexpr int kMaxOutline = 32;
+constexpr int kMaxFontSize = 512;
+
 // Every property defaults to what the node has, so an included layout's root
 // keeps what its own file gave it.
 void applyCommon(NodeProperties& props, Node& node) {
@@ -26,6 +32,7 @@ void applyCommon(NodeProperties& props, Node& node) {
     node.setAnchorPoint(props.pair("anchor", node.getAnchorPoint()));
     const Size current = node.getContentSize();
     const Vec2 size = props.pair("size", {current.width, current.height});
+    if (size.x < 0 || size.y < 0) props.fail("size must not be negative");
     node.setContentSize({size.x, size.y});
     node.setPosition(props.pair("position", node.getPosition()));
     const Vec2 scale = props.scale("scale", {node.getScaleX(), node.getScaleY()});
@@ -103,10 +110,11 @@ void applyTextStyle(NodeProperties& props, Text& text) {
     const int align = props.choice("align", {"left", "center", "right"}, 1);
     text.setTextHorizontalAlignment(static_cast<TextAlign>(align));
     text.setAdditionalKerning(props.number("letterSpacing", 0));
-    const int outline = props.integer("outline", 0);
+    const int outline = props.integerIn("outline", 0, 0, kMaxOutline);
     if (outline > 0) text.enableOutline(props.color("outlineColor", {0, 0, 0, 255}), outline);
     else props.color("outlineColor", {});
     const Vec2 area = props.pair("area", {0, 0});
+    if (area.x < 0 || area.y < 0) props.fail("area must not be negative");
     if (area.x > 0 || area.y > 0) text.setTextAreaSize({area.x, area.y});
 }
 
@@ -116,7 +124,7 @@ RefPtr<Node> makeText(NodeProperties& props) {
         props.fail("missing font " + font);
         return {};
     }
-    auto text = Text::create(props.text("string"), font, props.integer("fontSize", 24));
+    auto text = Text::create(props.text("string"), font, props.integerIn("fontSize", 24, 1, kMaxFontSize));
     applyTextStyle(props, *text);
     return text;
 }
@@ -139,7 +147,7 @@ RefPtr<Node> makeButton(NodeProperties& props) {
             return {};
         }
         button->setTitleFontName(font);
-        button->setTitleFontSize(props.integer("titleSize", 24));
+        button->setTitleFontSize(props.integerIn("titleSize", 24, 1, kMaxFontSize));
         const Color4B c = props.color("titleColor", {255, 255, 255, 255});
         button->setTitleColor({c.r, c.g, c.b});
         button->setTitleText(props.text("title"));
@@ -206,6 +214,10 @@ RefPtr<Node> LayoutBuilder::createOfKind(const LayoutNodeDesc& desc, NodePropert
         }
         if (std::find(loading_.begin(), loading_.end(), file) != loading_.end()) {
             props.fail("includes " + file + ", which includes this file again");
+            return {};
+        }
+        if (loading_.size() >= kMaxIncludeDepth) {
+            props.fail("includes " + file + " more than " + std::to_string(kMaxIncludeDepth) + " files deep");
             return {};
         }
         if (!FileUtils::instance().isFileExist(file)) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutValues.h"
+#include "engine/layout/TimelinePlayer.h"
 
 #include <array>
 
@@ -151,6 +152,9 @@ private:
             node.properties.push_back({tokens[i].key, tokens[i].value});
         }
         while (!stack_.empty() && stack_.back().first >= indent) stack_.pop_back();
+        if (stack_.size() >= kMaxLayoutDepth) {
+            return fail(lineNumber, node.name, "nodes nest deeper than " + std::to_string(kMaxLayoutDepth) + " levels");
+        }
         if (!haveRoot_) {
             document_.root = std::move(node);
             haveRoot_ = true;
@@ -173,10 +177,15 @@ private:
         for (std::size_t i = 1; i < tokens.size(); ++i) {
             const Token& t = tokens[i];
             bool ok = t.pair;
-            if (ok && t.key == "fps") ok = parseLayoutNumber(t.value, timeline.fps) && timeline.fps > 0;
-            else if (ok && t.key == "duration") ok = parseLayoutInt(t.value, timeline.duration) && timeline.duration >= 0;
-            else ok = false;
-            if (!ok) return fail(lineNumber, "", "timeline takes fps=F (above 0) and duration=D (0 or more)");
+            if (ok && t.key == "fps") {
+                ok = parseLayoutNumber(t.value, timeline.fps) && timeline.fps >= TimelinePlayer::kMinFps &&
+                     timeline.fps <= TimelinePlayer::kMaxFps;
+            } else if (ok && t.key == "duration") {
+                ok = parseLayoutInt(t.value, timeline.duration) && timeline.duration >= 0;
+            } else {
+                ok = false;
+            }
+            if (!ok) return fail(lineNumber, "", "timeline takes fps=F (1 to 240) and duration=D (0 to 1000000)");
         }
         document_.timeline = std::move(timeline);
         return true;

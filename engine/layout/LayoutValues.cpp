@@ -1,6 +1,7 @@
 #include "engine/layout/LayoutValues.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace engine {
 
@@ -16,9 +17,19 @@ bool parseWhole(std::string_view text, T& out) {
 }
 } // namespace
 
-bool parseLayoutNumber(std::string_view text, float& out) { return parseWhole(text, out); }
+bool parseLayoutNumber(std::string_view text, float& out) {
+    float value = 0;
+    if (!parseWhole(text, value) || !std::isfinite(value) || std::fabs(value) > kLayoutNumberLimit) return false;
+    out = value;
+    return true;
+}
 
-bool parseLayoutInt(std::string_view text, int& out) { return parseWhole(text, out); }
+bool parseLayoutInt(std::string_view text, int& out) {
+    int value = 0;
+    if (!parseWhole(text, value) || value < -kLayoutIntLimit || value > kLayoutIntLimit) return false;
+    out = value;
+    return true;
+}
 
 bool parseLayoutPair(std::string_view text, Vec2& out) {
     const auto comma = text.find(',');

@@ -9,6 +9,11 @@
 
 namespace engine {
 
+// Every number of a layout is finite and within ±1,000,000 (whole numbers
+// too): "inf", "nan" or "1e30" are malformed words, not values to convert.
+inline constexpr float kLayoutNumberLimit = 1000000.0f;
+inline constexpr int kLayoutIntLimit = 1000000;
+
 bool parseLayoutNumber(std::string_view text, float& out);
 bool parseLayoutInt(std::string_view text, int& out);
 // "x,y".

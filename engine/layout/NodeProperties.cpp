@@ -37,6 +37,16 @@ int NodeProperties::integer(std::string_view key, int fallback) {
     return fallback;
 }
 
+int NodeProperties::integerIn(std::string_view key, int fallback, int low, int high) {
+    const std::string* v = raw(key);
+    int value = fallback;
+    if (v && (!parseLayoutInt(*v, value) || value < low || value > high)) {
+        badValue(key, "a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+        return fallback;
+    }
+    return value;
+}
+
 Vec2 NodeProperties::pair(std::string_view key, Vec2 fallback) {
     const std::string* v = raw(key);
     if (v && !parseLayoutPair(*v, fallback)) badValue(key, "x,y");

@@ -22,6 +22,8 @@ public:
     std::string text(std::string_view key, std::string_view fallback = "");
     float number(std::string_view key, float fallback);
     int integer(std::string_view key, int fallback);
+    // A whole number that must lie in low..high.
+    int integerIn(std::string_view key, int fallback, int low, int high);
     Vec2 pair(std::string_view key, Vec2 fallback);
     Vec2 scale(std::string_view key, Vec2 fallback);
     Color4B color(std::string_view key, Color4B fallback);

@@ -1,11 +1,16 @@
 #include "engine/layout/TimelinePlayer.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 namespace {
 // Game frame times are sums of floats; a frame that is due by a hair is due.
 constexpr double kTimeSlack = 1e-7;
 } // namespace
+
+void TimelinePlayer::setFps(float fps) { fps_ = std::isnan(fps) ? 60 : std::clamp(fps, kMinFps, kMaxFps); }
 
 void TimelinePlayer::play(int first, int last, bool loop) {
     first_ = first;
@@ -36,6 +41,11 @@ void TimelinePlayer::advance(double seconds) {
     if (!playing_ || seconds <= 0) return;
     pending_ += seconds;
     const double interval = 1.0 / fps_;
+    // A loop behind by more than two passes (a game frame of hours) skips
+    // whole passes, which land on the same frame: the loop below stays short.
+    const double span = static_cast<double>(last_ - first_ + 1);
+    const double due = std::floor((pending_ + kTimeSlack) / interval);
+    if (loop_ && due > 2 * span) pending_ -= (std::floor(due / span) - 1) * span * interval;
     const std::uint64_t thisPlay = playCount_;
     while (playing_ && thisPlay == playCount_ && pending_ + kTimeSlack >= interval) {
         pending_ -= interval;

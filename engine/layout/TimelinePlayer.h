@@ -11,7 +11,10 @@ namespace engine {
 
 class TimelinePlayer {
 public:
-    void setFps(float fps) { fps_ = fps > 0 ? fps : 60; }
+    static constexpr float kMinFps = 1;
+    static constexpr float kMaxFps = 240;
+    // Outside 1..240 (or not a number) the nearest bound, 60 for NaN.
+    void setFps(float fps);
     float fps() const { return fps_; }
 
     // Shows `first` at once and plays on to `last`, once or round and round.

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/base/FileIO.h"
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 
@@ -69,9 +71,15 @@ void Renderer::pushClip(const Rect& designRect) {
     flush();
     const Vec2 topLeft = viewport_.designToWindow({designRect.getMinX(), designRect.getMaxY()});
     const Vec2 bottomRight = viewport_.designToWindow({designRect.getMaxX(), designRect.getMinY()});
-    SDL_Rect rect{static_cast<int>(std::floor(topLeft.x)), static_cast<int>(std::floor(topLeft.y)), 0, 0};
-    rect.w = std::max(0, static_cast<int>(std::ceil(bottomRight.x)) - rect.x);
-    rect.h = std::max(0, static_cast<int>(std::ceil(bottomRight.y)) - rect.y);
+    // A clip far off the window (huge sizes or scales) is as good as the
+    // window's edge; clamped first, the pixel numbers always fit an int.
+    const auto pixel = [](float v) {
+        constexpr float kFar = 1e8f;
+        return static_cast<int>(std::isnan(v) ? 0.0f : std::clamp(v, -kFar, kFar));
+    };
+    SDL_Rect rect{pixel(std::floor(topLeft.x)), pixel(std::floor(topLeft.y)), 0, 0};
+    rect.w = std::max(0, pixel(std::ceil(bottomRight.x)) - rect.x);
+    rect.h = std::max(0, pixel(std::ceil(bottomRight.y)) - rect.y);
     if (!clips_.empty()) {
         SDL_Rect both{};
         if (!SDL_IntersectRect(&clips_.back(), &rect, &both)) both = SDL_Rect{0, 0, 0, 0};
@@ -207,13 +215,24 @@ SDL_Surface* Renderer::readPixels() {
     return surface;
 }
 
+// The picture is encoded in memory, then written as any output file: a
+// full disk or an unwritable target is an error, and no truncated PNG stays.
 bool Renderer::saveFramePNG(const std::string& path) {
     SDL_Surface* frame = readPixels();
     if (frame == nullptr) return false;
-    const bool ok = IMG_SavePNG(frame, path.c_str()) == 0;
-    if (!ok) logError("cannot write " + path + ": " + IMG_GetError());
+    // Deflate never grows data by more than a small fraction; this holds any frame.
+    const std::size_t raw = static_cast<std::size_t>(frame->pitch) * static_cast<std::size_t>(frame->h);
+    std::vector<char> png(raw + raw / 8 + 65536);
+    SDL_RWops* memory = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    const bool encoded = memory != nullptr && IMG_SavePNG_RW(frame, memory, 0) == 0;
+    const Sint64 size = encoded ? SDL_RWtell(memory) : -1;
+    if (memory != nullptr) SDL_RWclose(memory);
     SDL_FreeSurface(frame);
-    return ok;
+    if (!encoded || size <= 0) {
+        logError("cannot encode the frame for " + path + ": " + IMG_GetError());
+        return false;
+    }
+    return writeOutputFile(path, std::string_view(png.data(), static_cast<std::size_t>(size)));
 }
 
 } // namespace engine

@@ -4,12 +4,17 @@
 #include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
 namespace engine {
 
 namespace {
+
+// Atlas numbers are pixels of one picture: anything past this (or not a
+// finite number) is a damaged file, refused before it is turned into ints.
+constexpr float kAtlasNumberLimit = 1000000.0f;
 
 // Every number in the text, in order; braces and commas are separators.
 std::optional<std::vector<float>> numbersIn(std::string_view text) {
@@ -20,6 +25,7 @@ std::optional<std::vector<float>> numbersIn(std::string_view text) {
         char* end = nullptr;
         const float value = std::strtof(token.c_str(), &end);
         if (end == nullptr || *end != '\0') return false;
+        if (!std::isfinite(value) || std::fabs(value) > kAtlasNumberLimit) return false;
         numbers.push_back(value);
         token.clear();
         return true;
@@ -85,8 +91,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(std::string_view plistName) {
     for (const auto& [name, entry] : *framesIt->second.asDict()) {
         const PlistValue* rectText = entry.find("frame");
         auto rect = rectText ? parseAtlasRect(rectText->asString()) : std::nullopt;
-        if (!rect) {
-            logError("atlas " + file + ", frame " + name + ": \"frame\" must be {{x,y},{w,h}}");
+        if (!rect || (*rect)[2] < 0 || (*rect)[3] < 0) {
+            logError("atlas " + file + ", frame " + name + ": \"frame\" must be {{x,y},{w,h}} with w and h not negative");
             return false;
         }
         SpriteFrame frame;
@@ -108,7 +114,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(std::string_view plistName) {
         const PlistValue* sourceText = entry.find("sourceSize");
         auto source = sourceText ? parseAtlasPair(sourceText->asString())
                                  : std::array<float, 2>{(*rect)[2], (*rect)[3]};
-        if (!offset || !source) {
+        if (!offset || !source || (*source)[0] < 0 || (*source)[1] < 0) {
             logError("atlas " + file + ", frame " + name + ": bad offset or sourceSize");
             return false;
         }

@@ -6,18 +6,24 @@
 #include "engine/base/Clock.h"
 #include "engine/base/SettingsStore.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 void recordAppStart() {
     auto& store = engine::SettingsStore::instance();
-    const int startCount = store.getInteger(Common::getKeyAppStartCount(), 0);
-    const int previous = store.getInteger(Common::getKeyAppPreviousTime(), 0);
-    const auto now = static_cast<std::int32_t>(engine::Clock::nowSeconds());
+    // The store keeps 32-bit integers: the count stops at its largest value
+    // (a damaged store may hold anything), and the time is kept unsigned,
+    // which holds until 2106.
+    const int startCount =
+        std::clamp(store.getInteger(Common::getKeyAppStartCount(), 0), 0, std::numeric_limits<int>::max() - 1);
+    const std::int64_t previous = static_cast<std::uint32_t>(store.getInteger(Common::getKeyAppPreviousTime(), 0));
+    const std::int64_t now = engine::Clock::nowSeconds();
     const int restartDays = util::getElapsedDays(now, previous);
 
     engine::SettingsStore::Batch record(store);
-    store.setInteger(Common::getKeyAppPreviousTime(), now);
+    store.setInteger(Common::getKeyAppPreviousTime(), static_cast<int>(static_cast<std::uint32_t>(now)));
     store.setInteger(Common::getKeyAppStartCount(), startCount + 1);
     store.setInteger(Common::getKeyAppRestartDays(), restartDays);
 

@@ -112,9 +112,13 @@ void GameImplLayer::updateTapHairballRecovery() {
     GameRules::Stopwatch& clock = rules_.tapHairballRecoveryTime;
     clock.update();
     if (!clock.isExpired()) return;
-    const int intervals = std::clamp(static_cast<int>(clock.elapsed / clock.duration), 0,
-                                     GameData::kTapHairballMax / GameData::kTapHairballRecoveryNum);
+    // Clamped as a double: a clock far from the saved start must not
+    // overflow the conversion, nor a damaged stock the sum.
+    constexpr int kMostIntervals = GameData::kTapHairballMax / GameData::kTapHairballRecoveryNum;
+    const double due = clock.elapsed / clock.duration;
+    const int intervals = std::isfinite(due) ? static_cast<int>(std::clamp(due, 0.0, double{kMostIntervals})) : 0;
     int& stock = getGameData().gameRulesData.tapHairballNum;
+    stock = std::clamp(stock, 0, GameData::kTapHairballMax);
     stock = std::min(stock + intervals * GameData::kTapHairballRecoveryNum, GameData::kTapHairballMax);
     clock.restart(engine::Clock::now());
 }

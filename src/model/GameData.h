@@ -9,6 +9,7 @@
 #include "model/InfInt.h"
 
 #include <array>
+#include <cstdint>
 
 struct GameData {
     static constexpr int kCatSlotNum = 32;
@@ -97,7 +98,8 @@ struct GameData {
         InfInt bestHoldProduction = 0;
         InfInt tapPointPerOne = 0;
         InfInt autoPointPerOne = 0;
-        int startDate = 0;  // calendar seconds of the first start
+        // Calendar seconds of the first start, unsigned: right until 2106.
+        std::uint32_t startDate = 0;
     };
 
     struct SettingData {

@@ -17,7 +17,8 @@
 #include "engine/base/Random.h"
 #include "engine/base/SettingsStore.h"
 
-#include <filesystem>
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -45,36 +46,44 @@ std::optional<SaveBytes> usableBuffer(const std::string& key,
     return std::nullopt;
 }
 
-// "VASD-unreadable-20261222-230347.bin", with "-2", "-3" ... when a file of
-// that second already exists.
-std::string unusedKeptPath(const std::string& key) {
-    const std::string stem = engine::FileUtils::instance().writablePath() + key + "-unreadable-" +
-                             engine::timestampForFileName(engine::Clock::nowSeconds());
-    std::string path = stem + ".bin";
-    std::error_code error;
-    for (int n = 2; std::filesystem::exists(path, error); ++n) path = stem + "-" + std::to_string(n) + ".bin";
-    return path;
+// Copies the V1 bytes out of the store before they are overwritten, as
+// "VASD-unreadable-20261222-230347.bin" ("-2", "-3" ... when a file of that
+// second exists). The path, or empty (with `error` set) when they could not
+// be kept.
+std::string keepSaveDataAside(const SaveBytes& bytes, std::string& error) {
+    const std::string stem = engine::FileUtils::instance().writablePath() + Common::getKeySaveData() +
+                             "-unreadable-" + engine::timestampForFileName(engine::Clock::nowSeconds());
+    const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return engine::writeToUnusedName(stem, ".bin", data, error);
 }
 
-// Copies the unreadable V1 bytes out of the store before a new game
-// overwrites them.
 void keepUnreadableSaveData() {
-    const std::string key = Common::getKeySaveData();
-    const SaveBytes bytes = store().getData(key);
+    const SaveBytes bytes = store().getData(Common::getKeySaveData());
     if (bytes.empty()) return;
-    const std::string path = unusedKeptPath(key);
-    const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (engine::writeFileAtomically(path, data)) {
-        engine::logWarning("the saved game could not be read; its " + std::to_string(bytes.size()) +
-                           " bytes are kept in " + path + "; starting a new game");
-    } else {
-        engine::logError("the saved game could not be read nor kept; starting a new game");
+    std::string error;
+    const std::string path = keepSaveDataAside(bytes, error);
+    if (path.empty()) {
+        engine::logError("the saved game could not be read nor kept (" + error + "); starting a new game");
+        return;
     }
+    engine::logWarning("the saved game could not be read; its " + std::to_string(bytes.size()) +
+                       " bytes are kept in " + path + "; starting a new game");
+}
+
+// A save that verified but held values the rules cannot run on: the game
+// goes on with the repaired record, and the bytes as they were are kept.
+void keepRepairedSaveData(const SaveBytes& bytes, const std::string& repaired) {
+    std::string error;
+    const std::string path = keepSaveDataAside(bytes, error);
+    const std::string kept = path.empty() ? "its bytes could not be kept (" + error + ")"
+                                          : "its " + std::to_string(bytes.size()) + " bytes are kept in " + path;
+    engine::logWarning("the saved game needed repair (" + repaired + "); " + kept);
 }
 
 void countReset() {
     const std::string key = Common::getKeyResetSaveCount();
-    const int count = store().getInteger(key, 0);
+    // A damaged store may hold any count; it stops at the largest.
+    const int count = std::clamp(store().getInteger(key, 0), 0, std::numeric_limits<int>::max() - 1);
     // The first start counts too, without an event.
     if (count > 0) Common::analyticsSendEvent("Error", "Save", "ResetSaveCount", 1);
     store().setInteger(key, count + 1);
@@ -84,8 +93,10 @@ void countReset() {
 
 bool loadGameDataV1() {
     const auto bytes = usableBuffer(Common::getKeySaveData(), checkSaveBufferV1);
-    if (bytes) copySaveDataV1(*getSaveDataV1(*bytes));
-    return bytes.has_value();
+    if (!bytes) return false;
+    const std::string repaired = copySaveDataV1(*getSaveDataV1(*bytes));
+    if (!repaired.empty()) keepRepairedSaveData(*bytes, repaired);
+    return true;
 }
 
 bool saveGameDataV1() {
@@ -107,7 +118,7 @@ void resetGameDataV1() {
     rules.dreamAppearTime =
         GameData::kDreamFirstAppearTimeMin + (GameData::kDreamFirstAppearTimeMax - GameData::kDreamFirstAppearTimeMin) * u;
     rules.dreamWaitStartTime = now;
-    data.recordData.startDate = static_cast<int>(engine::Clock::nowSeconds());
+    data.recordData.startDate = static_cast<std::uint32_t>(engine::Clock::nowSeconds());
     data.lastBackgroundTime = now;
     updateLevelData();
     store().setBool(Common::getKeyIsDisableReviewDialog(), false);

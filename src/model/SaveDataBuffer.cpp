@@ -14,13 +14,30 @@ template <typename Root> bool verifyRoot(const SaveBytes& bytes) {
     return verifier.VerifyBuffer<Root>(nullptr);
 }
 
+// The verifier checks where a list of structs starts, not that its structs
+// sit at their alignment; reading a misaligned one is undefined, and only a
+// damaged buffer holds one (the builder aligns every list it writes).
+template <typename T> bool structsAligned(const flatbuffers::Vector<const T*>* list, const std::uint8_t* base) {
+    return list == nullptr || list->size() == 0 ||
+           static_cast<std::size_t>(reinterpret_cast<const std::uint8_t*>(list->Data()) - base) % alignof(T) == 0;
+}
+
+bool listsAligned(const savedata::SaveData& root, const std::uint8_t* base) {
+    return structsAligned(root.catData(), base) && structsAligned(root.goodsData(), base) &&
+           structsAligned(root.storyData(), base);
+}
+
+bool listsAligned(const savedata_v2::SaveDataV2&, const std::uint8_t*) { return true; }  // no lists of structs
+
 template <typename Root>
 SaveBufferProblem check(const std::optional<SaveBytes>& bytes, std::string_view expectedVersion) {
     // The store's default for a data key is empty: an empty value is no save.
     if (!bytes || bytes->empty()) return SaveBufferProblem::kMissing;
     if (bytes->size() < kMinimumSize) return SaveBufferProblem::kTooShort;
     if (!verifyRoot<Root>(*bytes)) return SaveBufferProblem::kUnverifiable;
-    const auto* version = flatbuffers::GetRoot<Root>(bytes->data())->version();
+    const Root* root = flatbuffers::GetRoot<Root>(bytes->data());
+    if (!listsAligned(*root, bytes->data())) return SaveBufferProblem::kUnverifiable;
+    const auto* version = root->version();
     if (version == nullptr || version->string_view() != expectedVersion) return SaveBufferProblem::kWrongVersion;
     return SaveBufferProblem::kNone;
 }

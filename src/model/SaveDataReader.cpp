@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -46,23 +47,86 @@ void copyRecord(const savedata::RecordData& s, GameData::RecordData& r) {
     r.bestHoldProduction = amountOf(s.bestHoldProduction());
     r.tapPointPerOne = amountOf(s.tapPointPerOne());
     r.autoPointPerOne = amountOf(s.autoPointPerOne());
-    // Saved as 64 bits; the record keeps the low 32.
-    r.startDate = static_cast<std::int32_t>(static_cast<std::uint32_t>(s.startDate()));
+    // Saved as 64 bits, of which the record keeps the low 32, read unsigned:
+    // dates stay right until 2106, and a start after 2038 that older
+    // builds wrote as a negative number reads back as the date it was.
+    r.startDate = static_cast<std::uint32_t>(s.startDate());
 }
 
-// The room and the menus index tables with these values; a damaged save
-// that still verifies must not send them out of their tables.
-void keepIndicesInRange(GameData& data) {
-    std::string fixed;
-    if (data.hairballNum < 0 || data.hairballNum > GameData::kHairballSlotNum) {
-        data.hairballNum = std::clamp(data.hairballNum, 0, GameData::kHairballSlotNum);
-        fixed += " hairballNum";
+// Repairs of a damaged save that still verifies, each named in `fixed`.
+class Repairs {
+public:
+    explicit Repairs(std::string& fixed) : fixed_(fixed) {}
+
+    void note(const std::string& what) { fixed_ += (fixed_.empty() ? "" : ", ") + what; }
+
+    void clampInt(int& value, int low, int high, const std::string& what) {
+        if (value >= low && value <= high) return;
+        value = std::clamp(value, low, high);
+        note(what);
     }
-    if (data.currentCatIndex < 0 || data.currentCatIndex >= GameData::kCatNum) {
+
+    // A moment the rules subtract from now: finite, after 1970 and before
+    // 2106 (past that the day counts of the record would not hold either).
+    void moment(double& value, double now, const std::string& what) {
+        if (std::isfinite(value) && value >= 0 && value <= kLatestMoment) return;
+        value = now;
+        note(what);
+    }
+
+    // A length of time: finite and no longer than the span of moments.
+    void duration(double& value, const std::string& what) {
+        if (std::isfinite(value) && value >= 0 && value <= kLatestMoment) return;
+        value = std::isfinite(value) && value > 0 ? kLatestMoment : 0.0;
+        note(what);
+    }
+
+private:
+    static constexpr double kLatestMoment = 4294967295.0;  // 2106-02-07, the last unsigned 32-bit second
+    std::string& fixed_;
+};
+
+// The rules run on what a save holds: a verified buffer whose values are
+// absurd (a flipped bit does it) is brought into the ranges the room, the
+// menus and the rules index and convert with.
+void keepRecordInRange(GameData& data, std::string& fixed) {
+    Repairs repairs(fixed);
+    repairs.clampInt(data.hairballNum, 0, GameData::kHairballSlotNum, "hairballNum");
+    for (int i = 0; i < GameData::kCatNum; ++i) {
+        GameData::CatData& cat = data.catData[static_cast<std::size_t>(i)];
+        const std::string name = "cat " + std::to_string(i);
+        repairs.clampInt(cat.level, cat.isUnlock ? 1 : 0, GameData::kCatLevelMax, name + " level");
+        repairs.moment(cat.lastSelectTime, 0.0, name + " lastSelectTime");
+    }
+    GameData::CatData& first = data.catData[0];
+    if (!first.isUnlock) {
+        first.isUnlock = true;
+        first.level = std::max(first.level, 1);
+        repairs.note("cat 0 locked");
+    }
+    if (data.currentCatIndex < 0 || data.currentCatIndex >= GameData::kCatNum ||
+        !data.catData[static_cast<std::size_t>(data.currentCatIndex)].isUnlock) {
         data.currentCatIndex = 0;
-        fixed += " currentCatIndex";
+        repairs.note("currentCatIndex");
     }
-    if (!fixed.empty()) engine::logWarning("saved game: out-of-range" + fixed + " reset to a valid value");
+    const double now = engine::Clock::now();
+    for (int i = 0; i < GameData::kGoodsNum; ++i) {
+        GameData::GoodsData& goods = data.goodsData[static_cast<std::size_t>(i)];
+        const std::string name = "goods " + std::to_string(i);
+        repairs.clampInt(goods.level, 0, GameData::kGoodsLevelMax, name + " level");
+        repairs.moment(goods.makeStartTime, now, name + " makeStartTime");
+        repairs.duration(goods.makeWaitTime, name + " makeWaitTime");
+    }
+    GameData::GameRulesData& rules = data.gameRulesData;
+    repairs.clampInt(rules.tapHairballNum, 0, GameData::kTapHairballMax, "tapHairballNum");
+    repairs.duration(rules.boostElapsedTime, "boostElapsedTime");
+    repairs.moment(rules.lastTapTime, now, "lastTapTime");
+    repairs.moment(rules.tapHairballRecoveryStartTime, now, "tapHairballRecoveryStartTime");
+    repairs.duration(rules.dreamElapsedTime, "dreamElapsedTime");
+    repairs.duration(rules.dreamAppearTime, "dreamAppearTime");
+    repairs.moment(rules.dreamWaitStartTime, now, "dreamWaitStartTime");
+    repairs.moment(data.lastBackgroundTime, now, "lastBackgroundTime");
+    repairs.moment(data.lastADBoostInducementTime, now, "lastADBoostInducementTime");
 }
 
 // A chosen position must name an object of its place's list; anything else
@@ -82,7 +146,7 @@ void keepPlacementInLists(GameData& data) {
 
 } // namespace
 
-void copySaveDataV1(const savedata::SaveData& saved) {
+std::string copySaveDataV1(const savedata::SaveData& saved) {
     GameData& data = getGameData();
     copyEntries(saved.catData(), data.catData, [](const savedata::CatData* s, GameData::CatData& c) {
         c.isUnlock = s->isUnlock();
@@ -120,7 +184,9 @@ void copySaveDataV1(const savedata::SaveData& saved) {
     // Missing from older saves: count the advertisement prompt's wait from now.
     const double lastInducement = saved.lastADBoostInducementTime();
     data.lastADBoostInducementTime = lastInducement > 0 ? lastInducement : engine::Clock::now();
-    keepIndicesInRange(data);
+    std::string fixed;
+    keepRecordInRange(data, fixed);
+    return fixed;
 }
 
 void copySaveDataV2(const savedata_v2::SaveDataV2& saved) {

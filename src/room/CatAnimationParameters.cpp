@@ -16,8 +16,9 @@ constexpr int kRateTop = 100;
 
 // Hands out the numbers kRateTop downwards: the next `rate` of them, but
 // not below 1, form [low, top]; `top` moves below them. A rate of 0 or less
-// takes nothing, whatever is left.
+// takes nothing, whatever is left; one above 100 takes what is left.
 void takeRange(int& top, int rate, int& low, int& high) {
+    rate = std::clamp(rate, 0, kRateTop);
     low = std::clamp(top - rate + 1, 1, top + 1);
     high = top;
     top = low - 1;

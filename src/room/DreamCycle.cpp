@@ -52,6 +52,8 @@ void DreamCycle::init(GameRules* rules, Nodes nodes, CatPointsFunc catPoints) {
     catPoints_ = std::move(catPoints);
     createStates();
     machine_.setNext(kDreamStateIdle);
+    // Hidden until a dream comes, it already stands where it will rise.
+    placeBalloon();
 }
 
 int DreamCycle::getState() const {
@@ -179,6 +181,7 @@ void DreamCycle::enterAppear() {
 }
 
 void DreamCycle::enterWait() {
+    nodes_.balloon->setVisible(true);  // a waiting balloon is on screen, however it came to wait
     nodes_.balloonTimeline->play("loop", true);
     placeBalloon();
     dreamData().isDreamAppearTimeRenew = true;

@@ -51,7 +51,8 @@ Hairball* HairballPool::addHairballFromTarget(engine::Vec2 from, int catNo, Hair
 Hairball* HairballPool::addAutoHairball() {
     Hairball* hairball = getHairball();
     if (!hairball) return nullptr;
-    const int catNo = catArrayIndexToCatNo(engine::randomInt(1, getCatUnlockNum()) - 1);
+    // Cat 0 is always there (the save repairs a record without it).
+    const int catNo = catArrayIndexToCatNo(engine::randomInt(1, std::max(getCatUnlockNum(), 1)) - 1);
     const engine::Vec2 to = getRandomPosition();
     const float half = engine::Director::instance().getWinSize().width / 2.0f;
     const engine::Vec2 from = to + engine::Vec2(to.x < half ? -half : half, 0.0f);

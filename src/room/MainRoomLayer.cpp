@@ -126,15 +126,20 @@ bool MainRoomLayer::buildPlacementNodes() {
     return true;
 }
 
+// An effect or the dream whose layout cannot be used is left out (the
+// layout's reader said why): the room plays on without that piece.
 bool MainRoomLayer::buildEffects() {
     BuiltLayout cleaning = buildAnimated(Common::getLayoutDirCommon("effect_cleaning.csb"));
     BuiltLayout boost = buildAnimated(Common::getLayoutDirCommon("effect_boost.csb"));
-    if (!cleaning.isComplete() || !boost.isComplete()) return false;
-    cleaningEffect_ = addHidden(*roomRoot_, cleaning, kZOrderCleaningEffect);
-    cleaningTimeline_ = cleaning.timeline;
-    cleaningTimeline_->setLastFrameCallFunc([this] { cleaningEffect_->setVisible(false); });
-    boostEffect_ = addHidden(*roomRoot_, boost, kZOrderBoostEffect);
-    boostTimeline_ = boost.timeline;
+    if (cleaning.isComplete()) {
+        cleaningEffect_ = addHidden(*roomRoot_, cleaning, kZOrderCleaningEffect);
+        cleaningTimeline_ = cleaning.timeline;
+        cleaningTimeline_->setLastFrameCallFunc([this] { cleaningEffect_->setVisible(false); });
+    }
+    if (boost.isComplete()) {
+        boostEffect_ = addHidden(*roomRoot_, boost, kZOrderBoostEffect);
+        boostTimeline_ = boost.timeline;
+    }
     return true;
 }
 
@@ -142,13 +147,17 @@ bool MainRoomLayer::buildDream() {
     const std::string balloonFile = Common::getLayoutDirCommon("dream_balloon.csb");
     BuiltLayout balloon = buildAnimated(balloonFile);
     BuiltLayout omen = buildAnimated(Common::getLayoutDirCommon("dream_omen.csb"));
-    if (!balloon.isComplete() || !omen.isComplete()) return false;
+    engine::Node* frame = balloon.node ? requireNode(balloon.node.get(), "balloon_1", balloonFile) : nullptr;
+    engine::Node* picture = frame ? requireNode(frame, "image", balloonFile) : nullptr;
+    if (!balloon.isComplete() || !omen.isComplete() || !picture) {
+        engine::logWarning("MainRoomLayer: the room goes on without dreams");
+        return true;
+    }
     dreamBalloon_ = addHidden(*roomRoot_, balloon, kZOrderDreamBalloon);
     balloonTimeline_ = balloon.timeline;
     balloonTimeline_->setLastFrameCallFunc([this] { dreamCycle_.onBalloonAnimationEnd(); });
-    balloonPictureFrame_ = requireNode(dreamBalloon_, "balloon_1", balloonFile);
-    balloonPicture_ = requireNode(balloonPictureFrame_, "image", balloonFile);
-    if (!balloonPicture_) return false;
+    balloonPictureFrame_ = frame;
+    balloonPicture_ = picture;
     dreamOmen_ = addHidden(*roomRoot_, omen, kZOrderDreamOmen);
     omenTimeline_ = omen.timeline;
     return true;
@@ -184,7 +193,10 @@ bool MainRoomLayer::buildCounterBoard() {
 
 void MainRoomLayer::loadCat(int catIndex) {
     CatInfo& cat = cats_.at(static_cast<std::size_t>(catIndex));
-    if (cat.catRoot) return;
+    if (cat.catRoot || cat.unusable) return;
+    // Until it is complete, the cat counts as unusable: its file is read
+    // (and its error said) once.
+    cat.unusable = true;
     const int catNo = catArrayIndexToCatNo(catIndex);
     const std::string file = Common::getLayoutDirCommon(formatted("cat%02d.csb", catNo));
     BuiltLayout built = buildAnimated(file);
@@ -195,6 +207,7 @@ void MainRoomLayer::loadCat(int catIndex) {
     engine::Node* tapArea = root ? requireNode(root, "tap_area", file) : nullptr;
     if (!dreamPoint || !omenPoint || !tapArea) return;
     catsNode_->addChild(built.node);
+    cat.unusable = false;
     cat.catRoot = root;
     cat.emotion = root->getChildByName("emotion");
     cat.dreamPoint = dreamPoint;
@@ -211,19 +224,22 @@ void MainRoomLayer::changeCat() {
     const int oldIndex = currentCatIndex_;
     const int newIndex = getGameData().currentCatIndex;
     if (oldIndex == newIndex) return;
+    // A cat whose layout cannot be used never comes on: the room keeps the
+    // one it shows (the layout's reader said why).
+    loadCat(newIndex);
+    if (!cats_.at(static_cast<std::size_t>(newIndex)).catRoot) return;
     CatInfo& old = cats_.at(static_cast<std::size_t>(oldIndex));
     if (old.catRoot) old.catRoot->setVisible(false);
     if (old.emotion) old.emotion->setVisible(false);
     old.animation.pause();
     hairballs_.stopGrooming();
     currentCatIndex_ = newIndex;
-    loadCat(newIndex);
     CatInfo& shown = cats_.at(static_cast<std::size_t>(newIndex));
     if (shown.catRoot) shown.catRoot->setVisible(true);
     if (shown.animation.getTimeline()) shown.animation.getTimeline()->resume();
     restartCatAnimation();
     if (getDreamState() == kDreamStateWait) requestDreamState(kDreamStateTimeout);
-    dreamOmen_->setVisible(false);
+    if (dreamOmen_) dreamOmen_->setVisible(false);
 }
 
 void MainRoomLayer::restartCatAnimation() {
@@ -253,6 +269,7 @@ void MainRoomLayer::onCatFrameEvent(const engine::TimelineFrameEvent& frame) {
 // [SECTION] Dreams
 
 void MainRoomLayer::initDreamState() {
+    if (!dreamBalloon_) return;  // the room goes on without dreams
     auto* picture = dynamic_cast<engine::Sprite*>(balloonPicture_);
     if (!picture) engine::logWarning("MainRoomLayer: the dream balloon's \"image\" is not a sprite; it keeps its picture");
     dreamCycle_.init(rules_, {dreamBalloon_, balloonTimeline_, picture, dreamOmen_, omenTimeline_}, [this] {
@@ -280,13 +297,18 @@ void MainRoomLayer::updatePlacementObjects() {
     }
 }
 
+// The text is remade only when the balance changed: a balance of many
+// thousand digits costs its conversion once, not every frame.
 void MainRoomLayer::updateHairballCount() {
-    countText_->setString(util::toCommaValueStr(getGameData().currentHoldProduction.toString()));
+    const InfInt& balance = getGameData().currentHoldProduction;
+    if (shownBalance_ && *shownBalance_ == balance) return;
+    shownBalance_ = balance;
+    countText_->setString(util::toCommaValueStr(balance.toString()));
 }
 
 void MainRoomLayer::update(float dt) {
     GestureLayer::update(dt);
-    dreamCycle_.update(dt);
+    if (dreamBalloon_) dreamCycle_.update(dt);
     updatePlacementObjects();
     updateHairballCount();
     updateBoostEffect();
@@ -294,6 +316,7 @@ void MainRoomLayer::update(float dt) {
 
 void MainRoomLayer::updateBoostEffect() {
     const bool boosting = getGameData().gameRulesData.isBoost;
+    if (!boostTimeline_) return;
     if (boosting && !boostTimeline_->isPlaying()) {
         boostEffect_->setVisible(true);
         boostTimeline_->play(kEffectAnimation, true);
@@ -312,6 +335,7 @@ void MainRoomLayer::onHairballArrived(const RoomHairballs::Arrival& arrival) {
 }
 
 void MainRoomLayer::startFloorEffectCleaning() {
+    if (!cleaningTimeline_) return;
     cleaningEffect_->setVisible(true);
     cleaningTimeline_->play(kEffectAnimation, false);
 }

@@ -23,6 +23,7 @@
 #include "model/GameData.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -49,6 +50,7 @@ public:
         engine::Node* dreamPoint = nullptr;
         engine::Node* dreamOmenPoint = nullptr;
         engine::Node* tapArea = nullptr;
+        bool unusable = false;  // its layout could not be used; never read again
     };
 
     // Local z-orders among the children of the room root.
@@ -88,6 +90,7 @@ public:
     void onScroll(engine::Vec2 point, int id) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
     engine::Rect getDreamBalloonRect() const;
+    bool isOnShownDreamBalloon(engine::Vec2 point) const;
 
     // [SECTION] For the main UI and tests
     int getCurrentCatIndex() const { return currentCatIndex_; }
@@ -127,6 +130,7 @@ private:
     // Touches (MainRoomTouch.cpp)
     engine::Rect getCatTapRect() const;
     void setCatPressed(bool pressed);
+    void setDreamBalloonPressed(bool pressed);
     // The point of a touch in the room root's space, where the hairballs are.
     engine::Vec2 toRoomRoot(engine::Vec2 point) const;
 
@@ -139,6 +143,7 @@ private:
     std::array<std::array<engine::Node*, GameData::kGoodsNum>, GameData::kPlacementPlaceNum> placementNodes_{};
     std::array<CatInfo, GameData::kCatNum> cats_{};
     engine::Text* countText_ = nullptr;
+    std::optional<InfInt> shownBalance_;  // what countText_ shows
     engine::Node* countBasket_ = nullptr;
     engine::Node* cleaningEffect_ = nullptr;
     engine::RefPtr<engine::ActionTimeline> cleaningTimeline_;

@@ -21,8 +21,19 @@ void playEffect(const char* path) { util::AudioManager::instance().playSE(path, 
 // [SECTION] Touch rectangles and the pressed look
 
 engine::Rect MainRoomLayer::getDreamBalloonRect() const {
+    if (!balloonPictureFrame_) return {};
     const engine::Rect box = balloonPictureFrame_->getBoundingBox();
     return {balloonPictureFrame_->convertToWorldSpace({}), box.size};
+}
+
+// Only a balloon on screen takes touches: hidden, it would still cover part
+// of the floor.
+bool MainRoomLayer::isOnShownDreamBalloon(engine::Vec2 point) const {
+    return dreamBalloon_ && dreamBalloon_->isVisible() && getDreamBalloonRect().containsPoint(point);
+}
+
+void MainRoomLayer::setDreamBalloonPressed(bool pressed) {
+    if (dreamBalloon_) dreamBalloon_->setScale(pressed ? 0.9f : 1.0f);
 }
 
 engine::Rect MainRoomLayer::getCatTapRect() const {
@@ -43,8 +54,8 @@ engine::Vec2 MainRoomLayer::toRoomRoot(engine::Vec2 point) const { return roomRo
 // [SECTION] Gestures
 
 void MainRoomLayer::onDown(engine::Vec2 point, int) {
-    if (getDreamBalloonRect().containsPoint(point)) {
-        dreamBalloon_->setScale(0.9f);
+    if (isOnShownDreamBalloon(point)) {
+        setDreamBalloonPressed(true);
     } else if (getCatTapRect().containsPoint(point)) {
         setCatPressed(true);
     } else {
@@ -55,7 +66,7 @@ void MainRoomLayer::onDown(engine::Vec2 point, int) {
 
 void MainRoomLayer::onTap(engine::Vec2 point, int) {
     const engine::Rect balloon = getDreamBalloonRect();
-    if (balloon.containsPoint(point)) {
+    if (isOnShownDreamBalloon(point)) {
         if (getDreamState() == kDreamStateWait) {
             hairballs_.addDreamHairballs(toRoomRoot({balloon.getMidX(), balloon.getMidY()}));
             requestDreamState(kDreamStateTapped);
@@ -70,7 +81,7 @@ void MainRoomLayer::onTap(engine::Vec2 point, int) {
         hairballs_.gatherHairballs(toRoomRoot(point));
     }
     setCatPressed(false);
-    dreamBalloon_->setScale(1.0f);
+    setDreamBalloonPressed(false);
 }
 
 void MainRoomLayer::onScroll(engine::Vec2 point, int) {
@@ -89,5 +100,5 @@ void MainRoomLayer::onScroll(engine::Vec2 point, int) {
 void MainRoomLayer::onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event) {
     GestureLayer::onTouchesEnded(touches, event);
     setCatPressed(false);
-    dreamBalloon_->setScale(1.0f);
+    setDreamBalloonPressed(false);
 }

@@ -139,9 +139,11 @@ void RoomHairballs::addRolledInHairball(const InfInt& value, int kind) {
 }
 
 void RoomHairballs::resumeHairballs() {
-    const float elapsed = static_cast<float>(engine::Clock::now() - getGameData().lastBackgroundTime);
-    const int periods = std::clamp(static_cast<int>(elapsed / GameData::kAutoHairballInterval), 0,
-                                   static_cast<int>(GameData::kResumeMaxAddCount));
+    // Clamped before the conversion: however far the clock lies from the
+    // saved time, the periods away fit an int.
+    const double away = (engine::Clock::now() - getGameData().lastBackgroundTime) / GameData::kAutoHairballInterval;
+    const int periods = std::isfinite(away) ? static_cast<int>(std::clamp(away, 0.0, double{GameData::kResumeMaxAddCount}))
+                                            : 0;
     const float room = static_cast<float>(GameData::kActiveHairballMax - pool_.countActive());
     const int n = static_cast<int>(
         std::clamp(static_cast<float>(periods) * GameData::kResumeAddNumPerCount, 0.0f, std::max(room, 0.0f)));

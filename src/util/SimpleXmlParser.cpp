@@ -3,7 +3,10 @@
 #include "engine/base/FileIO.h"
 #include "engine/base/FileUtils.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <cstring>
 
 namespace util {
@@ -48,12 +51,21 @@ void SimpleXmlParser::loadXml(std::string_view path) {
 
 int SimpleXmlParser::getInt(const tinyxml2::XMLElement* parent, const char* name, int defaultValue) {
     const char* value = fieldValue(parent, name);
-    return value ? std::atoi(value) : defaultValue;
+    if (value == nullptr) return defaultValue;
+    // Like atoi, but a number past the int range stops at its bound
+    // instead of being undefined.
+    const long long number = std::strtoll(value, nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(number, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
 }
 
 float SimpleXmlParser::getFloat(const tinyxml2::XMLElement* parent, const char* name, float defaultValue) {
     const char* value = fieldValue(parent, name);
-    return value ? static_cast<float>(toDouble(value)) : defaultValue;
+    if (value == nullptr) return defaultValue;
+    const double number = toDouble(value);
+    if (std::isnan(number)) return defaultValue;
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(number, -kLargest, kLargest));
 }
 
 std::string SimpleXmlParser::getString(const tinyxml2::XMLElement* parent, const char* name,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string_view>
 
 namespace util {
 
@@ -33,12 +34,19 @@ std::vector<std::string> toStringList(const std::string& text) {
 
 std::string toCommaValueStr(const std::string& decimal) {
     const auto minus = decimal.find('-');
-    std::string body = minus == std::string::npos ? decimal : decimal.substr(minus + 1);
-    // Right to left, so that an inserted comma never moves a later position.
-    for (auto n = static_cast<long>(body.size()) - 3; n >= 1; n -= 3) {
-        body.insert(static_cast<std::size_t>(n), 1, ',');
+    const std::string_view body =
+        minus == std::string::npos ? std::string_view(decimal) : std::string_view(decimal).substr(minus + 1);
+    // One pass into a string of the final length: balances may have
+    // thousands of digits, and the counter shows them every frame.
+    std::string out;
+    out.reserve(body.size() + body.size() / 3 + 1);
+    if (minus != std::string::npos) out += '-';
+    const std::size_t lead = body.size() % 3 == 0 ? 3 : body.size() % 3;
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        if (i >= lead && (i - lead) % 3 == 0) out += ',';
+        out += body[i];
     }
-    return minus == std::string::npos ? body : "-" + body;
+    return out;
 }
 
 namespace {

@@ -4,9 +4,14 @@
 
 #include "AppFixture.h"
 
+#include "support/DataDir.h"
 #include "util/ListViewLayer.h"
 
+#include "engine/base/FileUtils.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -31,6 +36,25 @@ TEST_F(BootMenuTest, TheMenuShowsTheBuildAndListsBothScenes) {
     EXPECT_NE(childOf<BootMenuLayer>(scene.get(), 0), nullptr);
     auto* list = childOf<util::ListViewLayer>(scene.get(), 1);
     ASSERT_NE(list, nullptr) << "the list lies above the menu";
+}
+
+TEST_F(BootMenuTest, TheShippedPicturesGiveTheCloseButtonAndARowPerScene) {
+    engine::FileUtils::instance().setSearchPaths({testsupport::dataDir()});
+    auto scene = BootMenuLayer::createScene();
+    director().runWithScene(scene);
+    director().tick(0);
+    auto* menu = childOf<BootMenuLayer>(scene.get(), 0);
+    ASSERT_NE(menu, nullptr);
+    const auto& children = menu->getChildren();
+    EXPECT_TRUE(std::any_of(children.begin(), children.end(),
+                            [](const auto& child) { return dynamic_cast<engine::Button*>(child.get()) != nullptr; }))
+        << "the close button";
+    auto* list = childOf<util::ListViewLayer>(scene.get(), 1);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->getButton(0), nullptr) << "the LogoScene row";
+    EXPECT_EQ(list->getButton(0)->getTitleText(), "LogoScene");
+    ASSERT_NE(list->getButton(1), nullptr) << "the GameScene row";
+    engine::FileUtils::instance().setSearchPaths({});
 }
 
 TEST_F(BootMenuTest, TheCaptionLeadsBackToTheBootMenu) {

@@ -12,6 +12,9 @@
 #include "engine/core/EventCustom.h"
 #include "engine/core/Scene.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 using apptest::kLaunchTime;
@@ -102,6 +105,21 @@ TEST_F(GameApplicationTest, EachStartCountsAndMeasuresDaysSinceThePrevious) {
     EXPECT_EQ(hostCalls(before),
               (std::vector<std::string>{"sendEvent AppCount/StartCount/2/1", "sendEvent AppCount/RestartDays/3/1"}));
     EXPECT_EQ(engine::SettingsStore::instance().getInteger(Common::getKeyAppRestartDays()), 3);
+}
+
+TEST_F(GameApplicationTest, StartCountsAndDaysHoldAtTheEdgesOfTheStoresIntegers) {
+    launch();
+    auto& store = engine::SettingsStore::instance();
+    store.setInteger(Common::getKeyAppStartCount(), std::numeric_limits<int>::max());
+    // 2039-01-01, written as older builds did: wrapped to a negative int.
+    store.setInteger(Common::getKeyAppPreviousTime(), static_cast<int>(static_cast<std::uint32_t>(2177452800u)));
+    engine::Clock::set(2177452800.0 + 2 * 86400);
+    const auto before = host.calls.size();
+    recordAppStart();
+    EXPECT_EQ(hostCalls(before), (std::vector<std::string>{"sendEvent AppCount/StartCount/2147483647/1",
+                                                           "sendEvent AppCount/RestartDays/2/1"}));
+    EXPECT_EQ(store.getInteger(Common::getKeyAppStartCount()), std::numeric_limits<int>::max());
+    EXPECT_EQ(static_cast<std::uint32_t>(store.getInteger(Common::getKeyAppPreviousTime())), 2177452800u + 2 * 86400);
 }
 
 TEST_F(GameApplicationTest, BackgroundTellsTheSceneThenReportsSavesAndSchedulesTheReminder) {

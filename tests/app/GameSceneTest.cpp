@@ -16,6 +16,7 @@
 #include "engine/core/EventDispatcher.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 namespace {
@@ -134,6 +135,15 @@ TEST_F(GameSceneTest, TheTapStockRefillsTwentyEveryThirtySecondsAndDropsTheRest)
     EXPECT_EQ(data().gameRulesData.tapHairballNum, 100);  // the 5 s over were dropped
     run(0.2);
     EXPECT_EQ(data().gameRulesData.tapHairballNum, 120);
+}
+
+TEST_F(GameSceneTest, TheTapStockRefillsWithinRangeWhateverTheStockAndTheClock) {
+    // A stock at INT_MAX and a recovery start from the far past: no overflow.
+    data().gameRulesData.tapHairballNum = std::numeric_limits<int>::max();
+    data().gameRulesData.tapHairballRecoveryStartTime = -1e300;
+    startGame();
+    run(30.1);
+    EXPECT_EQ(data().gameRulesData.tapHairballNum, 200);
 }
 
 TEST_F(GameSceneTest, BackgroundStoresTheClocksAndTheHairballs) {

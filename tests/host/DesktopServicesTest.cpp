@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using host::DesktopServices;
@@ -90,6 +92,14 @@ TEST_F(DesktopServicesTest, RemindersFallDueOnTheClockWhileTheProcessLives) {
                              "all 1 reminder(s) cancelled"}) {
         EXPECT_NE(log.find(line), std::string::npos) << line;
     }
+}
+
+TEST_F(DesktopServicesTest, AReminderTextCannotForgeALineOfTheHostLog) {
+    auto services = make(true);
+    LocalNotification::schedule(3, 60, "Nap time\n0.000 reminder 7 shown", 1);
+    const std::string log = file("host.log");
+    EXPECT_NE(log.find("reminder 3 scheduled in 60 s: Nap time\\n0.000 reminder 7 shown\n"), std::string::npos) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
 }
 
 TEST_F(DesktopServicesTest, SharingOpensTheWebPageWithoutAShell) {

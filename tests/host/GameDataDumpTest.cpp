@@ -1,6 +1,7 @@
 #include "host/GameDataDump.h"
 
 #include "SaveInspector.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 #include "model/GameData.h"
@@ -12,7 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -31,13 +36,44 @@ TEST(GameDataDumpTest, ShowsTheGameInMemoryAsTheSaveToolShowsTheStore) {
     ASSERT_EQ(runSaveInspector({dir.file("settings.store")}, inspected, errors), kInspectorOk) << errors.str();
     EXPECT_EQ(engine::readTextFile(dir.file("dump.json")).value_or(""), inspected.str());
 
-    getGameData().foregroundTapCount = 13; // not saved: the dump still shows it
+    // Changed in memory, not yet saved: the dump shows it, the store does not.
+    // (The inspector reads the store's text and leaves the game's store open.)
+    getGameData().currentHoldProduction = 13;
     ASSERT_TRUE(host::dumpGameData(dir.file("dump.json")));
     EXPECT_NE(engine::readTextFile(dir.file("dump.json")).value_or(""), inspected.str());
+    EXPECT_EQ(store.filePath(), dir.file("settings.store"));
 
     EXPECT_FALSE(host::dumpGameData(dir.file("no/such/folder/dump.json")));
     store.reset();
     engine::Clock::useWall();
+}
+
+TEST(GameDataDumpTest, ADumpNeverReplacesALinkAFifoOrAFolder) {
+    testsupport::TempDir dir;
+    std::ofstream(dir.file("precious")) << "keep me";
+    std::filesystem::create_symlink(dir.file("precious"), dir.file("link.json"));
+    ASSERT_EQ(::mkfifo(dir.file("fifo.json").c_str(), 0644), 0);
+    std::filesystem::create_directory(dir.file("folder.json"));
+    for (const char* name : {"link.json", "fifo.json", "folder.json"}) {
+        testsupport::LogCapture log;
+        EXPECT_FALSE(host::dumpGameData(dir.file(name))) << name;
+        ASSERT_EQ(log.lines.size(), 1u) << name;
+        EXPECT_TRUE(log.contains(dir.file(name) + ": it exists and is not a regular file")) << log.lines[0];
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.json")));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.file("fifo.json")));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("folder.json")));
+    EXPECT_EQ(engine::readTextFile(dir.file("precious")), "keep me");
+    std::ofstream(dir.file("plain.json")) << "old";
+    EXPECT_TRUE(host::dumpGameData(dir.file("plain.json"))) << "a regular file is replaced";
+
+    // Nor is a link planted where the temporary file goes written through.
+    std::filesystem::create_symlink(dir.file("precious"), dir.file("next.json.tmp"));
+    {
+        testsupport::LogCapture log;
+        EXPECT_FALSE(host::dumpGameData(dir.file("next.json")));
+    }
+    EXPECT_EQ(engine::readTextFile(dir.file("precious")), "keep me");
 }
 
 } // namespace

@@ -3,8 +3,13 @@
 #   -DVELUNE=<exe> -DDATA=<data dir> -DSCRIPT=<file> -DWORK=<dir>
 #   -DEXPECT_EXIT=<n> [-DEXPECT_FILES=a|b] [-DEXPECT_ERROR=<text>]
 #   [-DEXPECT_FILE_TEXT=<file>|<text>]  (the file holds the text)
+#   [-DEMPTY_DATA=ON]  (run on an empty folder named data instead)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
+if(EMPTY_DATA)
+  set(DATA "${WORK}/empty/data")
+  file(MAKE_DIRECTORY "${DATA}")
+endif()
 execute_process(
   COMMAND "${VELUNE}" --headless --script "${SCRIPT}" --data-dir "${DATA}" --writable-dir save --seed 7
           --language en

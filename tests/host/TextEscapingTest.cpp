@@ -5,6 +5,12 @@
 
 namespace {
 
+TEST(TextEscapingTest, LogLinesKeepTextOnOneLine) {
+    EXPECT_EQ(host::escapeForLogLine("room\n1.000 reminder 9 shown"), "room\\n1.000 reminder 9 shown");
+    EXPECT_EQ(host::escapeForLogLine("a\rb\tc\\d\x01" "e\x7f"), "a\\rb\\tc\\\\d\\x01e\\x7F");
+    EXPECT_EQ(host::escapeForLogLine("ねこ cat"), "ねこ cat") << "text itself is kept as written";
+}
+
 TEST(TextEscapingTest, PercentEncodingKeepsOnlyUnreservedCharacters) {
     struct Case {
         const char* text;

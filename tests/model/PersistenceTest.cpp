@@ -254,7 +254,7 @@ TEST_F(Persistence, ANewGameStartsItsClocksNowAndMayAskForAReviewAgain) {
     EXPECT_EQ(rules.dreamTapHairballCount, 0);
     EXPECT_EQ(data().lastBackgroundTime, now);
     EXPECT_EQ(data().lastADBoostInducementTime, now);
-    EXPECT_EQ(data().recordData.startDate, static_cast<int>(kStartTime));
+    EXPECT_EQ(data().recordData.startDate, static_cast<std::uint32_t>(kStartTime));
     EXPECT_EQ(data().placementObjectIndex, (std::array<int, 12>{0, 0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
     EXPECT_FALSE(store().getBool(Common::getKeyIsDisableReviewDialog(), true));
 

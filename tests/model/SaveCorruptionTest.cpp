@@ -1,6 +1,7 @@
 // Damaged saves, thousands of them: bits flipped, bytes overwritten, cut
 // short or stretched. None may crash or trip the sanitizers; each one either
-// loads or starts a new game with its bytes kept for recovery.
+// loads (repaired, with its bytes kept, when it held values out of range)
+// or starts a new game with its bytes kept for recovery.
 
 #include "SaveTest.h"
 
@@ -70,6 +71,7 @@ TEST_F(SaveCorruption, EveryDamagedSaveLoadsOrIsKeptBesideANewGame) {
     testsupport::LogCapture quiet;
     std::mt19937 random(4242);
     int loaded = 0;
+    int repaired = 0;
     for (int n = 0; n < kDamagedBuffers; ++n) {
         const SaveBytes damaged = damage(v1, random);
         store().reset();
@@ -80,7 +82,14 @@ TEST_F(SaveCorruption, EveryDamagedSaveLoadsOrIsKeptBesideANewGame) {
         const auto kept = keptFiles();
         if (resetSaveCount() == 0) {
             ++loaded;
-            EXPECT_TRUE(kept.empty()) << n;
+            ASSERT_LE(kept.size(), 1u) << n;
+            if (!kept.empty()) {
+                ++repaired;
+                EXPECT_EQ(readBytes(kept[0]), damaged) << n;
+            }
+            EXPECT_TRUE(getCatData(0).isUnlock) << n;
+            EXPECT_TRUE(getCurrentCatData().isUnlock) << n;
+            EXPECT_GE(getCatData(0).level, 1) << n;
         } else {
             ASSERT_EQ(kept.size(), damaged.empty() ? 0u : 1u) << n;
             if (!kept.empty()) {
@@ -98,6 +107,7 @@ TEST_F(SaveCorruption, EveryDamagedSaveLoadsOrIsKeptBesideANewGame) {
     // Most damage lands in the data of a verified buffer; some loads, some not.
     EXPECT_GT(loaded, 0);
     EXPECT_LT(loaded, kDamagedBuffers);
+    EXPECT_GT(repaired, 0) << "some damage verifies but needs repair";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "model/SaveDataReader.h"
 
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -63,17 +64,64 @@ TEST_F(SaveTest, ZeroScalarsAreLeftOutWhileStructsListsAndZeroAmountsAreStored) 
     EXPECT_EQ(getSaveDataV2(buildSaveDataV2(data()))->placementObjectIndex()->size(), 12u);
 }
 
-TEST_F(SaveTest, StartDateIsStoredSignExtendedAndReadBackFromItsLow32Bits) {
-    data().recordData.startDate = -123456789;
-    EXPECT_EQ(getSaveDataV1(buildSaveDataV1(data()))->recordData()->startDate(), -123456789LL);
+TEST_F(SaveTest, StartDateReadsUnsignedFromItsLow32BitsUntil2106) {
+    constexpr std::uint32_t k2040 = 2208988800u;  // 2040-01-01, past the signed 32-bit range
+    data().recordData.startDate = k2040;
+    EXPECT_EQ(getSaveDataV1(buildSaveDataV1(data()))->recordData()->startDate(), 2208988800LL);
 
-    const SaveBytes wide = handBuiltV1("0.1.0", [](flatbuffers::FlatBufferBuilder& builder) {
-        const auto record = savedata::CreateRecordData(builder, 0, 0, 0, 0, 0, 0, (1LL << 32) + 5);
-        return [record](savedata::SaveDataBuilder& root) { root.add_recordData(record); };
-    });
-    copySaveDataV1(*getSaveDataV1(wide));
-    EXPECT_EQ(data().recordData.startDate, 5);
-    EXPECT_EQ(modeltest::text(data().recordData.tapCount), "0") << "an absent amount reads as 0";
+    const struct {
+        std::int64_t stored;
+        std::uint32_t read;
+    } cases[] = {
+        {(1LL << 32) + 5, 5},
+        {-2085978496LL, k2040},                   // 2040 as older builds wrote it, sign-extended
+        {4294967295LL, 4294967295u},              // 2106-02-07, the last date that holds
+        {1700000000LL, 1700000000u},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const SaveBytes wide = handBuiltV1("0.1.0", [&](flatbuffers::FlatBufferBuilder& builder) {
+            const auto record = savedata::CreateRecordData(builder, 0, 0, 0, 0, 0, 0, c.stored);
+            return [record](savedata::SaveDataBuilder& root) { root.add_recordData(record); };
+        });
+        copySaveDataV1(*getSaveDataV1(wide));
+        EXPECT_EQ(data().recordData.startDate, c.read);
+        EXPECT_EQ(modeltest::text(data().recordData.tapCount), "0") << "an absent amount reads as 0";
+    }
+}
+
+// A V1 buffer written byte by byte: the version text and a list of one cat
+// whose struct starts `shift` bytes past an 8-byte boundary. The verifier
+// accepts both; only the aligned one is a buffer the builder could write.
+SaveBytes oneCatAt(std::size_t shift) {
+    SaveBytes b(64 + shift, 0);
+    const auto put32 = [&](std::size_t at, std::uint32_t v) { std::memcpy(&b[at], &v, 4); };
+    const auto put16 = [&](std::size_t at, std::uint16_t v) { std::memcpy(&b[at], &v, 2); };
+    constexpr std::size_t vtable = 8, table = 16, text = 28;
+    put32(0, table);
+    std::memcpy(&b[4], "VASD", 4);
+    put16(vtable, 8);  // the vtable's size: two fields
+    put16(vtable + 2, 12);  // the table's size
+    put16(vtable + savedata::SaveData::VT_VERSION, 4);
+    put16(vtable + savedata::SaveData::VT_CATDATA, 8);
+    put32(table, table - vtable);
+    put32(table + 4, text - (table + 4));
+    put32(text, 5);
+    std::memcpy(&b[text + 4], "0.1.0", 5);
+    const std::size_t list = 40 + shift;  // its length; the struct follows at list + 4
+    put32(table + 8, static_cast<std::uint32_t>(list - (table + 8)));
+    put32(list, 1);
+    b[list + 4] = 1;  // isUnlock
+    put32(list + 8, 3);  // level
+    return b;
+}
+
+TEST_F(SaveTest, AListOfStructsOffItsAlignmentIsDamage) {
+    const SaveBytes aligned = oneCatAt(4);  // the struct at 48
+    ASSERT_EQ(checkSaveBufferV1(aligned), SaveBufferProblem::kNone);
+    copySaveDataV1(*getSaveDataV1(aligned));
+    EXPECT_EQ(data().catData[0].level, 3);
+    EXPECT_EQ(checkSaveBufferV1(oneCatAt(0)), SaveBufferProblem::kUnverifiable) << "the struct at 44";
 }
 
 TEST_F(SaveTest, OnlyTheExactVersionTextIsAccepted) {

@@ -1,5 +1,7 @@
 #include "SaveTest.h"
 
+#include <algorithm>
+
 namespace savetest {
 namespace {
 
@@ -22,7 +24,7 @@ void fillEverySavedField(GameData& data) {
     for (std::size_t i = 0; i < data.catData.size(); ++i) {
         auto& cat = data.catData[i];
         cat.isUnlock = i % 3 != 1;
-        cat.level = static_cast<int>(i * 37 % 301);
+        cat.level = std::max(static_cast<int>(i * 37 % 301), cat.isUnlock ? 1 : 0);  // an unlocked cat plays
         cat.lastSelectTime = modeltest::kStartTime - 1000.5 * static_cast<double>(i);
     }
     for (std::size_t i = 0; i < data.goodsData.size(); ++i) {
@@ -60,7 +62,7 @@ void fillEverySavedField(GameData& data) {
     record.bestHoldProduction = amount(largeAmount(303));
     record.tapPointPerOne = amount(largeAmount(305));
     record.autoPointPerOne = amount("1000000000");
-    record.startDate = -123456789;
+    record.startDate = 2208988800u;  // 2040, past the signed 32-bit range
     data.settingData = {false, true, false};
     data.currentCatIndex = 11;
     data.currentHoldProduction = amount(largeAmount(399));

@@ -74,6 +74,23 @@ TEST(CatAnimationParseTest, RatesBecomeRangesFromTheTopDownInFileOrder) {
     EXPECT_EQ(anims[1].name, "b");
 }
 
+TEST(CatAnimationParseTest, RatesPastTheIntRangeTakeNothingOrAllThatIsLeft) {
+    tinyxml2::XMLDocument doc;
+    ASSERT_EQ(doc.Parse(("<AnimInfoList>" +
+                         group(field("animInfoRate", "-2147483648"), anim("a", 0)) +
+                         group(field("animInfoRate", "2147483647"), "") +
+                         group(field("animInfoRate", "99999999999999"), "") +
+                         "</AnimInfoList>")
+                            .c_str()),
+              tinyxml2::XML_SUCCESS);
+    std::vector<CatAnimation::AnimInfo> list;
+    CatAnimation::parseAnimInfoList(list, doc.FirstChildElement());
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_GT(list[0].rangeLow, list[0].rangeHigh) << "takes nothing";
+    EXPECT_EQ(Range(list[1].rangeLow, list[1].rangeHigh), Range(1, 100)) << "takes all that is left";
+    EXPECT_GT(list[2].rangeLow, list[2].rangeHigh);
+}
+
 TEST(CatAnimationParseTest, MissingFileOrRootIsRefusedAndTheCatStandsStill) {
     CatAnimation cat;
     testsupport::LogCapture log;

@@ -67,6 +67,23 @@ TEST_F(RoomTest, CounterShowsTheBalanceWithCommasEveryFrame) {
     EXPECT_EQ(room->getCountText()->getString(), "1,234,567");
 }
 
+TEST_F(RoomTest, TheCounterIsRemadeOnlyWhenTheBalanceChanges) {
+    buildRoom();
+    const std::string large = "1" + std::string(300, '0');  // a balance of 301 digits
+    data().currentHoldProduction = amount(large);
+    frame();
+    const std::string shown = room->getCountText()->getString();
+    EXPECT_EQ(shown.size(), large.size() + 100);
+    EXPECT_EQ(shown.substr(0, 5), "1,000");
+
+    room->getCountText()->setString("marker");
+    frame();
+    EXPECT_EQ(room->getCountText()->getString(), "marker") << "an unchanged balance is not converted again";
+    data().currentHoldProduction = amount("1000");
+    frame();
+    EXPECT_EQ(room->getCountText()->getString(), "1,000");
+}
+
 TEST_F(RoomTest, JapaneseDigitsGetTighterKerning) {
     director().setLanguageOverride("ja");
     buildRoom();

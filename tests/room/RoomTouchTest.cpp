@@ -90,18 +90,22 @@ TEST_F(RoomTest, PressingTheCatShrinksItUntilTheFingerLiftsAndAStrokeMakesNoHair
     EXPECT_EQ(data().recordData.tapCount, InfInt(0));
 }
 
-TEST_F(RoomTest, ATapWhereTheBalloonWasDoesNothingWhileNoDreamWaits) {
+TEST_F(RoomTest, AHiddenBalloonTakesNoTouchAndTheFloorUnderItGathers) {
     saveLyingHairballs(1);
     buildRoom();
+    // Before the first dream the hidden balloon stands at the cat's dream
+    // point; the floor's bottom left, which its rectangle once covered
+    // from the room root's origin, gathers on down and on tap.
+    const engine::Vec2 bottomLeft{100, 200};
     Hairball& h = *pool().getHairballs()[0];
-    h.setPosition(kOnBalloon - engine::Vec2(10, 10));
-    down(kOnBalloon);
-    EXPECT_FLOAT_EQ(room->getDreamBalloon()->getScale(), 0.9f);
-    up(kOnBalloon);
-    EXPECT_FLOAT_EQ(room->getDreamBalloon()->getScale(), 1.0f);
-    EXPECT_EQ(h.state, Hairball::kHairballStateLying);
+    h.setPosition(bottomLeft);
+    down(bottomLeft);
+    EXPECT_FLOAT_EQ(room->getDreamBalloon()->getScale(), 1.0f) << "no pressed look on a hidden balloon";
+    EXPECT_EQ(h.state, Hairball::kHairballStateGathering);
+    up(bottomLeft);
     EXPECT_EQ(data().recordData.tapCount, InfInt(0));
     EXPECT_EQ(room->getDreamState(), MainRoomLayer::kDreamStateIdle);
+    EXPECT_FALSE(room->getDreamBalloonRect().containsPoint(bottomLeft)) << "it waits over the cat, not at the origin";
 }
 
 TEST_F(RoomTest, TouchingTheFloorGathersOnDownAndOnTap) {

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 namespace {
 
@@ -69,6 +70,18 @@ TEST_F(ParameterFile, ConvertsNumbersTheWayTheCLibraryDoes) {
     EXPECT_EQ(SimpleXmlParser::getFloat(f, "g", 0), 250.0f);
     EXPECT_EQ(SimpleXmlParser::getFloat(f, "h", 1), 0.0f);
     EXPECT_EQ(SimpleXmlParser::getFloat(f, "i", 0), static_cast<float>(-0.1234567));
+}
+
+TEST_F(ParameterFile, NumbersPastTheirTypesRangeStopAtItsBound) {
+    load(R"(<root><filter>
+<a>99999999999999</a><b>-99999999999999</b><f>1e308</f><g>-1e308</g><h>nan</h>
+</filter></root>)");
+    const auto* f = firstRecord();
+    EXPECT_EQ(SimpleXmlParser::getInt(f, "a", 1), std::numeric_limits<int>::max());
+    EXPECT_EQ(SimpleXmlParser::getInt(f, "b", 1), std::numeric_limits<int>::min());
+    EXPECT_EQ(SimpleXmlParser::getFloat(f, "f", 0), std::numeric_limits<float>::max());
+    EXPECT_EQ(SimpleXmlParser::getFloat(f, "g", 0), -std::numeric_limits<float>::max());
+    EXPECT_EQ(SimpleXmlParser::getFloat(f, "h", 2), 2.0f) << "not a number: the default";
 }
 
 TEST_F(ParameterFile, MissingOrMalformedFileGivesNoRecordsAndNoCrash) {

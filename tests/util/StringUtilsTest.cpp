@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using Items = std::vector<std::string>;
@@ -49,6 +51,14 @@ TEST(ToCommaValueStr, GroupsDigitsInThrees) {
         {"1000000000000000000000", "1,000,000,000,000,000,000,000"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(util::toCommaValueStr(text), expected) << text;
+
+    // A balance of 100,000 digits: a comma after every third from the right.
+    const std::string huge = "1" + std::string(99'999, '0');
+    const std::string shown = util::toCommaValueStr("-" + huge);
+    ASSERT_EQ(shown.size(), 1 + huge.size() + 33'333);
+    EXPECT_EQ(shown.substr(0, 6), "-1,000");
+    EXPECT_EQ(shown.substr(shown.size() - 8), ",000,000");
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), ','), 33'333);
 }
 
 TEST(GetElapsedDays, CountsUtcMidnights) {

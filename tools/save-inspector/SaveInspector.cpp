@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
-#include <unistd.h>
 
 namespace {
 
@@ -66,36 +65,26 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
 
 using StoredBuffers = std::vector<std::pair<std::string, std::optional<SaveBytes>>>;
 
-// Reads the two buffers from a private copy of the store: the store moves
-// a file it cannot read aside, and the player's file must stay where it is.
+// Reads the two buffers from the store's text, bound to no file: nothing is
+// copied, moved or written, so the player's file stays as it is and no
+// temporary file can be planted or followed.
 std::optional<StoredBuffers> readStore(const std::string& path, std::ostream& err) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
         err << "velune-save-inspector: no store file at " << path << "\n";
         return std::nullopt;
     }
-    const auto copyDir = std::filesystem::temp_directory_path(error) /
-                         ("velune-save-inspector-" + std::to_string(::getpid()));
-    const auto copy = copyDir / "store";
-    std::filesystem::create_directories(copyDir, error);
-    if (error || !std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing, error)) {
-        err << "velune-save-inspector: cannot read " << path << ": " << error.message() << "\n";
-        std::filesystem::remove_all(copyDir, error);
-        return std::nullopt;
-    }
-    auto& store = engine::SettingsStore::instance();
     engine::setLogSink([](engine::LogLevel, std::string_view) {});  // our own message follows
-    const bool readable = store.open(copy.string());
+    const auto text = engine::readTextFile(path);
     engine::setLogSink(nullptr);
-    StoredBuffers buffers;
-    for (const std::string& key : {Common::getKeySaveData(), Common::getKeySaveDataV2()}) {
-        buffers.emplace_back(key, store.hasKey(key) ? std::optional(store.getData(key)) : std::nullopt);
-    }
-    store.reset();
-    std::filesystem::remove_all(copyDir, error);
-    if (!readable) {
+    const auto store = text ? engine::SettingsStore::fromText(*text) : std::nullopt;
+    if (!store) {
         err << "velune-save-inspector: " << path << " is not a readable settings store\n";
         return std::nullopt;
+    }
+    StoredBuffers buffers;
+    for (const std::string& key : {Common::getKeySaveData(), Common::getKeySaveDataV2()}) {
+        buffers.emplace_back(key, store->hasKey(key) ? std::optional(store->getData(key)) : std::nullopt);
     }
     return buffers;
 }

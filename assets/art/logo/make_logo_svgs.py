@@ -30,12 +30,13 @@ CAT = 3
 LATIN_FONT = "'M PLUS 1'"
 
 # Per language: the name, its font, size and outline width (thinner where
-# the strokes of the glyphs lie close); the Latin name runs below names in
-# other scripts.
+# the strokes of the glyphs lie close), and the line below it: the Latin
+# name under names in other scripts, a few words about the game under the
+# English one, so that every card fills the same two lines.
 TITLES = {
-    "en": ("Velune", LATIN_FONT, 92, 7, False),
-    "ja": ("ヴェルーン", LATIN_FONT, 64, 6, True),
-    "zh-Hans": ("薇露恩", "'Noto Sans CJK SC'", 84, 4, True),
+    "en": ("Velune", LATIN_FONT, 88, 7, ("a room of cats", 34, 2)),
+    "ja": ("ヴェルーン", LATIN_FONT, 64, 6, ("Velune", 38, 4)),
+    "zh-Hans": ("薇露恩", "'Noto Sans CJK SC'", 84, 4, ("Velune", 38, 4)),
 }
 
 
@@ -58,7 +59,7 @@ def cat():
     return "".join(p.body for p in (tail, body, foot, head)) + faces["happy"].body + arm.body
 
 
-def title_picture(name, font, size, stroke, with_latin):
+def title_picture(name, font, size, stroke, subtitle):
     card = CREAM
     body = [
         # The card, with the wood border of the game's panels and one shade
@@ -76,11 +77,12 @@ def title_picture(name, font, size, stroke, with_latin):
     body.append(placed(hairball(fur, marks, 1, False), 206, 246, 0.9))
     body.append(placed(hairball(fur, marks, 3, False), 18, 236, 0.8))
     cx = 388
-    y = 170 if with_latin else 192
+    y = 170
     body.append(text(cx, y + 6, name, font, size, shade(card, 0.2)))
     body.append(text(cx, y, name, font, size, CORAL, outline(CORAL), stroke))
-    if with_latin:
-        body.append(text(cx, y + 60, "Velune", LATIN_FONT, 38, DARK_WOOD, weight=700, extra='letter-spacing="4"'))
+    words, words_size, spacing = subtitle
+    body.append(text(cx, y + 60, words, LATIN_FONT, words_size, DARK_WOOD, weight=700,
+                     extra=f'letter-spacing="{spacing}"'))
     return document(W, H, "\n".join(body))
 
 

@@ -1,4 +1,5 @@
 #include "engine/base/Base64.h"
+#include "engine/base/FileIO.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Plist.h"
 
@@ -9,6 +10,8 @@
 
 #include <filesystem>
 #include <fstream>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -43,6 +46,48 @@ TEST(FileUtils, SearchPathsAreTriedInOrderAndReplacedAsAWhole) {
     EXPECT_FALSE(files.getStringFromFile("text/only-a.txt"));
     EXPECT_TRUE(log.contains("text/only-a.txt"));
     files.setSearchPaths({});
+}
+
+TEST(FileIO, OnlyRegularFilesAreReadAndAnythingElseIsOneLineAndNothing) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directory(dir.file("a-directory"));
+    ASSERT_EQ(::mkfifo(dir.file("a-fifo").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.file("endless"));
+    std::ofstream(dir.file("plain")) << "text";
+    std::filesystem::create_symlink(dir.file("plain"), dir.file("link-to-plain"));
+    const struct {
+        const char* name;
+        const char* why;
+    } refused[] = {
+        {"a-directory", "not a regular file"},
+        {"a-fifo", "not a regular file"},
+        {"endless", "not a regular file"},
+        {"missing", "No such file"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        testsupport::LogCapture log;
+        EXPECT_FALSE(engine::readTextFile(dir.file(c.name)));
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_TRUE(log.contains(dir.file(c.name)));
+        EXPECT_TRUE(log.contains(c.why));
+    }
+    EXPECT_EQ(engine::readTextFile(dir.file("link-to-plain")), "text") << "a link to a regular file is read";
+}
+
+TEST(FileIO, UnusedNamesNeverReplaceAFile) {
+    testsupport::TempDir dir;
+    const std::string stem = dir.file("kept");
+    std::string error;
+    EXPECT_EQ(engine::writeToUnusedName(stem, ".bin", "one", error), stem + ".bin");
+    EXPECT_EQ(engine::writeToUnusedName(stem, ".bin", "two", error), stem + "-2.bin");
+    std::ofstream(dir.file("moving")) << "three";
+    EXPECT_EQ(engine::moveToUnusedName(dir.file("moving"), stem, ".bin", error), stem + "-3.bin");
+    EXPECT_EQ(engine::readTextFile(stem + ".bin"), "one");
+    EXPECT_EQ(engine::readTextFile(stem + "-2.bin"), "two");
+    EXPECT_EQ(engine::readTextFile(stem + "-3.bin"), "three");
+    EXPECT_TRUE(engine::moveToUnusedName(dir.file("absent"), stem, ".bin", error).empty());
+    EXPECT_FALSE(error.empty());
 }
 
 TEST(Plist, ReadsTextDictionariesAndNestedValues) {

@@ -6,8 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Clock.h"
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -152,6 +157,79 @@ TEST_F(SettingsStoreTest, ABatchWhoseWriteFailsLeavesThePreviousFileWhole) {
     ASSERT_TRUE(store().open(storeFile()));
     EXPECT_EQ(store().getInteger("first"), 1);
     EXPECT_EQ(store().getInteger("second"), 2);
+}
+
+} // namespace
+
+namespace {
+
+class DamagedSettingsStore : public SettingsStoreTest {};
+
+TEST_F(DamagedSettingsStore, ADirectoryOrAFifoInThePlaceOfTheStoreIsKeptAsideAndTheStoreWorks) {
+    const std::function<void(const std::string&)> plant[] = {
+        [](const std::string& path) { std::filesystem::create_directory(path); },
+        [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },  // would block an open
+        [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },  // reads without end
+    };
+    for (const auto& make : plant) {
+        make(storeFile());
+        testsupport::LogCapture log;
+        EXPECT_FALSE(store().open(storeFile()));
+        EXPECT_TRUE(log.contains("not a regular file")) << "one line says why";
+        EXPECT_TRUE(log.contains("kept aside"));
+        const std::string aside = store().keptAsidePath();
+        ASSERT_FALSE(aside.empty());
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(aside)));
+        EXPECT_TRUE(store().setInteger("balance", 5)) << "the store saves again";
+        ASSERT_TRUE(store().open(storeFile()));
+        EXPECT_EQ(store().getInteger("balance"), 5);
+        std::filesystem::remove(storeFile());
+        std::filesystem::remove(aside);
+    }
+}
+
+TEST_F(DamagedSettingsStore, AnUnreadableStoreThatCannotBeMovedIsLeftAndNothingIsSaved) {
+    // A file of the kernel's: readable, not a store, and never movable.
+    const std::string unmovable = "/proc/self/status";
+    testsupport::LogCapture log;
+    EXPECT_FALSE(store().open(unmovable));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.contains("could not be kept aside"));
+    EXPECT_TRUE(log.contains("nothing will be saved"));
+    EXPECT_TRUE(store().keptAsidePath().empty());
+    EXPECT_FALSE(store().setInteger("balance", 5)) << "a write would replace what could not be kept";
+    EXPECT_EQ(store().getInteger("balance"), 5) << "the value stays in memory";
+    EXPECT_TRUE(std::filesystem::exists(unmovable));
+}
+
+TEST_F(DamagedSettingsStore, TwoStoresKeptAsideInTheSameSecondBothStay) {
+    engine::Clock::useManual(1766444627.0);
+    std::vector<std::string> kept;
+    for (const char* content : {"first damage", "second damage", "third damage"}) {
+        testsupport::LogCapture log;
+        writeRaw(storeFile(), content);
+        EXPECT_FALSE(store().open(storeFile()));
+        kept.push_back(store().keptAsidePath());
+        EXPECT_EQ(engine::readTextFile(kept.back()).value_or(""), content);
+    }
+    engine::Clock::useWall();
+    EXPECT_EQ(kept[1], kept[0] + "-2");
+    EXPECT_EQ(kept[2], kept[0] + "-3");
+    EXPECT_EQ(engine::readTextFile(kept[0]).value_or(""), "first damage") << "never written over";
+}
+
+TEST_F(DamagedSettingsStore, ARepeatedKeyKeepsACopyAsideAndLoadsTheLastValueOfEachKey) {
+    const std::string content =
+        "velune-settings 1\nd\tVASD\tAQID\ni\tcount\t1\nd\tVASD\tBAUG\nend\t3\n";
+    writeRaw(storeFile(), content);
+    testsupport::LogCapture log;
+    EXPECT_TRUE(store().open(storeFile()));
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.contains("repeats a key"));
+    EXPECT_EQ(store().getData("VASD"), (SettingsStore::Bytes{4, 5, 6}));
+    EXPECT_EQ(store().getInteger("count"), 1);
+    ASSERT_FALSE(store().keptAsidePath().empty());
+    EXPECT_EQ(engine::readTextFile(store().keptAsidePath()).value_or(""), content) << "both values are kept";
 }
 
 } // namespace

@@ -53,6 +53,22 @@ protected:
     std::vector<std::string> log;
 };
 
+TEST_F(EventDispatcherTest, ATapBeforeTheFirstFrameIsDeliveredOnIt) {
+    director().reset();
+    scene = Scene::create();
+    RefPtr<Node> button = child(*scene, 0);
+    dispatcher().addEventListenerWithSceneGraphPriority(logging("button", true, true), button.get());
+    director().runWithScene(scene);
+    tap();  // a script's first line: the scene is asked for but not running yet
+    EXPECT_TRUE(log.empty()) << "held until the scene runs";
+    director().tick(0.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"button began", "button ended"}));
+
+    log.clear();
+    tap();
+    EXPECT_EQ(log, (std::vector<std::string>{"button began", "button ended"})) << "once running, touches go at once";
+}
+
 TEST_F(EventDispatcherTest, SceneGraphOrderIsTopDrawnFirstBetweenFixedPriorities) {
     RefPtr<Node> back = child(*scene, 0);
     RefPtr<Node> front = child(*scene, 0);      // same z, added later: drawn above

@@ -60,6 +60,12 @@ TEST(LayoutParserTest, MalformedFilesNameTheFileLineAndNode) {
         {"node root\ntimeline\n  track arm\n    key x opacity=1\n", "f.csb:4: node \"arm\": key needs a frame"},
         {"node root\ntimeline fps=0\n", "f.csb:2: timeline takes fps"},
         {"# nothing\n", "f.csb:2: no root node"},
+        // Numbers that would hang the player or overflow a conversion.
+        {"node root\ntimeline fps=inf\n", "f.csb:2: timeline takes fps=F (1 to 240)"},
+        {"node root\ntimeline fps=nan\n", "f.csb:2: timeline takes fps"},
+        {"node root\ntimeline fps=1e30\n", "f.csb:2: timeline takes fps"},
+        {"node root\ntimeline fps=241\n", "f.csb:2: timeline takes fps"},
+        {"node root\ntimeline\n  animation in 0 2147483647\n", "f.csb:3: animation NAME FIRST LAST"},
     };
     for (const Case& c : cases) {
         testsupport::LogCapture log;
@@ -67,6 +73,20 @@ TEST(LayoutParserTest, MalformedFilesNameTheFileLineAndNode) {
         ASSERT_EQ(log.lines.size(), 1u) << c.text;
         EXPECT_NE(log.lines[0].find(c.message), std::string::npos) << log.lines[0];
     }
+}
+
+TEST(LayoutParserTest, NestingIsBoundedWithOneLine) {
+    std::string deep = "node n0\n";
+    for (std::size_t depth = 1; depth <= 6000; ++depth) deep += std::string(depth, ' ') + "node n" + std::to_string(depth) + "\n";
+    testsupport::LogCapture log;
+    EXPECT_FALSE(engine::parseLayout(deep, "deep.csb"));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("deep.csb:65: node \"n64\": nodes nest deeper than 64 levels"), std::string::npos)
+        << log.lines[0];
+
+    std::string fits = "node n0\n";
+    for (std::size_t depth = 1; depth < engine::kMaxLayoutDepth; ++depth) fits += std::string(depth, ' ') + "node n\n";
+    EXPECT_TRUE(engine::parseLayout(fits, "fits.csb"));
 }
 
 } // namespace

@@ -124,6 +124,16 @@ TEST_F(LayoutReaderTest, BrokenLayoutsNameFileLineAndNode) {
         {"node root\ntimeline\n  track root\n    key 0 image=img/none.png\n", "broken.csb:4: node \"root\": missing image"},
         {"node root\ntimeline\n  track root\n    key 0 opacity=1 ease=wobbly\n", "unknown easing \"wobbly\""},
         {"node root\ntimeline\n  track root\n    key 0 skew=1\n", "broken.csb:4: node \"root\": no key property \"skew\""},
+        // Values that are numbers but no size, scale or outline anything can have.
+        {"node root\n  text t outline=100000\n", "node \"t\": outline=100000: expected a whole number from 0 to 32"},
+        {"node root\n  text t outline=2147483647\n", "node \"t\": outline=2147483647: expected a whole number"},
+        {"node root\n  text t fontSize=0\n", "node \"t\": fontSize=0: expected a whole number from 1 to 512"},
+        {"node root\n  panel p clip=true size=1e30,1e30\n", "node \"p\": size=1e30,1e30: expected x,y"},
+        {"node root\n  panel p size=-5,10\n", "node \"p\": size must not be negative"},
+        {"node root\n  node n scale=nan\n", "node \"n\": scale=nan: expected s or sx,sy"},
+        {"node root\n  node n rotation=inf\n", "node \"n\": rotation=inf: expected a number"},
+        {"node root\n  node n z=2147483647\n", "node \"n\": z=2147483647: expected a whole number"},
+        {"node root\ntimeline\n  track root\n    key 0 position=1e39,0\n", "broken.csb:4: node \"root\""},
     };
     for (const Case& c : cases) {
         LayoutReader::purgeCache();
@@ -134,6 +144,20 @@ TEST_F(LayoutReaderTest, BrokenLayoutsNameFileLineAndNode) {
         ASSERT_EQ(log.lines.size(), 1u) << c.text;
         EXPECT_NE(log.lines[0].find(c.message), std::string::npos) << log.lines[0];
     }
+}
+
+TEST_F(LayoutReaderTest, AnIncludeChainIsBoundedWithOneLine) {
+    // chain0 includes chain1 includes chain2 ... far past the bound.
+    for (int i = 0; i < 40; ++i) {
+        writeLayout("chain" + std::to_string(i) + ".csb",
+                    "node root\n  include next file=chain" + std::to_string(i + 1) + ".csb\n");
+    }
+    writeLayout("chain40.csb", "node end\n");
+    testsupport::LogCapture log;
+    EXPECT_FALSE(LayoutReader::createNode("chain0.csb"));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("more than 16 files deep"), std::string::npos) << log.lines[0];
+    EXPECT_TRUE(LayoutReader::createNode("chain30.csb")) << "ten files deep build";
 }
 
 // A text node is set up by several setters; its text is drawn into a picture

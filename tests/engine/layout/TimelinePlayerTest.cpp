@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -101,6 +102,26 @@ TEST(TimelinePlayerTest, ASingleFrameAnimationEndsAtOnce) {
     EXPECT_FALSE(player.isPlaying());
     player.resume();
     EXPECT_FALSE(player.isPlaying());
+}
+
+TEST(TimelinePlayerTest, AbsurdRatesAndHoursLongFramesStillEndQuickly) {
+    for (const float fps : {std::numeric_limits<float>::infinity(), 1e30f, std::numeric_limits<float>::quiet_NaN(),
+                            0.0f, -5.0f}) {
+        engine::TimelinePlayer player;
+        player.setFps(fps);
+        EXPECT_GE(player.fps(), engine::TimelinePlayer::kMinFps) << fps;
+        EXPECT_LE(player.fps(), engine::TimelinePlayer::kMaxFps) << fps;
+    }
+    engine::TimelinePlayer player;
+    player.setFps(240);
+    int shown = 0;
+    player.onFrame = [&](int) { ++shown; };
+    player.play(0, 9, true);
+    player.advance(10.0 * 365 * 86400);  // ten years in one frame
+    EXPECT_LE(shown, 1 + 3 * 10) << "whole passes are skipped, landing where they would";
+    const int frame = player.currentFrame();
+    player.advance(1.0 / 240);
+    EXPECT_EQ(player.currentFrame(), (frame + 1) % 10);
 }
 
 } // namespace

@@ -78,6 +78,11 @@ TEST_F(AtlasTest, BadAtlasesAreRefusedWithTheFileAndFrameNamed) {
         {"malformed rect", frameEntry("a.png", "{{2,4},{16}}"), "frame a.png"},
         {"outside texture", frameEntry("b.png", "{{60,0},{16,16}}"), "frame b.png: lies outside"},
         {"rotated outside", frameEntry("c.png", "{{0,0},{40,16}}", true), "frame c.png: lies outside"},
+        // Numbers whose int conversion or sum would be undefined.
+        {"near INT_MAX", frameEntry("d.png", "{{2147483600,0},{100,16}}"), "frame d.png: \"frame\" must be"},
+        {"negative size", frameEntry("e.png", "{{10,0},{-20,16}}"), "frame e.png: \"frame\" must be"},
+        {"NaN size", frameEntry("f.png", "{{0,0},{nan,16}}"), "frame f.png: \"frame\" must be"},
+        {"infinite x", frameEntry("g.png", "{{inf,0},{4,4}}"), "frame g.png: \"frame\" must be"},
     };
     for (const Case& c : cases) {
         writeAtlas(c.frames);

@@ -12,8 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <unistd.h>
 
 namespace {
 
@@ -184,6 +187,20 @@ TEST_F(SaveInspector, RejectsBadArgumentsAndStoresWithoutTouchingThem) {
     }
     EXPECT_EQ(engine::readTextFile(garbage), "not a settings store\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 1) << "nothing kept aside";
+}
+
+TEST_F(SaveInspector, NoCopyIsWrittenSoALinkPlantedWhereOneWentIsNeverFollowed) {
+    const std::string store = writeStore({{"VASD", smallSaveV1()}});
+    // A private copy once went to a folder named by the process id: a link
+    // planted there would have been written through.
+    const auto planted = std::filesystem::temp_directory_path() / ("velune-save-inspector-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(planted);
+    std::ofstream(dir_.file("victim")) << "keep me";
+    std::filesystem::create_symlink(dir_.file("victim"), planted / "store");
+    EXPECT_EQ(run({store}), kInspectorOk) << err();
+    EXPECT_EQ(engine::readTextFile(dir_.file("victim")), "keep me");
+    EXPECT_TRUE(std::filesystem::is_symlink(planted / "store"));
+    std::filesystem::remove_all(planted);
 }
 
 TEST_F(SaveInspector, ProgramShowsHelpAndExitsWithTheCodeOfTheRun) {
