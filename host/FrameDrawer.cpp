@@ -30,9 +30,19 @@ void quad(engine::Renderer& renderer, engine::Texture* texture, engine::Vec2 bot
 
 } // namespace
 
-void FrameDrawer::drawFrame(engine::Renderer& renderer, bool present) {
+void FrameDrawer::drawContent(engine::Renderer& renderer) {
     engine::SceneDrawer::drawRunningScene(renderer, kClear);
     drawOverlays(renderer);
+}
+
+std::uint64_t FrameDrawer::fingerprint(engine::Renderer& renderer) {
+    renderer.beginFingerprint();
+    drawContent(renderer);
+    return renderer.endFingerprint();
+}
+
+void FrameDrawer::drawFrame(engine::Renderer& renderer, bool present) {
+    drawContent(renderer);
     if (present) {
         renderer.endFrame();
     } else {

@@ -7,6 +7,7 @@
 
 #include "engine/render/Renderer.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,10 +24,13 @@ public:
 
     // Builds the frame; `present` shows it in a window.
     void drawFrame(engine::Renderer& renderer, bool present);
+    // What drawFrame would show, as a fingerprint: equal ones, equal pictures.
+    std::uint64_t fingerprint(engine::Renderer& renderer);
     // The frame as it stands now, written to `path`; false after one log line.
     bool saveScreenshot(engine::Renderer& renderer, const std::string& path);
 
 private:
+    void drawContent(engine::Renderer& renderer);
     void drawOverlays(engine::Renderer& renderer);
     void drawBox(engine::Renderer& renderer, const PixelRect& rect, engine::Color4B fill, const std::string& label);
     void drawText(engine::Renderer& renderer, const std::string& text, float centreX, float centreY, int size);

@@ -1,5 +1,6 @@
 #include "host/WindowHost.h"
 
+#include "host/FramePacer.h"
 #include "host/WindowEventRouter.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -18,7 +19,6 @@
 namespace host {
 namespace {
 
-constexpr double kFrameInterval = 1.0 / 60.0;
 // A frame after a long stall (a debugger, a suspended laptop) counts as this.
 constexpr double kLongestFrame = 0.25;
 
@@ -84,16 +84,13 @@ public:
                 last = seconds();
                 continue;
             }
-            pollEvents();
+            waitForNextFrame(last);
             if (router_.quitRequested() || isIdle()) continue;
             const double frameStart = seconds();
             const double dt = std::min(frameStart - last, kLongestFrame);
             last = frameStart;
             session_.frame(static_cast<float>(dt));
-            drawer_.drawFrame(renderer_, true);
-            // Vsync paces most displays; this caps faster ones (and no vsync) at 60.
-            const double spare = kFrameInterval - (seconds() - frameStart);
-            if (spare > 0.001) SDL_Delay(static_cast<Uint32>(spare * 1000.0));
+            if (pacer_.shouldPresent(drawer_.fingerprint(renderer_))) drawer_.drawFrame(renderer_, true);
         }
     }
 
@@ -101,6 +98,7 @@ private:
     bool isIdle() const { return router_.isMinimised() || session_.isInBackground() || !session_.isAnimating(); }
 
     void handle(const SDL_Event& event) {
+        pacer_.observe(event, seconds());
         router_.handle(event);
         if (router_.takeResized()) {
             updateSizes();
@@ -113,6 +111,18 @@ private:
     void pollEvents() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) handle(event);
+    }
+
+    // Events until the pacer's next game frame is due; input wakes it early
+    // only to be handled, the frame still comes on time.
+    void waitForNextFrame(double lastFrameStart) {
+        pollEvents();
+        for (;;) {
+            const double wait = pacer_.secondsUntilNextFrame(seconds(), lastFrameStart);
+            if (wait < 0.001 || router_.quitRequested() || isIdle()) return;
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait * 1000.0))) != 0) handle(event);
+        }
     }
 
     void sleepUntilSomethingHappens() {
@@ -131,6 +141,7 @@ private:
     SDL_Window* window_;
     engine::Renderer& renderer_;
     WindowEventRouter router_;
+    FramePacer pacer_;
 };
 
 } // namespace

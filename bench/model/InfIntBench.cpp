@@ -53,9 +53,10 @@ struct InfIntLib {
     using Value = InfInt;
     static constexpr const char* kName = "InfInt";
     static void set(Value& v, const std::string& text) { v.fromString(text); }
-    static void add(Value& r, const Value& a, const Value& b) { r = a + b; }
+    // Straight into the destination, as GMP writes its results.
+    static void add(Value& r, const Value& a, const Value& b) { InfInt::sumInto(r, a, b); }
     static void subtract(Value& r, const Value& a, const Value& b) { r = a - b; }
-    static void multiplyInt(Value& r, const Value& a, int n) { r = a * n; }
+    static void multiplyInt(Value& r, const Value& a, int n) { InfInt::productInto(r, a, n); }
     static void multiply(Value& r, const Value& a, const Value& b) { r = a * b; }
     static void divide(Value& r, const Value& a, const Value& b) { r = a / b; }
     static bool less(const Value& a, const Value& b) { return a < b; }

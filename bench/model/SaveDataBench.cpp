@@ -62,7 +62,7 @@ void BM_SaveGameData(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveGameData)->Unit(benchmark::kMicrosecond);
 
-// Into a store file: each of the two buffers rewrites and syncs the file.
+// Into a store file: both buffers in one rewrite and sync of the file.
 void BM_SaveGameDataToFile(benchmark::State& state) {
     const auto path = std::filesystem::temp_directory_path() / "velune-save-bench.store";
     auto& store = engine::SettingsStore::instance();

@@ -14,6 +14,7 @@
 #include "engine/base/FileIO.h"
 #include "engine/base/FileUtils.h"
 #include "engine/layout/LayoutReader.h"
+#include "engine/render/GlyphCache.h"
 #include "engine/render/Label.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneDrawer.h"
@@ -135,6 +136,26 @@ void BM_Frame256AtlasSprites(benchmark::State& state) { drawFrames(state, kSprit
 void BM_Frame256SpritesTwoTextures(benchmark::State& state) { drawFrames(state, kSprites, true); }
 void BM_FrameBackgroundAndLabelOnly(benchmark::State& state) { drawFrames(state, 0, false); }
 
+// The balance counter changing: the label given a new amount and drawn into
+// a frame of its own size, glyphs from the glyph cache; its peer empties the
+// cache before every change, as when every change rasterised its whole text.
+void counterChanges(benchmark::State& state, bool forgetGlyphs) {
+    auto renderer = engine::Renderer::createHeadless(400, 80);
+    auto label = engine::Label::create("0", kFont, 48);
+    label->setPosition(200, 40);
+    long long amount = 1'234'567'890;
+    for (auto _ : state) {
+        if (forgetGlyphs) engine::GlyphCache::instance().removeAll();
+        label->setString(std::to_string(amount++) + " けだま");
+        renderer->beginFrame();
+        engine::SceneDrawer::drawTree(*label, *renderer);
+        renderer->endFrame();
+    }
+}
+
+void BM_CounterChange(benchmark::State& state) { counterChanges(state, false); }
+void BM_CounterChangeRasterisingEveryGlyph(benchmark::State& state) { counterChanges(state, true); }
+
 // A room-sized layout: 4 backgrounds, 11 windows, 36 goods spots, the cat
 // with its parts and a timeline of 15 animations.
 std::string largestLayout() {
@@ -216,6 +237,8 @@ void BM_LoadLargestContentLayout(benchmark::State& state) {
 BENCHMARK(BM_Frame256AtlasSprites)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame256SpritesTwoTextures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameBackgroundAndLabelOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CounterChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CounterChangeRasterisingEveryGlyph)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadLargestLayout)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildLargestLayoutFromCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadLargestContentLayout)->Unit(benchmark::kMillisecond);

@@ -135,6 +135,18 @@ void EventDispatcher::sweep() {
 
 // [SECTION] Order
 
+const DrawOrder& EventDispatcher::drawOrder() const {
+    const Scene* scene = Director::instance().getRunningScene();
+    if (!drawOrderKnown_ || drawOrderRevision_ != Node::graphRevision() || drawOrderScene_ != scene) {
+        drawOrder_.clear();
+        if (scene != nullptr) numberInDrawOrder(*scene, drawOrder_);
+        drawOrderRevision_ = Node::graphRevision();
+        drawOrderScene_ = scene;
+        drawOrderKnown_ = true;
+    }
+    return drawOrder_;
+}
+
 std::vector<RefPtr<EventListener>> EventDispatcher::listenersFor(const Event& event) const {
     std::vector<RefPtr<EventListener>> result;
     bool anySceneGraph = false;
@@ -143,10 +155,8 @@ std::vector<RefPtr<EventListener>> EventDispatcher::listenersFor(const Event& ev
         result.push_back(l);
         anySceneGraph = anySceneGraph || l->node_ != nullptr;
     }
-    DrawOrder drawOrder;
-    if (anySceneGraph) {
-        if (const Scene* scene = Director::instance().getRunningScene()) numberInDrawOrder(*scene, drawOrder);
-    }
+    static const DrawOrder kNone;
+    const DrawOrder& drawOrder = anySceneGraph ? this->drawOrder() : kNone;
     // Negative fixed priorities, then the scene graph from the top, then
     // positive fixed priorities.
     const auto rank = [&drawOrder](const EventListener& l) -> std::pair<int, long long> {

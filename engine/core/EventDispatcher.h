@@ -13,8 +13,10 @@
 #include "engine/core/EventListener.h"
 #include "engine/core/RefPtr.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -56,10 +58,17 @@ private:
     void dispatchTouchEvent(EventTouch& event);
     void dispatchToCustomListeners(EventCustom& event);
     void sweep();
+    // The running scene's nodes numbered in drawing order, worked out again
+    // only after the scene graph changed (Node::graphRevision).
+    const std::unordered_map<const Node*, int>& drawOrder() const;
 
     std::vector<RefPtr<EventListener>> listeners_;
     std::vector<RefPtr<EventListener>> pendingAdditions_;
     int dispatchDepth_ = 0;
+    mutable std::unordered_map<const Node*, int> drawOrder_;
+    mutable std::uint64_t drawOrderRevision_ = 0;
+    mutable const Node* drawOrderScene_ = nullptr;
+    mutable bool drawOrderKnown_ = false;
 };
 
 } // namespace engine

@@ -108,6 +108,15 @@ Color3B Node::getDisplayedColor() const {
 
 // [SECTION] Children
 
+namespace {
+std::uint64_t& revision() {
+    static std::uint64_t value = 0;
+    return value;
+}
+} // namespace
+
+std::uint64_t Node::graphRevision() { return revision(); }
+
 void Node::setLocalZOrder(int z) {
     // Setting the same z-order again keeps the node's place, so that code
     // that refreshes z-orders every frame does not shuffle equal siblings.
@@ -115,6 +124,7 @@ void Node::setLocalZOrder(int z) {
     localZOrder_ = z;
     orderOfArrival_ = nextOrderOfArrival();
     if (parent_) parent_->childrenSorted_ = false;
+    ++revision();
 }
 
 void Node::addChild(const RefPtr<Node>& child) { addChild(child, child ? child->localZOrder_ : 0); }
@@ -151,6 +161,7 @@ void Node::insertChild(const RefPtr<Node>& child, int localZOrder) {
     child->orderOfArrival_ = nextOrderOfArrival();
     children_.push_back(child);
     childrenSorted_ = false;
+    ++revision();
     if (running_) {
         child->onEnter();
         if (transitionFinished_) child->onEnterTransitionDidFinish();
@@ -185,6 +196,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     if (it == children_.end()) return;
     child->parent_ = nullptr;
     children_.erase(it);
+    ++revision();
 }
 
 void Node::sortChildren() const {

@@ -135,6 +135,10 @@ public:
     void removeFromParentAndCleanup(bool cleanup);
 
     Node* getParent() const { return parent_; }
+    // Counts every change of any node's children or their order (added,
+    // removed, a new z-order): what was worked out from the drawing order
+    // stays valid while it stands still.
+    static std::uint64_t graphRevision();
     // In drawing order.
     const std::vector<RefPtr<Node>>& getChildren() const;
     std::size_t getChildrenCount() const { return children_.size(); }

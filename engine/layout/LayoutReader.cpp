@@ -5,6 +5,8 @@
 #include "engine/layout/LayoutBuilder.h"
 #include "engine/layout/LayoutParser.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -52,6 +54,43 @@ RefPtr<ActionTimeline> LayoutReader::createTimeline(const std::string& fileName)
         return {};
     }
     return ActionTimeline::create(*doc->timeline, fileName);
+}
+
+namespace {
+
+void addOnce(std::vector<std::string>& list, const std::string& item) {
+    if (!item.empty() && std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+
+// The keys of the builder's node kinds that name picture files.
+void collect(const LayoutNodeDesc& node, LayoutContent& content, std::vector<std::string>& includes) {
+    for (const LayoutProperty& p : node.properties) {
+        if (p.key == "image" || p.key == "normal" || p.key == "pressed" || p.key == "disabled") {
+            addOnce(content.images, p.value);
+        } else if (p.key == "atlas") {
+            addOnce(content.atlases, p.value);
+        } else if (p.key == "file" && node.kind == "include") {
+            includes.push_back(p.value);
+        }
+    }
+    for (const LayoutNodeDesc& child : node.children) collect(child, content, includes);
+}
+
+} // namespace
+
+LayoutContent LayoutReader::contentOf(const std::string& fileName) {
+    LayoutContent content;
+    std::vector<std::string> pending{fileName};
+    while (!pending.empty()) {
+        const std::string file = pending.back();
+        pending.pop_back();
+        if (std::find(content.layouts.begin(), content.layouts.end(), file) != content.layouts.end()) continue;
+        const auto doc = document(file);
+        if (!doc) continue;
+        content.layouts.push_back(file);
+        collect(doc->root, content, pending);
+    }
+    return content;
 }
 
 void LayoutReader::purgeCache() { cache().clear(); }

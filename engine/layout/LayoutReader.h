@@ -11,14 +11,27 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
+
+// What building a layout would read: its own file and those it includes,
+// the picture files and the atlases its nodes name.
+struct LayoutContent {
+    std::vector<std::string> layouts;
+    std::vector<std::string> images;
+    std::vector<std::string> atlases;
+};
 
 class LayoutReader {
 public:
     static RefPtr<Node> createNode(const std::string& fileName);
     // Null when the file has no timeline (logged) or is bad.
     static RefPtr<ActionTimeline> createTimeline(const std::string& fileName);
+
+    // Reads (and keeps) the file and what it includes; the pictures are
+    // only named, not loaded. Files that do not read are left out (logged).
+    static LayoutContent contentOf(const std::string& fileName);
 
     // Forgets the files read (after content changed on disk).
     static void purgeCache();

@@ -2,6 +2,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/render/GlyphCache.h"
 
 #include <SDL_ttf.h>
 
@@ -81,6 +82,7 @@ FontChain FontCache::chain(const std::string& fontName, int size, int outline) {
 }
 
 void FontCache::removeAll() {
+    GlyphCache::instance().removeAll();
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
     fonts_.clear();
     failed_.clear();

@@ -2,6 +2,7 @@
 
 #include "engine/base/FileIO.h"
 #include "engine/base/Log.h"
+#include "engine/render/SoftwarePictureCache.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
@@ -18,14 +19,47 @@ Renderer*& currentRenderer() {
     static Renderer* renderer = nullptr;
     return renderer;
 }
+
+// The OpenGL renderer's name for the current context, "" when not OpenGL.
+std::string glRendererName() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    if (SDL_GL_GetCurrentContext() == nullptr) return "";
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (getString == nullptr) return "";
+    const unsigned char* name = getString(kGlRenderer);
+    return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool rasterisesOnTheProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr) return false;
+    const std::string driver = info.name;
+    if (driver != "opengl" && driver != "opengles2" && driver != "opengles") return false;
+    const std::string name = glRendererName();
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+        if (name.find(software) != std::string::npos) return true;
+    }
+    return false;
+}
+
+RenderShortcuts& activeShortcuts() {
+    static RenderShortcuts shortcuts;
+    return shortcuts;
+}
 } // namespace
+
+void Renderer::setShortcuts(RenderShortcuts shortcuts) { activeShortcuts() = shortcuts; }
+
+const RenderShortcuts& Renderer::shortcuts() { return activeShortcuts(); }
 
 std::unique_ptr<Renderer> Renderer::createHeadless(int pixelWidth, int pixelHeight) {
     if (pixelWidth <= 0 || pixelHeight <= 0) {
         logError("headless renderer: size must be positive");
         return nullptr;
     }
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    const Uint32 format = shortcuts().fastTargetFormat ? Texture::kPixelFormat : Uint32{SDL_PIXELFORMAT_RGBA32};
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, format);
     if (target == nullptr) {
         logError(std::string("headless renderer: no surface: ") + SDL_GetError());
         return nullptr;
@@ -41,6 +75,16 @@ std::unique_ptr<Renderer> Renderer::createHeadless(int pixelWidth, int pixelHeig
 
 std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (renderer != nullptr && rasterisesOnTheProcessor(renderer)) {
+        // OpenGL emulated on the processor (Mesa's llvmpipe under Xvfb or
+        // without a GPU driver) costs far more than SDL's own software
+        // renderer with the shortcuts above.
+        logInfo(std::string("window renderer: no GPU (") + glRendererName() + "), drawing in software");
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+        // Else SDL would show the software frame through that same OpenGL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (renderer == nullptr) {
         logError(std::string("window renderer: ") + SDL_GetError());
@@ -53,11 +97,17 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(rend
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_GetRendererOutputSize(renderer_, &pixelWidth_, &pixelHeight_);
     viewport_ = ViewportMapping::showAll(pixelSize(), pixelSize());
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+        (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0) {
+        pictures_ = std::make_unique<SoftwarePictureCache>(renderer_);
+    }
     currentRenderer() = this;
 }
 
 Renderer::~Renderer() {
     if (currentRenderer() == this) currentRenderer() = nullptr;
+    pictures_.reset();
     Texture::releaseAllFor(renderer_);
     SDL_DestroyRenderer(renderer_);
     if (target_ != nullptr) SDL_FreeSurface(target_);
@@ -68,6 +118,12 @@ Renderer* Renderer::current() { return currentRenderer(); }
 void Renderer::makeCurrent(Renderer* renderer) { currentRenderer() = renderer; }
 
 void Renderer::pushClip(const Rect& designRect) {
+    if (fingerprinting_) {
+        const float corners[4] = {designRect.getMinX(), designRect.getMinY(), designRect.getMaxX(),
+                                  designRect.getMaxY()};
+        hash(corners, sizeof corners);
+        return;
+    }
     flush();
     const Vec2 topLeft = viewport_.designToWindow({designRect.getMinX(), designRect.getMaxY()});
     const Vec2 bottomRight = viewport_.designToWindow({designRect.getMaxX(), designRect.getMinY()});
@@ -90,6 +146,10 @@ void Renderer::pushClip(const Rect& designRect) {
 }
 
 void Renderer::popClip() {
+    if (fingerprinting_) {
+        hash("pop", 3);
+        return;
+    }
     flush();
     if (!clips_.empty()) clips_.pop_back();
     applyClip();
@@ -118,24 +178,67 @@ void Renderer::refreshOutputSize() {
 }
 
 void Renderer::beginFrame(Color4B clearColor) {
+    if (fingerprinting_) {
+        hash(&clearColor, sizeof clearColor);
+        return;
+    }
     batchVertices_.clear();
     batchIndices_.clear();
     batchTexture_ = nullptr;
     drawCalls_ = 0;
     clips_.clear();
     applyClip();
-    SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    clearColor_ = clearColor;
+    clearPending_ = true;
+    if (pictures_) pictures_->nextFrame();
+}
+
+// The clear waits for the first drawing: a first picture that covers the
+// whole frame opaquely leaves nothing of it to see.
+void Renderer::clearUnlessCovered(const SDL_Vertex* vertices, int vertexCount, bool opaque) {
+    clearPending_ = false;
+    if (shortcuts().skipCoveredClear && opaque && vertexCount == 4 && clips_.empty()) {
+        float minX = vertices[0].position.x, maxX = minX, minY = vertices[0].position.y, maxY = minY;
+        for (int i = 1; i < 4; ++i) {
+            minX = std::min(minX, vertices[i].position.x);
+            maxX = std::max(maxX, vertices[i].position.x);
+            minY = std::min(minY, vertices[i].position.y);
+            maxY = std::max(maxY, vertices[i].position.y);
+        }
+        bool upright = true;
+        for (int i = 0; i < 4; ++i) {
+            const auto& p = vertices[i].position;
+            upright = upright && (p.x == minX || p.x == maxX) && (p.y == minY || p.y == maxY);
+        }
+        if (upright && minX <= 0 && minY <= 0 && maxX >= static_cast<float>(pixelWidth_) &&
+            maxY >= static_cast<float>(pixelHeight_)) {
+            return;
+        }
+    }
+    SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
     SDL_RenderClear(renderer_);
 }
 
 void Renderer::drawTriangles(Texture* texture, const DrawVertex* vertices, int vertexCount, const int* indices,
                              int indexCount) {
     if (vertexCount <= 0 || indexCount <= 0) return;
-    if (texture != batchTexture_) flush();
-    batchTexture_ = texture;
-    const int base = static_cast<int>(batchVertices_.size());
+    if (fingerprinting_) {
+        const std::uint64_t serial = texture != nullptr ? texture->serial() : 0;
+        hash(&serial, sizeof serial);
+        for (int i = 0; i < vertexCount; ++i) {
+            const DrawVertex& v = vertices[i];
+            const float values[4] = {v.x, v.y, v.u, v.v};
+            hash(values, sizeof values);
+            hash(&v.color, sizeof v.color);
+        }
+        hash(indices, sizeof(int) * static_cast<std::size_t>(indexCount));
+        return;
+    }
+    pixelVertices_.clear();
+    bool opaque = texture == nullptr || texture->isOpaque();
     for (int i = 0; i < vertexCount; ++i) {
         const DrawVertex& v = vertices[i];
+        opaque = opaque && v.color.a == 255;
         SDL_Vertex out;
         const Vec2 pixel = viewport_.designToWindow({v.x, v.y});
         out.position.x = pixel.x;
@@ -143,9 +246,35 @@ void Renderer::drawTriangles(Texture* texture, const DrawVertex* vertices, int v
         out.color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
         out.tex_coord.x = v.u;
         out.tex_coord.y = v.v;
+        pixelVertices_.push_back(out);
+    }
+    if (clearPending_) clearUnlessCovered(pixelVertices_.data(), vertexCount, opaque);
+    if (drawCachedPicture(texture, indices, indexCount)) return;
+    // A new texture ends the batch; before the first drawing there is none
+    // to end (and the clear still waits).
+    if (texture != batchTexture_ && !batchVertices_.empty()) flush();
+    if (batchVertices_.empty()) batchOpaque_ = true;
+    batchTexture_ = texture;
+    const int base = static_cast<int>(batchVertices_.size());
+    for (const SDL_Vertex& out : pixelVertices_) {
+        batchOpaque_ = batchOpaque_ && out.color.a == 255;
         batchVertices_.push_back(out);
     }
     for (int i = 0; i < indexCount; ++i) batchIndices_.push_back(base + indices[i]);
+}
+
+bool Renderer::drawCachedPicture(Texture* texture, const int* indices, int indexCount) {
+    if (!pictures_ || texture == nullptr || !shortcuts().scaledPictureCache || !clips_.empty()) return false;
+    SDL_Texture* source = texture->sdlTexture(renderer_);
+    const int vertexCount = static_cast<int>(pixelVertices_.size());
+    if (!SoftwarePictureCache::accepts(source, pixelVertices_.data(), vertexCount, pixelWidth_, pixelHeight_)) {
+        return false;
+    }
+    flush();
+    const bool drawn = pictures_->draw(source, texture->serial(), pixelVertices_.data(), vertexCount, indices,
+                                       indexCount, pixelWidth_, pixelHeight_);
+    if (drawn) ++drawCalls_;
+    return drawn;
 }
 
 void Renderer::drawQuad(Texture* texture, const DrawVertex (&corners)[4]) {
@@ -186,8 +315,16 @@ void Renderer::fillRect(const AffineTransform& world, Size size, Color4B colour)
 }
 
 void Renderer::flush() {
+    if (clearPending_ && !fingerprinting_) clearUnlessCovered(nullptr, 0, false);
     if (batchVertices_.empty()) return;
     SDL_Texture* sdlTexture = batchTexture_ != nullptr ? batchTexture_->sdlTexture(renderer_) : nullptr;
+    // Fully opaque pixels blend to themselves; copying them is the same
+    // picture at a fraction of the cost.
+    const bool opaque = shortcuts().opaqueWithoutBlending && batchOpaque_ &&
+                        (batchTexture_ == nullptr || batchTexture_->isOpaque());
+    const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (sdlTexture != nullptr) SDL_SetTextureBlendMode(sdlTexture, mode);
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
     if (batchTexture_ == nullptr || sdlTexture != nullptr) {
         SDL_RenderGeometry(renderer_, sdlTexture, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
                            batchIndices_.data(), static_cast<int>(batchIndices_.size()));
@@ -201,6 +338,26 @@ void Renderer::endFrame() {
     flush();
     drawCallsLastFrame_ = drawCalls_;
     if (target_ == nullptr) SDL_RenderPresent(renderer_);
+}
+
+std::size_t Renderer::cachedPictures() const { return pictures_ ? pictures_->size() : 0; }
+
+std::size_t Renderer::cachedPictureBytes() const { return pictures_ ? pictures_->bytes() : 0; }
+
+void Renderer::beginFingerprint() {
+    flush();
+    fingerprinting_ = true;
+    fingerprint_ = 14695981039346656037ull;  // FNV-1a
+}
+
+std::uint64_t Renderer::endFingerprint() {
+    fingerprinting_ = false;
+    return fingerprint_;
+}
+
+void Renderer::hash(const void* data, std::size_t bytes) {
+    const auto* byte = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < bytes; ++i) fingerprint_ = (fingerprint_ ^ byte[i]) * 1099511628211ull;
 }
 
 SDL_Surface* Renderer::readPixels() {

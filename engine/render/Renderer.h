@@ -12,6 +12,8 @@
 #include "engine/base/Geometry.h"
 #include "engine/core/ViewportMapping.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 
 namespace engine {
 
+class SoftwarePictureCache;
 class Texture;
 
 struct DrawVertex {
@@ -28,8 +31,22 @@ struct DrawVertex {
     float u = 0, v = 0;  // texture coordinates 0..1, top-left origin
 };
 
+// Shortcuts of the drawing path, each drawing the very same pixels as the
+// plain path, only faster in SDL's software renderer (a window with no GPU,
+// headless frames). All on by default; tests and benchmarks turn them off to
+// compare against the plain path.
+struct RenderShortcuts {
+    bool fastTargetFormat = true;       // headless frames in the textures' format
+    bool opaqueWithoutBlending = true;  // opaque pictures and fills copied, not blended
+    bool skipCoveredClear = true;       // no clear under an opaque full-frame first picture
+    bool scaledPictureCache = true;     // pictures scaled once per whole-pixel size (ScaledPictureCache)
+};
+
 class Renderer {
 public:
+    static void setShortcuts(RenderShortcuts shortcuts);
+    static const RenderShortcuts& shortcuts();
+
     static std::unique_ptr<Renderer> createHeadless(int pixelWidth, int pixelHeight);
     static std::unique_ptr<Renderer> createForWindow(SDL_Window* window);
     ~Renderer();
@@ -74,9 +91,20 @@ public:
     // Flushes and, for a window, shows the frame.
     void endFrame();
 
+    // [SECTION] Fingerprints
+    // Between these two, drawing hashes what would be drawn (textures,
+    // vertices, clips) instead of drawing it: equal fingerprints, equal
+    // pictures, so an unchanged frame need not be shown again.
+    void beginFingerprint();
+    std::uint64_t endFingerprint();
+
     // The pixels of the frame drawn so far (RGBA); the caller frees it.
     SDL_Surface* readPixels();
     bool saveFramePNG(const std::string& path);
+
+    // Turned and scaled pictures kept by the software renderer (0 for a GPU).
+    std::size_t cachedPictures() const;
+    std::size_t cachedPictureBytes() const;
 
     // SDL calls made for the last frame; shows whether batching works.
     int drawCallsLastFrame() const { return drawCallsLastFrame_; }
@@ -85,6 +113,9 @@ public:
 private:
     Renderer(SDL_Renderer* renderer, SDL_Surface* target);
     void applyClip();
+    void hash(const void* data, std::size_t bytes);
+    bool drawCachedPicture(Texture* texture, const int* indices, int indexCount);
+    void clearUnlessCovered(const SDL_Vertex* vertices, int vertexCount, bool opaque);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;  // headless only
@@ -92,9 +123,16 @@ private:
     ViewportMapping viewport_;
 
     Texture* batchTexture_ = nullptr;
+    bool batchOpaque_ = true;  // every vertex of the batch at full opacity
+    bool clearPending_ = false;
+    Color4B clearColor_;
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
     std::vector<SDL_Rect> clips_;
+    std::unique_ptr<SoftwarePictureCache> pictures_;  // software renderers only
+    std::vector<SDL_Vertex> pixelVertices_;
+    bool fingerprinting_ = false;
+    std::uint64_t fingerprint_ = 0;
     int drawCalls_ = 0;
     int drawCallsLastFrame_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
+#include "engine/render/GlyphCache.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -114,10 +115,8 @@ Layout layOut(const FontChain& chain, const TextStyle& style, std::string_view u
     return layout;
 }
 
-// Straight-alpha "over": the source glyph laid onto the text picture.
-void blendOver(SDL_Surface* src, SDL_Surface* dst, int dx, int dy) {
-    SDL_Surface* glyph = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0);
-    if (glyph == nullptr) return;
+// Straight-alpha "over": the source glyph (RGBA) laid onto the text picture.
+void blendOver(const SDL_Surface* glyph, SDL_Surface* dst, int dx, int dy) {
     for (int y = 0; y < glyph->h; ++y) {
         const int ty = dy + y;
         if (ty < 0 || ty >= dst->h) continue;
@@ -128,6 +127,19 @@ void blendOver(SDL_Surface* src, SDL_Surface* dst, int dx, int dy) {
             const Uint8* sp = s + x * 4;
             if (tx < 0 || tx >= dst->w || sp[3] == 0) continue;
             Uint8* dp = d + tx * 4;
+            // The two common cases in whole numbers, with the results of the
+            // general formula: an opaque glyph pixel or an empty picture
+            // pixel takes the glyph's; an opaque picture pixel stays opaque
+            // (a quotient of 255 never lies halfway, so the rounding agrees).
+            if (sp[3] == 255 || dp[3] == 0) {
+                std::copy(sp, sp + 4, dp);
+                continue;
+            }
+            if (dp[3] == 255) {
+                const int a = sp[3];
+                for (int k = 0; k < 3; ++k) dp[k] = static_cast<Uint8>((sp[k] * a + dp[k] * (255 - a) + 127) / 255);
+                continue;
+            }
             const float sa = sp[3] / 255.0f;
             const float da = dp[3] / 255.0f;
             const float outA = sa + da * (1 - sa);
@@ -137,12 +149,10 @@ void blendOver(SDL_Surface* src, SDL_Surface* dst, int dx, int dy) {
             dp[3] = static_cast<Uint8>(std::lround(outA * 255));
         }
     }
-    SDL_FreeSurface(glyph);
 }
 
 void drawGlyphs(const Layout& layout, const FontChain& chain, const TextStyle& style, Color4B color, int shift,
                 SDL_Surface* target) {
-    const SDL_Color sdlColor{color.r, color.g, color.b, color.a};
     for (std::size_t row = 0; row < layout.lines.size(); ++row) {
         const Line& line = layout.lines[row];
         float lineX = 0;
@@ -152,11 +162,10 @@ void drawGlyphs(const Layout& layout, const FontChain& chain, const TextStyle& s
         for (const PlacedGlyph& g : line.glyphs) {
             if (g.codePoint == U' ' || g.fontIndex >= chain.fonts().size()) continue;
             TTF_Font* font = chain.fonts()[g.fontIndex];
-            SDL_Surface* glyph = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(g.codePoint), sdlColor);
+            const SDL_Surface* glyph = GlyphCache::instance().glyph(font, g.codePoint, color);
             if (glyph == nullptr) continue;
             const int x = static_cast<int>(std::lround(lineX + g.x)) + shift;
             blendOver(glyph, target, x, baseline - TTF_FontAscent(font) + shift);
-            SDL_FreeSurface(glyph);
         }
     }
 }

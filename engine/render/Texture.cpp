@@ -21,20 +21,36 @@ std::vector<Texture*>& liveTextures() {
 
 std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, std::string name) {
     if (surface == nullptr) return nullptr;
-    SDL_Surface* rgba = surface;
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    static_assert(kPixelFormat == SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* argb = surface;
+    if (surface->format->format != kPixelFormat) {
+        argb = SDL_ConvertSurfaceFormat(surface, kPixelFormat, 0);
         SDL_FreeSurface(surface);
-        if (rgba == nullptr) {
+        if (argb == nullptr) {
             logError("texture " + name + ": cannot convert pixels: " + SDL_GetError());
             return nullptr;
         }
     }
-    return std::shared_ptr<Texture>(new Texture(rgba, std::move(name)));
+    return std::shared_ptr<Texture>(new Texture(argb, std::move(name)));
 }
+
+namespace {
+bool everyPixelOpaque(const SDL_Surface* surface) {
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & 0xff000000u) != 0xff000000u) return false;
+        }
+    }
+    return true;
+}
+} // namespace
 
 Texture::Texture(SDL_Surface* surface, std::string name)
     : surface_(surface), width_(surface->w), height_(surface->h), name_(std::move(name)) {
+    static std::uint64_t lastSerial = 0;
+    serial_ = ++lastSerial;
+    opaque_ = everyPixelOpaque(surface);
     liveTextures().push_back(this);
 }
 

@@ -3,6 +3,7 @@
 // and pictures can be read with no renderer at all; the GPU (or software)
 // copy is made on first draw, for whichever renderer draws it.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -14,7 +15,12 @@ namespace engine {
 
 class Texture {
 public:
-    // Takes ownership of the surface (converted to 32-bit RGBA). Empty when
+    // Pixels are kept as ARGB8888: SDL's software renderer blits that
+    // format to itself with its fast blitters, where 32-bit RGBA takes the
+    // generic slow one.
+    static constexpr std::uint32_t kPixelFormat = 0x16362004u;  // SDL_PIXELFORMAT_ARGB8888
+
+    // Takes ownership of the surface (converted to kPixelFormat). Empty when
     // the surface is null.
     static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, std::string name);
     ~Texture();
@@ -24,7 +30,12 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     const std::string& name() const { return name_; }
+    // Every pixel fully opaque: drawn at full opacity it needs no blending.
+    bool isOpaque() const { return opaque_; }
     SDL_Surface* surface() const { return surface_; }
+    // Unique for the life of the process, unlike the address, which a new
+    // texture may take over from a freed one.
+    std::uint64_t serial() const { return serial_; }
 
     // The renderer's copy, made on first use; null (logged once) on failure.
     SDL_Texture* sdlTexture(SDL_Renderer* renderer);
@@ -40,6 +51,8 @@ private:
     SDL_Texture* copy_ = nullptr;
     SDL_Renderer* copyOwner_ = nullptr;
     bool copyFailed_ = false;
+    bool opaque_ = false;
+    std::uint64_t serial_ = 0;
     int width_ = 0;
     int height_ = 0;
     std::string name_;

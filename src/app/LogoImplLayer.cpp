@@ -3,6 +3,8 @@
 #include "common/Common.h"
 #include "util/VisibleRect.h"
 #include "app/GameSceneFactory.h"
+#include "room/MainRoomLayer.h"
+#include "ui/MainUILayer.h"
 
 #include "engine/core/Director.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
@@ -24,6 +26,9 @@ bool LogoImplLayer::init() {
         addChild(title);
     }
     remainingTime_ = 1.0f;
+    std::vector<std::string> layouts = MainRoomLayer::contentLayouts();
+    for (std::string& layout : MainUILayer::contentLayouts()) layouts.push_back(std::move(layout));
+    roomContent_ = engine::ContentPreloader(layouts, MainRoomLayer::contentAtlases());
 
     auto listener = engine::EventListenerTouchOneByOne::create();
     listener->onTouchBegan = [this](engine::Touch*, engine::Event*) {
@@ -42,6 +47,9 @@ void LogoImplLayer::onEnter() {
 }
 
 void LogoImplLayer::update(float dt) {
+    // The room's and the main UI's files load while the logo shows, a frame's share at a time;
+    // what a skipped logo leaves the room's own frame loads.
+    roomContent_.step(kPreloadSecondsPerFrame);
     remainingTime_ = std::max(0.0f, remainingTime_ - dt);
     if (remainingTime_ == 0.0f) engine::Director::instance().replaceScene(createGameScene());
 }

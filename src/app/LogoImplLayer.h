@@ -1,8 +1,10 @@
 #pragma once
 // The title image for one second of frame time, or until the first touch;
-// then the game scene replaces the logo scene, with no transition.
+// then the game scene replaces the logo scene, with no transition. The
+// room's files load meanwhile, so the frame that builds the room is short.
 
 #include "engine/core/Layer.h"
+#include "engine/layout/ContentPreloader.h"
 
 #include <string>
 
@@ -18,6 +20,11 @@ public:
     // "image_ext/ui/logo/<lang>/title.png" for the current language.
     static std::string getTitleImagePath();
 
+    // Real time each logo frame may spend loading the room's files.
+    static constexpr double kPreloadSecondsPerFrame = 0.008;
+    bool hasLoadedRoomContent() const { return roomContent_.isDone(); }
+
 private:
     float remainingTime_ = 1.0f;
+    engine::ContentPreloader roomContent_;
 };

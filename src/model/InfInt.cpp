@@ -101,12 +101,25 @@ void InfInt::correct(bool justCheckLeadingZeros, bool hasValidSign) {
 
 // [SECTION] Arithmetic
 
+InfInt& InfInt::operator+=(const InfInt& b) {
+    if (irregular_ || b.irregular_ || this == &b) {
+        *this = *this + b;
+        return *this;
+    }
+    return addInPlace(b, b.positive_);
+}
+
 InfInt& InfInt::operator-=(const InfInt& b) {
     if (irregular_ || b.irregular_ || this == &b) {
         *this = *this - b;
         return *this;
     }
-    if (positive_ != b.positive_) {
+    return addInPlace(b, !b.positive_);
+}
+
+// *this + (b's magnitude with the sign bPositive), in this value's own limbs.
+InfInt& InfInt::addInPlace(const InfInt& b, bool bPositive) {
+    if (positive_ == bPositive) {
         const std::uint32_t n = std::max(size_, b.size_);
         reserveLimbs(n + 1);
         resizeLimbs(n);
@@ -119,7 +132,8 @@ InfInt& InfInt::operator-=(const InfInt& b) {
         positive_ = positive_ || isZero();
         return *this;
     }
-    // |b| > |a|: a becomes -(|b| - |a|), computed limb by limb over a's limbs.
+    // |b| > |a|: the result is |b| - |a| with b's sign, computed limb by limb
+    // over a's limbs.
     const std::uint32_t n = b.size_;
     resizeLimbs(n);
     std::int32_t* v = limbs();
@@ -131,7 +145,7 @@ InfInt& InfInt::operator-=(const InfInt& b) {
         v[i] = borrow ? d + kBase : d;
     }
     removeLeadingZeros();
-    positive_ = !positive_;
+    positive_ = bPositive;
     return *this;
 }
 

@@ -66,6 +66,13 @@ public:
     // Quotient truncated toward zero. Division by zero writes
     // "Division by zero!" to standard error and gives zero.
     friend InfInt operator/(const InfInt& a, const InfInt& b);
+    // In this value's own limbs (a balance growing by a production): no
+    // temporary, no copy.
+    InfInt& operator+=(const InfInt& b);
+    // r = a + b and r = a * n written straight into r (no temporary, no
+    // move); the same values as the operators.
+    static void sumInto(InfInt& r, const InfInt& a, const InfInt& b);
+    static void productInto(InfInt& r, const InfInt& a, int n);
     InfInt& operator-=(const InfInt& b);
 
     // Limb by limb: same flag, same limb count, same limbs.
@@ -115,10 +122,18 @@ private:
     void becomeInlineZero();
     void takeValueFrom(InfInt& other) noexcept;
     void removeLeadingZeros();
+    InfInt& addInPlace(const InfInt& b, bool bPositive);
     void carryLimbs();
     void updateIrregular();
 
     static InfInt addSigned(const InfInt& a, const InfInt& b, bool bPositive);
+    static void addSignedInto(const InfInt& a, const InfInt& b, bool bPositive, InfInt& result);
+    static void multiplyShortInto(const InfInt& a, std::uint64_t factor, bool positive, InfInt& result);
+    // Whether r can take a result in place: its own inline limbs, neither
+    // operand, nothing irregular.
+    static bool writableInPlace(const InfInt& r, const InfInt& a, const InfInt& b) {
+        return !r.heap_ && &r != &a && &r != &b && !a.irregular_ && !b.irregular_;
+    }
     static InfInt addIrregular(const InfInt& a, const InfInt& b, bool subtract);
     static InfInt multiplyShort(const InfInt& a, std::uint64_t factor, bool positive);
     static InfInt multiplyLong(const InfInt& a, const InfInt& b);
@@ -248,8 +263,7 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
 // so it is built in the caller's place: a function that returns a named
 // object on one path and a fresh one on another gets a copy.
 
-[[gnu::always_inline]] inline InfInt InfInt::addSigned(const InfInt& a, const InfInt& b, bool bPositive) {
-    InfInt result{Unwritten{}};
+[[gnu::always_inline]] inline void InfInt::addSignedInto(const InfInt& a, const InfInt& b, bool bPositive, InfInt& result) {
     if (a.size_ == 1 && b.size_ == 1) {
         // Single limbs: one signed sum.
         const std::int32_t x = a.positive_ ? a.limbs()[0] : -a.limbs()[0];
@@ -261,7 +275,7 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
         result.inline_[1] = 1;
         result.size_ = carries ? 2 : 1;
         result.positive_ = sum >= 0;
-        return result;
+        return;
     }
     const InfInt* large = &a;
     const InfInt* small = &b;
@@ -269,13 +283,13 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
         if (a.size_ == b.size_ && a.size_ <= infint_limbs::kFewLimbs) {
             result.size_ = infint_limbs::addFew(a.limbs(), b.limbs(), a.size_, result.inline_);
             result.positive_ = a.positive_;
-            return result;
+            return;
         }
         if (a.size_ < b.size_) std::swap(large, small);
         result.reserveLimbs(large->size_ + 1);
         result.size_ = infint_limbs::add(large->limbs(), large->size_, small->limbs(), small->size_, result.limbs());
         result.positive_ = a.positive_;
-        return result;
+        return;
     }
     const int order = infint_limbs::compare(a.limbs(), a.size_, b.limbs(), b.size_);
     if (order == 0) {
@@ -284,17 +298,23 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
         result.inline_[0] = 0;
         result.size_ = 1;
         result.positive_ = true;
-        return result;
+        return;
     }
     if (order < 0) std::swap(large, small);
     if (a.size_ == b.size_ && a.size_ <= infint_limbs::kFewLimbs) {
         result.size_ = infint_limbs::subtractFew(large->limbs(), small->limbs(), a.size_, result.inline_);
         result.positive_ = order > 0 ? a.positive_ : bPositive;
-        return result;
+        return;
     }
     result.reserveLimbs(large->size_);
     result.size_ = infint_limbs::subtract(large->limbs(), large->size_, small->limbs(), small->size_, result.limbs());
     result.positive_ = order > 0 ? a.positive_ : bPositive;
+    return;
+}
+
+[[gnu::always_inline]] inline InfInt InfInt::addSigned(const InfInt& a, const InfInt& b, bool bPositive) {
+    InfInt result{Unwritten{}};
+    addSignedInto(a, b, bPositive, result);
     return result;
 }
 
@@ -308,8 +328,7 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
     return InfInt::addSigned(a, b, !b.positive_);
 }
 
-[[gnu::always_inline]] inline InfInt InfInt::multiplyShort(const InfInt& a, std::uint64_t factor, bool positive) {
-    InfInt result{Unwritten{}};
+[[gnu::always_inline]] inline void InfInt::multiplyShortInto(const InfInt& a, std::uint64_t factor, bool positive, InfInt& result) {
     if (factor == 0 || a.isZero()) {
         result.becomeInlineZero();
     } else if (a.size_ == 1) {
@@ -320,6 +339,12 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
         result.size_ = infint_limbs::multiplySmall(a.limbs(), a.size_, factor, result.limbs());
         result.positive_ = positive;
     }
+    return;
+}
+
+[[gnu::always_inline]] inline InfInt InfInt::multiplyShort(const InfInt& a, std::uint64_t factor, bool positive) {
+    InfInt result{Unwritten{}};
+    multiplyShortInto(a, factor, positive, result);
     return result;
 }
 
@@ -369,6 +394,25 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
     const InfInt& single = a.size_ == 1 ? a : b;
     const InfInt& other = a.size_ == 1 ? b : a;
     return InfInt::multiplyShort(other, static_cast<std::uint64_t>(single.limbs()[0]), a.positive_ == b.positive_);
+}
+
+inline void InfInt::sumInto(InfInt& r, const InfInt& a, const InfInt& b) {
+    if (!writableInPlace(r, a, b)) {
+        r = a + b;
+        return;
+    }
+    r.irregular_ = false;
+    addSignedInto(a, b, b.positive_, r);
+}
+
+inline void InfInt::productInto(InfInt& r, const InfInt& a, int n) {
+    if (!writableInPlace(r, a, a)) {
+        r = a * n;
+        return;
+    }
+    r.irregular_ = false;
+    const std::uint64_t factor = n < 0 ? static_cast<std::uint64_t>(-std::int64_t{n}) : static_cast<std::uint64_t>(n);
+    multiplyShortInto(a, factor, a.positive_ == (n >= 0), r);
 }
 
 [[gnu::always_inline]] inline InfInt operator/(const InfInt& a, const InfInt& b) {

@@ -8,7 +8,7 @@ InfInt calcLevelValue(const BaseTable& base, const StepTable& steps, int row, in
     const int decades = (level - d) / 10;
     InfInt value = base[row] + steps[row][d - 1];
     if (decades > 0) {
-        value = value + steps[row][kTableStepNum - 1] * decades;
+        value += steps[row][kTableStepNum - 1] * decades;
     }
     return value;
 }

@@ -9,7 +9,11 @@
 
 namespace {
 
-InfInt cappedSum(const InfInt& a, const InfInt& b) { return std::min(a + b, GameData::kProductionCountMax); }
+// total += value, no further than the counters go.
+void addCapped(InfInt& total, const InfInt& value) {
+    total += value;
+    if (GameData::kProductionCountMax < total) total = GameData::kProductionCountMax;
+}
 
 }  // namespace
 
@@ -35,10 +39,10 @@ void recordCatTap(int hairballs, bool isDreamIdle) {
 void recordGatheredHairball(const InfInt& value, bool isFromTap) {
     GameData& data = getGameData();
     GameData::RecordData& records = data.recordData;
-    data.currentHoldProduction = cappedSum(data.currentHoldProduction, value);
-    records.totalProduction = cappedSum(records.totalProduction, value);
+    addCapped(data.currentHoldProduction, value);
+    addCapped(records.totalProduction, value);
     if (records.bestHoldProduction < data.currentHoldProduction) {
         records.bestHoldProduction = std::min(data.currentHoldProduction, GameData::kProductionCountMax);
     }
-    if (isFromTap) records.tapProduction = cappedSum(records.tapProduction, value);
+    if (isFromTap) addCapped(records.tapProduction, value);
 }

@@ -17,6 +17,16 @@ namespace {
 
 const char* const kEffectAnimation = "animation";
 
+// The room's layouts (in the common or the language folder).
+const char* const kRoomLayout = "main_room_layer.csb";
+const char* const kCleaningLayout = "effect_cleaning.csb";
+const char* const kBoostLayout = "effect_boost.csb";
+const char* const kBalloonLayout = "dream_balloon.csb";
+const char* const kOmenLayout = "dream_omen.csb";
+const char* const kBoardLayout = "main_kedama_board_layer.csb";
+const char* const kBoardIconLayout = "main_kedama_board_icon_layer.csb";
+const char* const kCatLayoutPattern = "cat%02d.csb";
+
 std::string formatted(const char* format, int a, int b = 0) {
     char text[64];
     std::snprintf(text, sizeof text, format, a, b);
@@ -88,8 +98,18 @@ bool MainRoomLayer::init(GameRules* rules) {
     return true;
 }
 
+std::vector<std::string> MainRoomLayer::contentLayouts() {
+    const int catNo = catArrayIndexToCatNo(getGameData().currentCatIndex);
+    return {Common::getLayoutDirCommon(kRoomLayout),           Common::getLayoutDirCommon(kCleaningLayout),
+            Common::getLayoutDirCommon(kBoostLayout),          Common::getLayoutDirCommon(kBalloonLayout),
+            Common::getLayoutDirCommon(kOmenLayout),           Common::getLayoutDirLanguage(kBoardLayout),
+            Common::getLayoutDirLanguage(kBoardIconLayout),    Common::getLayoutDirCommon(formatted(kCatLayoutPattern, catNo))};
+}
+
+std::vector<std::string> MainRoomLayer::contentAtlases() { return {RoomHairballs::kAtlas}; }
+
 bool MainRoomLayer::buildRoom() {
-    const std::string file = Common::getLayoutDirCommon("main_room_layer.csb");
+    const std::string file = Common::getLayoutDirCommon(kRoomLayout);
     const engine::RefPtr<engine::Node> root = engine::LayoutReader::createNode(file);
     if (!root) return false;
     addChild(root);
@@ -117,7 +137,7 @@ bool MainRoomLayer::buildPlacementNodes() {
             } else {
                 name = formatted("//goods%02d_%02d", type, getInstallationPlaceIndex(place));
             }
-            engine::Node* node = requireNode(roomRoot_, name, "main_room_layer.csb");
+            engine::Node* node = requireNode(roomRoot_, name, kRoomLayout);
             if (!node) return false;
             node->setVisible(false);
             placementNodes_[static_cast<std::size_t>(place)][static_cast<std::size_t>(object)] = node;
@@ -129,8 +149,8 @@ bool MainRoomLayer::buildPlacementNodes() {
 // An effect or the dream whose layout cannot be used is left out (the
 // layout's reader said why): the room plays on without that piece.
 bool MainRoomLayer::buildEffects() {
-    BuiltLayout cleaning = buildAnimated(Common::getLayoutDirCommon("effect_cleaning.csb"));
-    BuiltLayout boost = buildAnimated(Common::getLayoutDirCommon("effect_boost.csb"));
+    BuiltLayout cleaning = buildAnimated(Common::getLayoutDirCommon(kCleaningLayout));
+    BuiltLayout boost = buildAnimated(Common::getLayoutDirCommon(kBoostLayout));
     if (cleaning.isComplete()) {
         cleaningEffect_ = addHidden(*roomRoot_, cleaning, kZOrderCleaningEffect);
         cleaningTimeline_ = cleaning.timeline;
@@ -144,9 +164,9 @@ bool MainRoomLayer::buildEffects() {
 }
 
 bool MainRoomLayer::buildDream() {
-    const std::string balloonFile = Common::getLayoutDirCommon("dream_balloon.csb");
+    const std::string balloonFile = Common::getLayoutDirCommon(kBalloonLayout);
     BuiltLayout balloon = buildAnimated(balloonFile);
-    BuiltLayout omen = buildAnimated(Common::getLayoutDirCommon("dream_omen.csb"));
+    BuiltLayout omen = buildAnimated(Common::getLayoutDirCommon(kOmenLayout));
     engine::Node* frame = balloon.node ? requireNode(balloon.node.get(), "balloon_1", balloonFile) : nullptr;
     engine::Node* picture = frame ? requireNode(frame, "image", balloonFile) : nullptr;
     if (!balloon.isComplete() || !omen.isComplete() || !picture) {
@@ -164,8 +184,8 @@ bool MainRoomLayer::buildDream() {
 }
 
 bool MainRoomLayer::buildCounterBoard() {
-    const std::string boardFile = Common::getLayoutDirLanguage("main_kedama_board_layer.csb");
-    engine::Node* boardNode = requireNode(roomRoot_, "board_node", "main_room_layer.csb");
+    const std::string boardFile = Common::getLayoutDirLanguage(kBoardLayout);
+    engine::Node* boardNode = requireNode(roomRoot_, "board_node", kRoomLayout);
     const engine::RefPtr<engine::Node> board = engine::LayoutReader::createNode(boardFile);
     if (!boardNode || !board) return false;
     boardNode->addChild(board);
@@ -177,7 +197,7 @@ bool MainRoomLayer::buildCounterBoard() {
     if (Common::getLanguageType() == Common::kLanguageJapanese) countText_->setAdditionalKerning(-8.0f);
     updateHairballCount();
 
-    const std::string iconFile = Common::getLayoutDirLanguage("main_kedama_board_icon_layer.csb");
+    const std::string iconFile = Common::getLayoutDirLanguage(kBoardIconLayout);
     const engine::RefPtr<engine::Node> icon = engine::LayoutReader::createNode(iconFile);
     if (!icon) return false;
     roomRoot_->addChild(icon, kZOrderBoardIcon);
@@ -198,7 +218,7 @@ void MainRoomLayer::loadCat(int catIndex) {
     // (and its error said) once.
     cat.unusable = true;
     const int catNo = catArrayIndexToCatNo(catIndex);
-    const std::string file = Common::getLayoutDirCommon(formatted("cat%02d.csb", catNo));
+    const std::string file = Common::getLayoutDirCommon(formatted(kCatLayoutPattern, catNo));
     BuiltLayout built = buildAnimated(file);
     if (!built.isComplete()) return;
     engine::Node* root = requireNode(built.node.get(), "cat_root", file);

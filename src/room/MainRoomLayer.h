@@ -25,6 +25,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Text;
@@ -62,6 +63,10 @@ public:
     // Hairballs in flight: RoomHairballs::kZOrderFlying (125).
 
     static engine::RefPtr<MainRoomLayer> create(GameRules* rules);
+    // What building the room reads, for loading it ahead (the logo): its
+    // layouts, the current cat's among them, and its atlases.
+    static std::vector<std::string> contentLayouts();
+    static std::vector<std::string> contentAtlases();
     ~MainRoomLayer() override;
 
     // False (one log line) when the layer cannot listen for touches or the

@@ -16,7 +16,6 @@
 
 namespace {
 
-const char* const kHairballAtlas = "image_ext/kedama/sprites.plist";
 const char* const kAutoTimerKey = "RoomHairballs.auto";
 const char* const kAutoOneTimerKey = "RoomHairballs.autoOne";
 const char* const kResumeOneTimerKey = "RoomHairballs.resumeOne";
@@ -28,7 +27,7 @@ InfInt sumOfUnlockedCats(PointKind kind) {
     InfInt sum = 0;
     for (int cat = 0; cat < GameData::kCatNum; ++cat) {
         const GameData::CatData& data = getCatData(cat);
-        if (data.isUnlock) sum = sum + (kind == PointKind::Auto ? data.autoPoint : data.tapPoint);
+        if (data.isUnlock) sum += kind == PointKind::Auto ? data.autoPoint : data.tapPoint;
     }
     return sum;
 }
@@ -60,7 +59,7 @@ void RoomHairballs::init(GameRules* rules, Nodes nodes, const engine::Rect& area
     onArrival_ = std::move(onArrival);
     pool_.setCapacity(kCapacity);
     pool_.reserve(kCapacity);
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kHairballAtlas);
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(RoomHairballs::kAtlas);
     pool_.setArea(area);
 }
 

@@ -26,6 +26,8 @@ public:
     static constexpr int kCapacity = 256;
     // Local z-order of a hairball in flight: above everything on the floor.
     static constexpr int kZOrderFlying = 125;
+    // The hairballs' pictures.
+    static constexpr const char* kAtlas = "image_ext/kedama/sprites.plist";
 
     // Where the hairballs go.
     struct Nodes {

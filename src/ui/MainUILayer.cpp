@@ -26,6 +26,11 @@
 namespace {
 
 constexpr const char* kLevelUpSound = "sound/se/levelup.wav";
+constexpr const char* kBoardLayout = "kedama_board_layer.csb";
+constexpr const char* kShareLayout = "main_sns_layer.csb";
+constexpr const char* kAdBoostLayout = "boost_banner1_layer.csb";
+constexpr const char* kShareBoostLayout = "boost_sns_layer.csb";
+constexpr const char* kTabBarLayout = "main_ui_layer.csb";
 constexpr float kSelectedTabLift = 5.0f;
 constexpr float kSelectedTabScale = 1.1f;
 constexpr float kJapaneseCountKerning = -8.0f;
@@ -38,6 +43,16 @@ void setNodeVisible(engine::Node* node, bool visible) {
 
 engine::RefPtr<MainUILayer> MainUILayer::create(GameRules* rules) { return engine::createWithInit<MainUILayer>(rules); }
 
+std::vector<std::string> MainUILayer::contentLayouts() {
+    std::vector<std::string> layouts;
+    for (const char* name : {kBoardLayout, kShareLayout, kAdBoostLayout, kShareBoostLayout, kTabBarLayout,
+                             "simple_tutorial_layer.csb"}) {
+        layouts.push_back(Common::getLayoutDirLanguage(name));
+    }
+    layouts.push_back(Common::getLayoutDirCommon("dialog_bg_layer.csb"));
+    return layouts;
+}
+
 MainUILayer::~MainUILayer() {
     if (self_) *self_ = nullptr;
 }
@@ -49,18 +64,18 @@ bool MainUILayer::init(GameRules* rules) {
     rules_ = rules;
     self_ = std::make_shared<MainUILayer*>(this);
 
-    board_ = addLayout("kedama_board_layer.csb", kZOrderBoard);
+    board_ = addLayout(kBoardLayout, kZOrderBoard);
     setNodeVisible(board_, false);
-    engine::Node* shareLayer = addLayout("main_sns_layer.csb", kZOrderBanner);
-    adBoostBanner_ = addLayout("boost_banner1_layer.csb", kZOrderBanner);
+    engine::Node* shareLayer = addLayout(kShareLayout, kZOrderBanner);
+    adBoostBanner_ = addLayout(kAdBoostLayout, kZOrderBanner);
     if (adBoostBanner_) {
         offerBalloon_ = adBoostBanner_->getChildByName("hukidashi_root");
         if (!offerBalloon_) engine::logError("MainUILayer: boost_banner1_layer.csb has no node \"hukidashi_root\"");
         wireButton(adBoostBanner_, "button_boost", &MainUILayer::onBoostButton, false);
         util::setRecursiveButtonAnimation(adBoostBanner_);
     }
-    shareBoostBanner_ = addLayout("boost_sns_layer.csb", kZOrderBanner);
-    engine::Node* tabBar = addLayout("main_ui_layer.csb", kZOrderTabBar);
+    shareBoostBanner_ = addLayout(kShareBoostLayout, kZOrderBanner);
+    engine::Node* tabBar = addLayout(kTabBarLayout, kZOrderTabBar);
     // Offers show only on the home screen, which setMenu below opens.
     setNodeVisible(adBoostBanner_, false);
     setNodeVisible(shareBoostBanner_, false);

@@ -21,6 +21,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Button;
@@ -54,6 +55,9 @@ public:
     };
 
     static engine::RefPtr<MainUILayer> create(GameRules* rules);
+    // The layouts the main UI builds at once, and those of the first
+    // dialogs of a new game, for the logo to load ahead.
+    static std::vector<std::string> contentLayouts();
     ~MainUILayer() override;
 
     // False only when the engine's layer cannot be set up; a layout or node

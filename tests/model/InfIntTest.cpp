@@ -205,10 +205,23 @@ TEST(InfInt, AddsAndSubtractsWithEverySign) {
         InfInt inPlace = a;
         inPlace -= b;
         EXPECT_EQ(inPlace, a - b) << c.a << " -= " << c.b;
+        // Adding the negated value in place is the same difference.
+        InfInt added = a;
+        added += InfInt::zero - b;
+        EXPECT_EQ(added, a - b) << c.a << " += -(" << c.b << ")";
     }
     InfInt self = parse("123456789012345678901");
     self -= self;
     EXPECT_EQ(self, InfInt::zero);
+    InfInt doubled = parse("-999999999999999999");
+    doubled += doubled;
+    EXPECT_EQ(printed(doubled), "-1999999999999999998");
+    // Into one of its own operands: the same as the operator.
+    InfInt into = parse("123456789123456789");
+    InfInt::sumInto(into, into, into);
+    EXPECT_EQ(printed(into), "246913578246913578");
+    InfInt::productInto(into, into, -3);
+    EXPECT_EQ(printed(into), "-740740734740740734");
 }
 
 TEST(InfInt, MultipliesByAnInt) {

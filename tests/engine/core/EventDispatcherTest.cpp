@@ -96,6 +96,35 @@ TEST_F(EventDispatcherTest, SceneGraphOrderIsTopDrawnFirstBetweenFixedPriorities
     EXPECT_EQ(log[1], "back began");
 }
 
+// The drawing order is remembered between touches; every kind of change to
+// the scene graph must still reach the next touch.
+TEST_F(EventDispatcherTest, TheOrderFollowsEveryChangeOfTheSceneGraph) {
+    RefPtr<Node> a = child(*scene, 0);
+    RefPtr<Node> b = child(*scene, 0);
+    dispatcher().addEventListenerWithSceneGraphPriority(logging("a", false, false), a.get());
+    dispatcher().addEventListenerWithSceneGraphPriority(logging("b", false, false), b.get());
+    RefPtr<Node> holder = Node::create();
+    int finger = 0;
+    const auto first = [&] {
+        log.clear();
+        input().touchesBegan({{finger++, {1, 1}}});
+        return log.empty() ? std::string() : log.front();
+    };
+    EXPECT_EQ(first(), "b began");
+    EXPECT_EQ(first(), "b began") << "nothing changed";
+    a->setLocalZOrder(1);
+    EXPECT_EQ(first(), "a began") << "a new z-order";
+    b->removeFromParentAndCleanup(false);
+    holder->addChild(b);
+    scene->addChild(holder, 2);
+    EXPECT_EQ(first(), "b began") << "moved under a node drawn on top";
+    holder->setLocalZOrder(0);
+    EXPECT_EQ(first(), "a began") << "its new parent sent down";
+    RefPtr<Node> cover = child(*a, 0);
+    dispatcher().addEventListenerWithSceneGraphPriority(logging("cover", false, false), cover.get());
+    EXPECT_EQ(first(), "cover began") << "a child drawn over its parent";
+}
+
 TEST_F(EventDispatcherTest, OnlyTheClaimerHearsTheRestAndSwallowingStopsOthers) {
     RefPtr<Node> low = child(*scene, 0);
     RefPtr<Node> high = child(*scene, 1);

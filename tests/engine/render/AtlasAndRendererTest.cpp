@@ -127,6 +127,12 @@ TEST(RendererTest, HeadlessQuadsLandWhereTheDesignSpaceSays) {
 }
 
 TEST(RendererTest, QuadsOfOneTextureGoOutInOneCall) {
+    // Batching is what a GPU renderer sees; the software renderer's picture
+    // cache would draw these scaled quads one blit each.
+    const engine::RenderShortcuts all = engine::Renderer::shortcuts();
+    engine::RenderShortcuts batched = all;
+    batched.scaledPictureCache = false;
+    engine::Renderer::setShortcuts(batched);
     testsupport::TempDir dir;
     ASSERT_TRUE(rendertest::writeTwoColourPng(dir.file("a.png"), 4, 4, {255, 0, 0, 255}, {0, 0, 255, 255}));
     auto renderer = engine::Renderer::createHeadless(32, 32);
@@ -146,6 +152,7 @@ TEST(RendererTest, QuadsOfOneTextureGoOutInOneCall) {
     EXPECT_TRUE(rendertest::near(rendertest::pixelAt(frame, 1, 28), {255, 0, 0, 255}, 8));
     EXPECT_TRUE(rendertest::near(rendertest::pixelAt(frame, 7, 28), {0, 0, 255, 255}, 8));
     SDL_FreeSurface(frame);
+    engine::Renderer::setShortcuts(all);
 }
 
 } // namespace

@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <utility>
+
 namespace {
 
 using engine::Color4B;
@@ -201,6 +205,108 @@ TEST_F(SceneDrawingTest, PolygonsOfAnyWindingAreFilled) {
     const std::vector<engine::Vec2> clockwise(square.rbegin(), square.rend());
     EXPECT_EQ(engine::triangulatePolygon(clockwise).size(), 6u);
     EXPECT_TRUE(engine::triangulatePolygon({{0, 0}, {1, 1}, {2, 2}}).empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SceneDrawingTest, FingerprintChangesExactlyWhenThePictureWould) {
+    auto root = engine::Node::create();
+    root->addChild(engine::LayerColor::create({40, 40, 40, 255}, 100, 100));
+    auto sprite = engine::Sprite::create("halves.png");
+    ASSERT_TRUE(sprite);
+    sprite->setPosition(20, 80);
+    root->addChild(sprite);
+    auto label = engine::Label::create("12", rendertest::kMplusFont, 12);
+    label->setPosition(50, 50);
+    root->addChild(label);
+
+    auto fingerprint = [&] {
+        renderer->beginFingerprint();
+        engine::SceneDrawer::drawTree(*root, *renderer);
+        return renderer->endFingerprint();
+    };
+    const auto before = fingerprint();
+    EXPECT_EQ(fingerprint(), before) << "the same tree, the same fingerprint";
+
+    // Each change, then its undoing: the fingerprint follows both ways.
+    const std::pair<const char*, std::function<void(bool)>> changes[] = {
+        {"moved", [&](bool on) { sprite->setPosition(on ? 21.0f : 20.0f, 80); }},
+        {"flipped", [&](bool on) { sprite->setFlippedX(on); }},
+        {"faded", [&](bool on) { sprite->setOpacity(on ? 200 : 255); }},
+        {"hidden", [&](bool on) { sprite->setVisible(!on); }},
+        {"picture", [&](bool on) { sprite->setTexture(on ? "green.png" : "halves.png"); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change(true);
+        EXPECT_NE(fingerprint(), before) << what;
+        change(false);
+        EXPECT_EQ(fingerprint(), before) << what << " undone";
+    }
+
+    // A new text is a new picture; the same text again is not.
+    label->setString("13");
+    const auto counted = fingerprint();
+    EXPECT_NE(counted, before);
+    label->setString("13");
+    EXPECT_EQ(fingerprint(), counted);
+}
+
+TEST_F(SceneDrawingTest, FingerprintingDrawsNothing) {
+    auto root = engine::Node::create();
+    root->addChild(engine::LayerColor::create({40, 40, 40, 255}, 100, 100));
+    const Pixel drawn = probe(*root, 50, 50);
+    renderer->beginFrame({0, 0, 0, 255});
+    renderer->beginFingerprint();
+    engine::SceneDrawer::drawTree(*root, *renderer);
+    renderer->endFingerprint();
+    renderer->endFrame();
+    SDL_Surface* frame = renderer->readPixels();
+    EXPECT_TRUE(rendertest::near(rendertest::pixelAt(frame, 50, 50), {0, 0, 0, 255}));
+    EXPECT_TRUE(rendertest::near(drawn, kGrey));
+    SDL_FreeSurface(frame);
+}
+
+} // namespace
+
+namespace {
+
+// Turned and scaled pictures get a cached picture the second time they are
+// drawn alike; a moving one never repeats and gets none; the cached draw is
+// the direct one, pixel for pixel.
+TEST_F(SceneDrawingTest, RepeatedTurnedPicturesAreCachedMovingOnesAreNot) {
+    auto root = engine::Node::create();
+    root->addChild(engine::LayerColor::create({40, 40, 40, 255}, 100, 100));
+    auto still = engine::Sprite::create("halves.png");
+    ASSERT_TRUE(still);
+    still->setPosition(30, 30);
+    still->setRotation(30);
+    still->setScale(1.5f);
+    root->addChild(still);
+    auto frame = [&] {
+        renderer->beginFrame({0, 0, 0, 255});
+        engine::SceneDrawer::drawTree(*root, *renderer);
+        renderer->endFrame();
+        return renderer->readPixels();
+    };
+    SDL_Surface* direct = frame();
+    EXPECT_EQ(renderer->cachedPictures(), 0u) << "seen once";
+    SDL_Surface* cached = frame();
+    EXPECT_EQ(renderer->cachedPictures(), 1u) << "seen twice";
+    ASSERT_TRUE(direct && cached);
+    EXPECT_EQ(std::memcmp(direct->pixels, cached->pixels, static_cast<std::size_t>(direct->pitch) * direct->h), 0);
+    SDL_FreeSurface(direct);
+    SDL_FreeSurface(cached);
+
+    auto moving = engine::Sprite::create("green.png");
+    moving->setScale(1.3f);
+    root->addChild(moving);
+    for (int i = 0; i < 10; ++i) {
+        moving->setPosition(20.0f + 3.3f * static_cast<float>(i), 70);
+        SDL_FreeSurface(frame());
+    }
+    EXPECT_EQ(renderer->cachedPictures(), 1u) << "the moving picture repeats no geometry";
 }
 
 } // namespace

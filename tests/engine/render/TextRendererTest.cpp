@@ -1,5 +1,6 @@
 #include "engine/base/Utf8.h"
 #include "engine/render/FontCache.h"
+#include "engine/render/GlyphCache.h"
 #include "engine/render/TextRenderer.h"
 
 #include "RenderTestSupport.h"
@@ -7,6 +8,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -111,6 +113,66 @@ TEST(TextRendererTest, OutlineDrawsItsColourAroundTheText) {
 TEST(TextRendererTest, MalformedUtf8BecomesReplacementCharacters) {
     EXPECT_EQ(engine::decodeUtf8("a\xE3\x81"), std::u32string(U"a\uFFFD\uFFFD"));
     EXPECT_EQ(engine::decodeUtf8("\xE7\x8C\xAB"), std::u32string(U"\u732B"));
+}
+
+} // namespace
+
+namespace {
+
+bool sameSurface(SDL_Surface* a, SDL_Surface* b) {
+    if (a->w != b->w || a->h != b->h) return false;
+    for (int y = 0; y < a->h; ++y) {
+        if (std::memcmp(static_cast<const Uint8*>(a->pixels) + y * a->pitch,
+                        static_cast<const Uint8*>(b->pixels) + y * b->pitch, static_cast<std::size_t>(a->w) * 4) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A counter going up: only glyphs it never showed are rasterised, and the
+// text drawn from cached glyphs is the text drawn from fresh ones.
+TEST(TextRendererTest, ACounterChangeRasterisesOnlyNewGlyphs) {
+    TextStyle style = mplusStyle(30);
+    style.outlineSize = 2;
+    style.outlineColor = {80, 40, 20, 255};
+    engine::GlyphCache::instance().removeAll();
+    SDL_Surface* first = TextRenderer::render(style, "1,234");
+    const auto afterFirst = engine::GlyphCache::rasterisedCount();
+    SDL_Surface* next = TextRenderer::render(style, "1,235");
+    EXPECT_EQ(engine::GlyphCache::rasterisedCount() - afterFirst, 2u) << "the 5, in its colour and its outline";
+    SDL_Surface* again = TextRenderer::render(style, "1,234");
+    EXPECT_EQ(engine::GlyphCache::rasterisedCount() - afterFirst, 2u);
+    ASSERT_TRUE(first && next && again);
+    EXPECT_TRUE(sameSurface(first, again));
+
+    engine::GlyphCache::instance().removeAll();
+    SDL_Surface* fresh = TextRenderer::render(style, "1,235");
+    ASSERT_TRUE(fresh);
+    EXPECT_TRUE(sameSurface(next, fresh));
+    for (SDL_Surface* s : {first, next, again, fresh}) SDL_FreeSurface(s);
+}
+
+// Another colour is another glyph; closing the fonts forgets them all.
+TEST(TextRendererTest, GlyphsAreKeptPerColourUntilTheFontsClose) {
+    engine::GlyphCache::instance().removeAll();
+    TextStyle style = mplusStyle(20);
+    SDL_FreeSurface(TextRenderer::render(style, "7"));
+    style.color = {200, 0, 0, 255};
+    SDL_Surface* red = TextRenderer::render(style, "7");
+    ASSERT_TRUE(red);
+    EXPECT_EQ(engine::GlyphCache::instance().size(), 2u);
+    bool anyRed = false;
+    for (int y = 0; y < red->h; ++y) {
+        for (int x = 0; x < red->w; ++x) {
+            const auto p = rendertest::pixelAt(red, x, y);
+            anyRed = anyRed || (p.a > 128 && p.r > 150 && p.g < 50);
+        }
+    }
+    EXPECT_TRUE(anyRed);
+    SDL_FreeSurface(red);
+    FontCache::instance().removeAll();
+    EXPECT_EQ(engine::GlyphCache::instance().size(), 0u);
 }
 
 } // namespace

@@ -104,6 +104,9 @@ TEST(InfIntAgainstGmp, ParsesAndPrintsLikeGmp) {
 
 TEST(InfIntAgainstGmp, ArithmeticMatchesGmp) {
     RandomValues random(23);
+    // Written into straight, round after round: it holds the last result,
+    // small or large, when the next one comes.
+    InfInt reused;
     for (int round = 0; round < kRounds; ++round) {
         // Game-size values (up to four limbs) half the time, on both sides.
         const int sizeA = random.between(0, 1) == 0 ? random.between(0, kMaxLimbs) : random.between(0, 4);
@@ -119,6 +122,11 @@ TEST(InfIntAgainstGmp, ArithmeticMatchesGmp) {
 
         mpz_add(expected.get(), ga.get(), gb.get());
         EXPECT_EQ((a + b).toString(), expected.text());
+        InfInt grown = a;
+        grown += b;
+        EXPECT_EQ(grown.toString(), expected.text()) << " +=";
+        InfInt::sumInto(reused, a, b);
+        EXPECT_EQ(reused.toString(), expected.text()) << " sumInto";
         mpz_sub(expected.get(), ga.get(), gb.get());
         EXPECT_EQ((a - b).toString(), expected.text());
         InfInt inPlace = a;
@@ -130,6 +138,8 @@ TEST(InfIntAgainstGmp, ArithmeticMatchesGmp) {
         const int n = random.factor();
         mpz_mul_si(expected.get(), ga.get(), n);
         EXPECT_EQ((a * n).toString(), expected.text()) << " * " << n;
+        InfInt::productInto(reused, a, n);
+        EXPECT_EQ(reused.toString(), expected.text()) << " productInto " << n;
 
         if (sizeB > 0) {
             mpz_tdiv_q(expected.get(), ga.get(), gb.get());

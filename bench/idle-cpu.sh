@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The game's CPU share of one core while the room sits idle, in three window
+# states, each over 10 s of wall time:
+#
+#   focused P      the game window has the focus
+#   unfocused P    another window (xeyes) holds the focus, checked with the
+#                  window manager's _NET_ACTIVE_WINDOW
+#   minimised P    the game window iconified by the window manager
+#
+#   bench/idle-cpu.sh [velune binary] (default build/release/host/velune)
+#
+# It starts its own X server (Xvfb, through xvfb-run -a), a window manager
+# ($VELUNE_WM, default openbox) and the game with a fresh writable directory.
+# Needs, installed beforehand (this script installs nothing): xvfb (Xvfb,
+# xvfb-run), an EWMH window manager (Debian's openbox), xdotool, x11-utils
+# (xprop) and x11-apps (xeyes).
+set -euo pipefail
+
+binary="$(realpath "${1:-build/release/host/velune}")"
+[[ -x "$binary" ]] || { echo "idle-cpu: no game binary at $binary" >&2; exit 2; }
+wm="${VELUNE_WM:-openbox}"
+for tool in xvfb-run xdotool xprop xeyes "$wm"; do
+    command -v "$tool" >/dev/null || { echo "idle-cpu: $tool is not installed" >&2; exit 2; }
+done
+
+if [[ -z "${VELUNE_IDLE_INNER:-}" ]]; then
+    VELUNE_IDLE_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$binary"
+fi
+
+settle=8     # logo and room build before the first measure
+span=10      # seconds per measure
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+"$wm" >/dev/null 2>&1 &
+pids+=($!)
+sleep 2
+
+"$binary" --writable-dir "$work" >"$work/game.out" 2>&1 &
+game=$!
+pids+=($game)
+
+window_of() { # xdotool search options -> first visible window id
+    local id
+    for _ in $(seq 50); do
+        id="$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n1 || true)"
+        [[ -n "$id" ]] && { echo "$id"; return; }
+        sleep 0.2
+    done
+    echo "idle-cpu: no window for $*" >&2
+    exit 1
+}
+
+# xeyes asks for no input focus, so the window manager's activation alone may
+# leave it unfocused; setting the focus as well makes the manager follow.
+focus() {
+    xdotool windowactivate --sync "$1" 2>/dev/null || true
+    xdotool windowfocus --sync "$1" 2>/dev/null || true
+}
+
+active_window() { xprop -root _NET_ACTIVE_WINDOW | awk '{print $NF}' | xargs printf '%d\n' 2>/dev/null || true; }
+
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+
+measure() { # label
+    local before after ticks
+    before="$(cpu_ticks)"
+    sleep "$span"
+    after="$(cpu_ticks)"
+    ticks="$(getconf CLK_TCK)"
+    awk -v label="$1" -v d="$((after - before))" -v t="$ticks" -v s="$span" \
+        'BEGIN { printf "%s %.1f\n", label, 100 * d / t / s }'
+}
+
+game_window="$(window_of --pid "$game")"
+focus "$game_window"
+sleep "$settle"
+[[ "$(active_window)" == "$game_window" ]] || echo "idle-cpu: warning: the game window is not focused" >&2
+measure focused
+
+xeyes -geometry 200x200+900+50 &
+pids+=($!)
+other_window="$(window_of --class xeyes)"
+focus "$other_window"
+sleep 1
+if [[ "$(active_window)" != "$other_window" ]]; then
+    echo "idle-cpu: the other window did not take the focus" >&2
+    exit 1
+fi
+measure unfocused
+
+xdotool windowminimize --sync "$game_window" 2>/dev/null || true
+sleep 1
+if ! xprop -id "$game_window" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; then
+    echo "idle-cpu: the game window did not minimise" >&2
+    exit 1
+fi
+measure minimised

@@ -1,0 +1,182 @@
+#include "engine/render/SoftwarePictureCache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+bool sameColour(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+template <typename T>
+void append(std::string& key, const T& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// Upright, unscaled and unflipped: already a plain blit.
+bool isPlainBlit(SDL_Texture* source, const SDL_Vertex* v, int vertexCount) {
+    if (vertexCount != 4) return false;
+    int texW = 0, texH = 0;
+    SDL_QueryTexture(source, nullptr, nullptr, &texW, &texH);
+    // Corners bottom-left, bottom-right, top-right, top-left (y down in pixels).
+    const bool upright = v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y &&
+                         v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x;
+    if (!upright) return false;
+    const float w = v[1].position.x - v[0].position.x, h = v[0].position.y - v[3].position.y;
+    const float du = (v[1].tex_coord.x - v[0].tex_coord.x) * static_cast<float>(texW);
+    const float dv = (v[0].tex_coord.y - v[3].tex_coord.y) * static_cast<float>(texH);
+    return std::fabs(w - du) < 1e-3f && std::fabs(h - dv) < 1e-3f && v[0].tex_coord.y == v[1].tex_coord.y &&
+           v[0].tex_coord.x == v[3].tex_coord.x;
+}
+
+} // namespace
+
+namespace {
+struct PixelBounds {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+std::optional<PixelBounds> pictureBounds(SDL_Texture* source, const SDL_Vertex* vertices, int vertexCount,
+                                         int targetW, int targetH) {
+    if (source == nullptr || vertexCount <= 0 || vertexCount > 8) return std::nullopt;
+    float minX = vertices[0].position.x, maxX = minX, minY = vertices[0].position.y, maxY = minY;
+    for (int i = 0; i < vertexCount; ++i) {
+        if (!sameColour(vertices[i].color, vertices[0].color)) return std::nullopt;
+        minX = std::min(minX, vertices[i].position.x);
+        maxX = std::max(maxX, vertices[i].position.x);
+        minY = std::min(minY, vertices[i].position.y);
+        maxY = std::max(maxY, vertices[i].position.y);
+    }
+    // Partly outside the target, SDL clips as it draws, which a picture of
+    // the whole would not repeat exactly.
+    if (minX < 0 || minY < 0 || maxX > static_cast<float>(targetW) || maxY > static_cast<float>(targetH)) {
+        return std::nullopt;
+    }
+    if (isPlainBlit(source, vertices, vertexCount)) return std::nullopt;
+    PixelBounds b;
+    b.x = static_cast<int>(std::floor(minX));
+    b.y = static_cast<int>(std::floor(minY));
+    b.w = std::max(1, static_cast<int>(std::ceil(maxX)) - b.x);
+    b.h = std::max(1, static_cast<int>(std::ceil(maxY)) - b.y);
+    if (b.w * b.h > SoftwarePictureCache::kLargestPicture) return std::nullopt;
+    return b;
+}
+} // namespace
+
+bool SoftwarePictureCache::accepts(SDL_Texture* source, const SDL_Vertex* vertices, int vertexCount, int targetW,
+                                   int targetH) {
+    return pictureBounds(source, vertices, vertexCount, targetW, targetH).has_value();
+}
+
+bool SoftwarePictureCache::draw(SDL_Texture* source, std::uint64_t sourceSerial, const SDL_Vertex* vertices,
+                                int vertexCount, const int* indices, int indexCount, int targetW, int targetH) {
+    const auto bounds = pictureBounds(source, vertices, vertexCount, targetW, targetH);
+    if (!bounds) return false;
+    const int x = bounds->x, y = bounds->y, w = bounds->w, h = bounds->h;
+
+    std::string key;
+    key.reserve(16 + static_cast<std::size_t>(vertexCount) * 16 + static_cast<std::size_t>(indexCount) * 4);
+    append(key, sourceSerial);
+    append(key, vertexCount);
+    for (int i = 0; i < vertexCount; ++i) {
+        append(key, vertices[i].position.x - static_cast<float>(x));
+        append(key, vertices[i].position.y - static_cast<float>(y));
+        append(key, vertices[i].tex_coord.x);
+        append(key, vertices[i].tex_coord.y);
+    }
+    for (int i = 0; i < indexCount; ++i) append(key, indices[i]);
+
+    Entry* entry = nullptr;
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        entry = &it->second;
+    } else {
+        if (seenOnce_.size() >= kMostSeenOnce) seenOnce_.clear();
+        if (seenOnce_.insert(std::hash<std::string>{}(key)).second) return false;
+        evictFor(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+        const auto made = make(source, vertices, vertexCount, indices, indexCount, x, y, w, h);
+        if (!made) return false;
+        entry = &entries_.emplace(std::move(key), *made).first->second;
+        bytes_ += made->bytes;
+    }
+    entry->lastUsed = frame_;
+    const SDL_Color c = vertices[0].color;
+    SDL_SetTextureColorMod(entry->picture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(entry->picture, c.a);
+    SDL_SetTextureBlendMode(entry->picture, SDL_BLENDMODE_BLEND);
+    const SDL_Rect dst{entry->x, entry->y, entry->w, entry->h};
+    return SDL_RenderCopy(renderer_, entry->picture, nullptr, &dst) == 0;
+}
+
+// Draws the geometry, moved to the picture's origin, untinted and unblended
+// into a transparent picture: the texels the direct draw would blend.
+std::optional<SoftwarePictureCache::Entry> SoftwarePictureCache::make(SDL_Texture* source,
+                                                                      const SDL_Vertex* vertices, int vertexCount,
+                                                                      const int* indices, int indexCount, int x, int y,
+                                                                      int w, int h) {
+    SDL_Texture* picture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (picture == nullptr) return std::nullopt;
+    SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, picture) != 0) {
+        SDL_DestroyTexture(picture);
+        return std::nullopt;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    std::vector<SDL_Vertex> moved(vertices, vertices + vertexCount);
+    for (auto& v : moved) {
+        v.position.x -= static_cast<float>(x);
+        v.position.y -= static_cast<float>(y);
+        v.color = SDL_Color{255, 255, 255, 255};
+    }
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    const bool ok = SDL_RenderGeometry(renderer_, source, moved.data(), vertexCount, indices, indexCount) == 0;
+    SDL_SetRenderTarget(renderer_, previousTarget);
+    if (!ok) {
+        SDL_DestroyTexture(picture);
+        return std::nullopt;
+    }
+    return Entry{picture, x, y, w, h, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, frame_};
+}
+
+void SoftwarePictureCache::nextFrame() {
+    ++frame_;
+    if (frame_ % 60 != 0) return;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame_ - it->second.lastUsed > kUnusedFrames) {
+            bytes_ -= it->second.bytes;
+            SDL_DestroyTexture(it->second.picture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SoftwarePictureCache::evictFor(std::size_t bytes) {
+    while (!entries_.empty() && bytes_ + bytes > kBudgetBytes) {
+        auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUsed < b.second.lastUsed;
+        });
+        bytes_ -= oldest->second.bytes;
+        SDL_DestroyTexture(oldest->second.picture);
+        entries_.erase(oldest);
+    }
+}
+
+void SoftwarePictureCache::clear() {
+    for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.picture);
+    entries_.clear();
+    seenOnce_.clear();
+    bytes_ = 0;
+}
+
+} // namespace engine

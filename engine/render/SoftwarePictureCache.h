@@ -1,0 +1,73 @@
+#pragma once
+// Turned and scaled pictures for SDL's software renderer, rasterised once.
+// Software rasterising of a turned picture (the cat's swinging tail) or a
+// scaled one (hairballs of random size) costs many times a plain blit; the
+// poses repeat (timelines step whole frames, hairballs lie still), so each
+// is drawn once, unblended, into a picture of its own, and every later draw
+// of the same geometry is an unscaled blit of it, tinted and blended as the
+// direct draw would be: the same pixels.
+//
+// Geometry is keyed exactly (texture, texture coordinates, pixel positions
+// relative to a whole-pixel origin), so only identical draws share a
+// picture. A geometry gets its picture the second time it is drawn: a moving
+// picture (a hairball in flight) never repeats and is drawn directly, at no
+// extra cost. Pictures unused for a while go, and the least recently used
+// beyond a memory budget.
+
+#include <SDL_render.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace engine {
+
+class SoftwarePictureCache {
+public:
+    static constexpr std::size_t kBudgetBytes = 48u << 20;
+    // Pictures larger than this many pixels are drawn directly.
+    static constexpr int kLargestPicture = 1024 * 1024;
+    // Frames a picture may go unused before it is dropped.
+    static constexpr std::uint64_t kUnusedFrames = 600;
+    // Geometries seen once that are remembered, waiting for a second sight.
+    static constexpr std::size_t kMostSeenOnce = 16384;
+
+    explicit SoftwarePictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SoftwarePictureCache() { clear(); }
+    SoftwarePictureCache(const SoftwarePictureCache&) = delete;
+    SoftwarePictureCache& operator=(const SoftwarePictureCache&) = delete;
+
+    // Whether draw() would take these triangles (no drawing, no change).
+    static bool accepts(SDL_Texture* source, const SDL_Vertex* vertices, int vertexCount, int targetW, int targetH);
+    // Triangles of one texture in target pixels, all of one colour, inside
+    // the target of size targetW x targetH, no clip. True when drawn through
+    // a cached picture; false when the caller must draw them itself.
+    bool draw(SDL_Texture* source, std::uint64_t sourceSerial, const SDL_Vertex* vertices, int vertexCount,
+              const int* indices, int indexCount, int targetW, int targetH);
+    void nextFrame();
+    void clear();
+    std::size_t bytes() const { return bytes_; }
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        SDL_Texture* picture = nullptr;
+        int x = 0, y = 0, w = 0, h = 0;
+        std::size_t bytes = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    std::optional<Entry> make(SDL_Texture* source, const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                int x, int y, int w, int h);
+    void evictFor(std::size_t bytes);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<std::string, Entry> entries_;
+    std::unordered_set<std::size_t> seenOnce_;  // hashes of keys drawn once
+    std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 0;
+};
+
+} // namespace engine
