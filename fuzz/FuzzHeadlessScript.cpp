@@ -12,6 +12,9 @@
 
 namespace {
 
+// What "kill" does here instead of ending the fuzzer.
+struct Killed {};
+
 class CountingTarget : public host::HeadlessTarget {
 public:
     void touchDown(float, float) override { ++steps; }
@@ -21,6 +24,8 @@ public:
     void enterBackground() override { ++steps; }
     void enterForeground() override { ++steps; }
     void passTime(double) override { ++steps; }
+    void pressKey(host::HostKey) override { ++steps; }
+    [[noreturn]] void killProcess() override { throw Killed{}; }
     bool screenshot(const std::string& file) override { return !file.empty(); }
     bool dump(const std::string& file) override { return !file.empty(); }
     bool writeUi(const std::string& file) override { return !file.empty(); }
@@ -44,6 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::setUpOnce();
     std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));
     CountingTarget target;
-    host::runScript(script, "fuzz.script", target);
+    try {
+        host::runScript(script, "fuzz.script", target);
+    } catch (const Killed&) {
+        // the script ended with "kill"
+    }
     return 0;
 }

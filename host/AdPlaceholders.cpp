@@ -55,6 +55,7 @@ void AdPlaceholders::bannerCall(const engine::HostObjectPtr& banner, const std::
                                 const engine::HostArgs& args) {
     if (banner != banner_.object.lock()) return; // an older banner
     if (method == "startADG" || method == "showADG") {
+        if (!banner_.visible) bannerShownFor_ = 0.0;
         banner_.visible = true;
     } else if (method == "hideADG") {
         banner_.visible = false;
@@ -66,23 +67,23 @@ void AdPlaceholders::bannerCall(const engine::HostObjectPtr& banner, const std::
     }
 }
 
-std::optional<PixelRect> AdPlaceholders::bannerRect(int windowWidth, int windowHeight) const {
-    if (banner_.object.expired() || !banner_.visible) return std::nullopt;
+std::optional<engine::Rect> AdPlaceholders::bannerArea(engine::Size design) const {
+    if (banner_.object.expired() || !banner_.visible || design.width <= 0 || design.height <= 0) return std::nullopt;
     const auto [w, h] = bannerSize(banner_.adType, banner_.width, banner_.height, banner_.scale);
-    // A phone-like window is 360 density-independent pixels wide.
-    const double pixelsPerUnit = windowWidth / 360.0;
-    PixelRect rect;
-    rect.w = std::min(windowWidth, static_cast<int>(std::lround(w * pixelsPerUnit)));
-    rect.h = std::min(windowHeight, static_cast<int>(std::lround(h * pixelsPerUnit)));
+    const float perUnit = design.width / 360.0f;
+    const auto margin = [&](int i) { return static_cast<float>(banner_.margins[i]) * perUnit; };
+    engine::Rect area;
+    area.size.width = std::min(design.width, static_cast<float>(w) * perUnit);
+    area.size.height = std::min(design.height, static_cast<float>(h) * perUnit);
     if (banner_.horizontal == "LEFT") {
-        rect.x = banner_.margins[0];
+        area.origin.x = margin(0);
     } else if (banner_.horizontal == "RIGHT") {
-        rect.x = windowWidth - rect.w - banner_.margins[2];
+        area.origin.x = design.width - area.size.width - margin(2);
     } else {
-        rect.x = (windowWidth - rect.w) / 2;
+        area.origin.x = (design.width - area.size.width) / 2;
     }
-    rect.y = banner_.vertical == "TOP" ? banner_.margins[1] : windowHeight - rect.h - banner_.margins[3];
-    return rect;
+    area.origin.y = banner_.vertical == "TOP" ? design.height - area.size.height - margin(1) : margin(3);
+    return area;
 }
 
 void AdPlaceholders::clickBanner() {
@@ -110,6 +111,7 @@ void AdPlaceholders::closeInterstitial() {
 }
 
 void AdPlaceholders::update(double dt) {
+    if (banner_.visible && !interstitialShowing_) bannerShownFor_ += dt;
     if (!interstitialShowing_ || !autoClose_) return;
     interstitialShownFor_ += dt;
     if (interstitialShownFor_ >= *autoClose_) closeInterstitial();

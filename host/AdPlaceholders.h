@@ -1,9 +1,10 @@
 #pragma once
-// The desktop's advertisements: no ad network, but clearly marked
-// placeholders where the banner and the interstitial would be, which send
-// the game the messages a real network would (a click on the banner:
-// "ADGOpenUrl"; closing the interstitial: "ADGInterstitialClose").
+// The desktop's advertisements: no ad network. The banner's place shows the
+// game's tips card and the interstitial's a break card (DesktopCards.h);
+// both send the game the messages a real network would (a click on the
+// banner: "ADGOpenUrl"; closing the interstitial: "ADGInterstitialClose").
 
+#include "engine/base/Geometry.h"
 #include "engine/base/HostBridge.h"
 
 #include <memory>
@@ -14,14 +15,6 @@ namespace host {
 
 class HostEventLog;
 
-struct PixelRect {
-    int x = 0;
-    int y = 0; // from the top of the window
-    int w = 0;
-    int h = 0;
-    bool contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
-};
-
 class AdPlaceholders {
 public:
     explicit AdPlaceholders(const HostEventLog& log) : log_(log) {}
@@ -30,10 +23,14 @@ public:
     engine::HostObjectPtr createBanner(const engine::HostArgs& args);
     void bannerCall(const engine::HostObjectPtr& banner, const std::string& method, const engine::HostArgs& args);
 
-    // Where the banner is drawn in a window of the given size; nothing while
-    // there is no visible banner.
-    std::optional<PixelRect> bannerRect(int windowWidth, int windowHeight) const;
+    // Where the banner is, in design units (origin bottom-left, y up) of a
+    // design area of `design`, as on a phone the picture is drawn on:
+    // the phone is 360 density-independent units wide. Nothing while there
+    // is no visible banner.
+    std::optional<engine::Rect> bannerArea(engine::Size design) const;
     void clickBanner();
+    // Seconds the banner has been shown (the tips card's clock).
+    double bannerShownFor() const { return bannerShownFor_; }
 
     // [SECTION] The interstitial, shown over everything until closed
     void showInterstitial(const std::string& locationId);
@@ -44,9 +41,6 @@ public:
     // runs have nobody to click); nothing means it waits for a click.
     void setInterstitialAutoClose(std::optional<double> seconds) { autoClose_ = seconds; }
     void update(double dt);
-
-    static constexpr const char* kBannerLabel = "AD - banner placeholder";
-    static constexpr const char* kInterstitialLabel = "AD - interstitial placeholder (click to close)";
 
 private:
     struct Banner {
@@ -63,6 +57,7 @@ private:
 
     const HostEventLog& log_;
     Banner banner_;
+    double bannerShownFor_ = 0.0;
     bool interstitialShowing_ = false;
     double interstitialShownFor_ = 0.0;
     std::optional<double> autoClose_;

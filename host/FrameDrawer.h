@@ -1,20 +1,15 @@
 #pragma once
 // Draws a whole frame of the host: the running scene, then what the host
-// itself puts over it (the ad placeholders), into a renderer
+// itself puts over it (the tips and break cards), into a renderer
 // of either kind; and writes the frame as a PNG for screenshots and shares.
 
 #include "host/AdPlaceholders.h"
+#include "host/DesktopCards.h"
 
 #include "engine/render/Renderer.h"
 
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <string>
-
-namespace engine {
-class Texture;
-}
 
 namespace host {
 
@@ -32,12 +27,9 @@ public:
 private:
     void drawContent(engine::Renderer& renderer);
     void drawOverlays(engine::Renderer& renderer);
-    void drawBox(engine::Renderer& renderer, const PixelRect& rect, engine::Color4B fill, const std::string& label);
-    void drawText(engine::Renderer& renderer, const std::string& text, float centreX, float centreY, int size);
-    engine::Texture* textTexture(const std::string& text, int size);
 
     AdPlaceholders& ads_;
-    std::map<std::pair<std::string, int>, std::shared_ptr<engine::Texture>> texts_;
+    DesktopCards cards_;
 };
 
 } // namespace host

@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/ShownNodes.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 
@@ -58,6 +59,20 @@ void HeadlessHost::passTime(double seconds) {
     session_.services().update(0.0f);
 }
 
+void HeadlessHost::pressKey(HostKey key) {
+    switch (key) {
+    case HostKey::Back: session_.pressBack(); break;
+    case HostKey::Quit: session_.enterBackground(); break; // the script then ends, as the window closes
+    case HostKey::FullScreen: engine::logInfo("key f11: a headless run has no window to make full screen"); break;
+    }
+}
+
+void HeadlessHost::killProcess() {
+    // The status a shell reports for a process killed with signal 9.
+    constexpr int kKilledStatus = 128 + 9;
+    std::_Exit(kKilledStatus);
+}
+
 bool HeadlessHost::screenshot(const std::string& file) {
     if (!renderer_) {
         engine::logError("screenshot: no renderer could be made for headless frames");
@@ -93,10 +108,8 @@ std::optional<engine::Vec2> HeadlessHost::findShownNode(const std::string& name,
 }
 
 int runHeadless(HostSession& session, FrameDrawer& drawer, const std::string& scriptPath,
-                const std::string& launchDir) {
-    HeadlessHost target(session, drawer,
-                        engine::Renderer::createHeadless(HeadlessHost::kFrameWidth, HeadlessHost::kFrameHeight),
-                        launchDir);
+                const std::string& launchDir, int frameWidth, int frameHeight) {
+    HeadlessHost target(session, drawer, engine::Renderer::createHeadless(frameWidth, frameHeight), launchDir);
     ScriptResult result;
     if (scriptPath.empty()) {
         result = runScript(std::cin, "standard input", target);

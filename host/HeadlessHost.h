@@ -29,12 +29,15 @@ public:
     void enterBackground() override;
     void enterForeground() override;
     void passTime(double seconds) override;
+    void pressKey(HostKey key) override;
+    [[noreturn]] void killProcess() override;
     bool screenshot(const std::string& file) override;
     bool dump(const std::string& file) override;
     bool writeUi(const std::string& file) override;
     std::optional<engine::Vec2> findShownNode(const std::string& name, int n) override;
 
-    // The drawing size of headless frames: the portrait design resolution.
+    // The drawing size of headless frames unless --window-size gives one:
+    // the portrait design resolution.
     static constexpr int kFrameWidth = 720;
     static constexpr int kFrameHeight = 1280;
 
@@ -46,9 +49,9 @@ private:
     bool fingerDown_ = false;  // the game got the finger's down
 };
 
-// Runs the script (a file, or standard input when `scriptPath` is empty);
-// returns the exit status.
+// Runs the script (a file, or standard input when `scriptPath` is empty)
+// with frames of `frameWidth` x `frameHeight` pixels; returns the exit status.
 int runHeadless(HostSession& session, FrameDrawer& drawer, const std::string& scriptPath,
-                const std::string& launchDir);
+                const std::string& launchDir, int frameWidth, int frameHeight);
 
 } // namespace host

@@ -10,7 +10,7 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
-enum class Arguments { None, Point, Line, Count, Seconds, File, NameAndOptionalCount };
+enum class Arguments { None, Point, Line, Count, Seconds, File, KeyName, NameAndOptionalCount };
 
 struct Syntax {
     Kind kind;
@@ -30,8 +30,10 @@ const std::map<std::string, Syntax>& commands() {
         {"background", {Kind::Background, Arguments::None, "background"}},
         {"foreground", {Kind::Foreground, Arguments::None, "foreground"}},
         {"away", {Kind::Away, Arguments::Seconds, "away S"}},
+        {"key", {Kind::Key, Arguments::KeyName, "key escape|ctrl+q|f11"}},
         {"screenshot", {Kind::Screenshot, Arguments::File, "screenshot FILE"}},
         {"dump", {Kind::Dump, Arguments::File, "dump FILE"}},
+        {"kill", {Kind::Kill, Arguments::None, "kill"}},
         {"press", {Kind::Press, Arguments::NameAndOptionalCount, "press NAME [N]"}},
         {"ui", {Kind::Ui, Arguments::File, "ui FILE"}},
         {"quit", {Kind::Quit, Arguments::None, "quit"}},
@@ -63,7 +65,7 @@ std::size_t expectedCount(Arguments arguments) {
     case Arguments::None: return 0;
     case Arguments::Point: return 2;
     case Arguments::Line: return 5;
-    case Arguments::Count: case Arguments::Seconds: case Arguments::File: return 1;
+    case Arguments::Count: case Arguments::Seconds: case Arguments::File: case Arguments::KeyName: return 1;
     case Arguments::NameAndOptionalCount: return 2;
     }
     return 0;
@@ -136,6 +138,12 @@ ParsedLine parseScriptLine(const std::string& line) {
 
     ScriptCommand command;
     command.kind = syntax.kind;
+    if (syntax.arguments == Arguments::KeyName) {
+        const auto key = hostKeyNamed(tokens[1]);
+        if (!key) return fail("\"" + tokens[1] + "\" is not a key (usage: " + syntax.usage + ")");
+        command.key = *key;
+        return {command, ""};
+    }
     if (syntax.arguments == Arguments::File) {
         command.file = tokens[1];
         return {command, ""};

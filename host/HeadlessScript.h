@@ -3,6 +3,8 @@
 // comment. Parsing checks every argument, so a script stops at its first
 // bad line with the line number and a clear message.
 
+#include "host/HostKeys.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,12 +13,14 @@ namespace host {
 
 struct ScriptCommand {
     enum class Kind {
-        Down, Move, Up, Tap, Drag, Frames, Advance, Background, Foreground, Away, Screenshot, Dump, Press, Ui, Quit
+        Down, Move, Up, Tap, Drag, Frames, Advance, Background, Foreground, Away, Key, Screenshot, Dump, Kill, Press,
+        Ui, Quit
     };
 
     Kind kind = Kind::Quit;
     std::vector<double> numbers; // coordinates, counts or seconds, as the command takes them; press: N
     std::string file;            // screenshot, dump and ui; press: the node's name
+    HostKey key = HostKey::Back; // key
 };
 
 struct ParsedLine {

@@ -2,6 +2,8 @@
 // What a headless script drives: the game with finger 0, a frame loop on the
 // manual clock, the lifecycle, the shown nodes and the three outputs.
 
+#include "host/HostKeys.h"
+
 #include "engine/base/Geometry.h"
 
 #include <optional>
@@ -25,6 +27,11 @@ public:
     virtual void enterForeground() = 0;
     // Time passes on the clock without frames (the game is away).
     virtual void passTime(double seconds) = 0;
+
+    // A key of the desktop game (HostKeys.h); Quit is the window's close.
+    virtual void pressKey(HostKey key) = 0;
+    // Ends the process at once, saving nothing, as a crash or `kill -9` would.
+    [[noreturn]] virtual void killProcess() = 0;
 
     // Each false after one log line saying why.
     virtual bool screenshot(const std::string& file) = 0;

@@ -1,5 +1,6 @@
 #include "host/HostEventLog.h"
 
+#include "host/HostLogRouting.h"
 #include "host/TextEscaping.h"
 
 #include "engine/base/Clock.h"
@@ -19,7 +20,7 @@ void HostEventLog::write(std::string_view text) const {
     std::ofstream out(path_, std::ios::app);
     char time[32];
     std::snprintf(time, sizeof time, "%.3f", engine::Clock::now());
-    out << time << ' ' << line << '\n';
+    out << time << ' ' << singleLine(line) << '\n';
     if (!out) engine::logWarning("cannot append to " + path_);
 }
 

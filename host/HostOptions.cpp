@@ -54,7 +54,10 @@ const std::map<std::string, ValueSetter>& valueOptions() {
         {"--import-save", saveCommand(SaveCommand::kImport)},
         {"--restore-backup", saveCommand(SaveCommand::kRestoreBackup)},
         {"--window-size",
-         [](HostOptions& o, const std::string& v) { return parseSize(v, o.windowWidth, o.windowHeight); }},
+         [](HostOptions& o, const std::string& v) {
+             o.windowSizeGiven = parseSize(v, o.windowWidth, o.windowHeight);
+             return o.windowSizeGiven;
+         }},
     };
     return options;
 }
@@ -76,6 +79,10 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& arguments) {
         }
         if (name == "--version") {
             options.showVersion = true;
+            continue;
+        }
+        if (name == "--verbose") {
+            options.verbose = true;
             continue;
         }
         if (name == "--headless") {
@@ -116,15 +123,28 @@ std::string hostUsage() {
 Velune, a quiet idle game about cats in a room.
 
 Window:
-  (no option)              open the game window: portrait, 450x800, resizable;
-                           the mouse acts as a finger; minimising pauses the
-                           game, closing it saves and quits
-  --window-size WxH        start with a window of W by H pixels (default 450x800)
+  (no option)              open the game window where it was last time, else
+                           portrait and as tall as the screen allows; any size
+                           and full screen show the whole room, with bars at
+                           the sides; the mouse acts as a finger; minimising
+                           pauses the game, closing it saves and quits; the game
+                           also saves itself every minute of play
+  --window-size WxH        start with a window of W by H pixels (headless: draw
+                           the frames of screenshots at that size)
+
+Keys in the window:
+  Escape                   back: closes the dialog or screen on top, or takes
+                           a menu back home (nothing on the home screen)
+  Ctrl+Q                   save and quit, as closing the window does
+  F11                      full screen on and off
 
 Headless (no window, for scripts and tests):
   --headless               run without a window on a manual clock at 60 frames
                            a second, driven by a script
   --script FILE            read the script from FILE (default: standard input)
+                           Without --writable-dir a headless run plays in a
+                           fresh temporary directory, removed at exit, and
+                           never touches the player's own save.
 
 Repeatable runs:
   --writable-dir DIR       keep the save, settings and logs in DIR (default
@@ -135,7 +155,8 @@ Repeatable runs:
                            or LANG)
   --seed N                 seed the random generator with N (0 to 4294967295)
   --data-dir DIR           read the game's content from DIR (default
-                           $VELUNE_DATA_DIR, else data/ beside the executable)
+                           $VELUNE_DATA_DIR, else data/ beside the executable,
+                           else the installed share/velune/data)
 
 Saves (instead of playing; refused while the game runs on the same writable
 directory, and a refused command changes nothing):
@@ -148,6 +169,9 @@ directory, and a refused command changes nothing):
   --restore-backup NAME    install the backup NAME for the next start, as an
                            import does
 
+  --verbose                also print the information lines that normally go
+                           only to host.log (warnings and errors are always
+                           printed)
   -h, --help               show this help and exit
   --version                show the version and exit
 
@@ -170,6 +194,10 @@ each command runs after the ones before it:
   screenshot FILE          write the current frame to FILE as PNG
   dump FILE                write the game data to FILE as JSON (as
                            velune-save-inspector shows a save)
+  key NAME                 press a key: escape, ctrl+q (closes the game; the
+                           script ends there) or f11 (nothing without a window)
+  kill                     end the process at once, saving nothing, as a crash
+                           or kill -9 would (exit status 137)
   press NAME [N]           tap (down, one frame, up) the centre of the N-th
                            (default 1) shown node named NAME, counted in reading
                            order (by centre: top to bottom, then left to right);

@@ -15,13 +15,17 @@ struct HostOptions {
     bool showHelp = false;
     bool showVersion = false;
     bool headless = false;
+    bool verbose = false;     // information lines on standard error, not only in host.log
     std::string scriptPath;   // headless: empty reads standard input
     std::string writableDir;  // empty: the default ($XDG_DATA_HOME/velune)
     std::string dataDir;      // empty: $VELUNE_DATA_DIR, else data/ beside the executable
     std::string language;     // empty: the desktop's language; else ja, en or zh-Hans
     std::optional<std::uint32_t> seed;
+    // The window's size when no place is known (no saved one, no display's
+    // usable area); --window-size sets it and wins over both.
     int windowWidth = 450;
     int windowHeight = 800;
+    bool windowSizeGiven = false;
     SaveCommand saveCommand = SaveCommand::kNone;
     std::string saveCommandArgument; // the file, or the backup's name
 };

@@ -3,6 +3,7 @@
 #include "platform/MainThreadHandoff.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/BackButton.h"
 #include "engine/core/Director.h"
 
 namespace host {
@@ -20,18 +21,29 @@ HostSession::HostSession(engine::Application& application, DesktopServices& serv
 HostSession::~HostSession() { MainThreadHandoff::setRunner(nullptr); }
 
 bool HostSession::launch() {
+    // The game takes its orientation from the frame once, at launch, as a
+    // phone held upright would give it: a landscape window launches it
+    // upright too, and the upright picture is letterboxed in the window.
+    auto& director = engine::Director::instance();
+    const engine::Size frame = director.getFrameSize();
+    const bool landscape = frame.width > frame.height && frame.height > 0;
+    if (landscape) director.setFrameSize(frame.height, frame.width);
     application_.initContextAttributes();
-    if (!application_.applicationDidFinishLaunching()) {
-        engine::logError("the game did not launch");
-        return false;
-    }
-    return true;
+    const bool launched = application_.applicationDidFinishLaunching();
+    if (landscape) director.setFrameSize(frame.width, frame.height);
+    if (!launched) engine::logError("the game did not launch");
+    return launched;
 }
 
 void HostSession::frame(float dt) {
     services_.update(dt);
     queue_.runPending();
-    if (application_.isAnimating()) engine::Director::instance().tick(dt);
+    if (!application_.isAnimating()) return;
+    engine::Director::instance().tick(dt);
+    if (!inBackground_ && autosave_.addPlayTime(dt)) {
+        if (beforeSave_) beforeSave_();
+        application_.applicationWillAutosave();
+    }
 }
 
 void HostSession::enterBackground() {
@@ -40,12 +52,22 @@ void HostSession::enterBackground() {
     cancelTouches();
     if (beforeSave_) beforeSave_();
     application_.applicationDidEnterBackground();
+    autosave_.restart();
 }
 
 void HostSession::enterForeground() {
     if (!inBackground_) return;
     inBackground_ = false;
     application_.applicationWillEnterForeground();
+}
+
+bool HostSession::pressBack() {
+    if (inBackground_) return false;
+    if (services_.ads().isInterstitialShowing()) {
+        services_.ads().closeInterstitial();
+        return true;
+    }
+    return engine::BackButton::instance().press();
 }
 
 void HostSession::touchBegan(int id, engine::Vec2 location) { touches().touchesBegan({{id, location}}); }

@@ -2,8 +2,10 @@
 // One run of the game inside the desktop host, whatever drives it (the
 // window or a headless script): launches the application, runs frames, and
 // turns the host's lifecycle into the application's background and
-// foreground calls, each only once per change.
+// foreground calls, each only once per change. While in front it has the
+// game save itself after every minute of play.
 
+#include "host/AutosaveTimer.h"
 #include "host/DesktopServices.h"
 #include "host/MainThreadQueue.h"
 
@@ -23,15 +25,19 @@ public:
 
     bool launch();
     // Runs just before every save the game makes on going to the background
-    // (the host keeps a backup of the store there).
+    // and before every autosave (the host keeps a backup of the store there).
     void setBeforeSave(std::function<void()> beforeSave) { beforeSave_ = std::move(beforeSave); }
-    // Host services and handed-over work always; the engine's frame only
-    // while the application animates.
+    // Host services and handed-over work always; the engine's frame (and the
+    // autosave's play time) only while the application animates.
     void frame(float dt);
     void enterBackground();
     void enterForeground();
     bool isInBackground() const { return inBackground_; }
     bool isAnimating() const { return application_.isAnimating(); }
+
+    // The back button: the break card closes first, then the screen on top
+    // answers; false when nothing did (the home screen).
+    bool pressBack();
 
     // Finger `id` in design coordinates (the mouse is finger 0).
     void touchBegan(int id, engine::Vec2 location);
@@ -46,6 +52,7 @@ private:
     engine::Application& application_;
     DesktopServices& services_;
     MainThreadQueue queue_;
+    AutosaveTimer autosave_;
     bool inBackground_ = false;
     std::function<void()> beforeSave_;
 };

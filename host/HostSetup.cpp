@@ -31,12 +31,15 @@ std::string withSlash(std::string path) {
     return path;
 }
 
-// data/ beside the executable's folder (build/<preset>/data), else beside the executable.
+// data/ beside the executable's folder (build/<preset>/data), else beside the
+// executable, else where the package installs it (<prefix>/share/velune/data
+// for <prefix>/bin/velune).
 std::string defaultDataDir() {
     std::error_code error;
     const fs::path exe = fs::read_symlink("/proc/self/exe", error);
     if (error) return "data";
-    for (const fs::path& candidate : {exe.parent_path().parent_path() / "data", exe.parent_path() / "data"}) {
+    const fs::path prefix = exe.parent_path().parent_path();
+    for (const fs::path& candidate : {prefix / "data", exe.parent_path() / "data", prefix / "share/velune/data"}) {
         if (fs::is_directory(candidate, error)) return candidate.string();
     }
     return (exe.parent_path().parent_path() / "data").string();

@@ -70,6 +70,8 @@ CommandOutcome runCommand(const ScriptCommand& command, HeadlessTarget& target) 
     case Kind::Dump: return written(target.dump(command.file), command.file);
     case Kind::Ui: return written(target.writeUi(command.file), command.file);
     case Kind::Press: return press(target, command.file, static_cast<int>(n[0]));
+    case Kind::Key: target.pressKey(command.key); break;
+    case Kind::Kill: target.killProcess();
     case Kind::Quit: break;
     }
     return {};
@@ -85,10 +87,12 @@ ScriptResult runScript(std::istream& script, const std::string& name, HeadlessTa
         if (!parsed.error.empty()) return {2, where + parsed.error, result.linesRun};
         if (!parsed.command) continue;
         if (parsed.command->kind == Kind::Quit) break;
+        const bool closes = parsed.command->kind == Kind::Key && parsed.command->key == HostKey::Quit;
         if (const CommandOutcome outcome = runCommand(*parsed.command, target); !outcome) {
             return {2, where + outcome.error, result.linesRun};
         }
         ++result.linesRun;
+        if (closes) break;
     }
     return result;
 }

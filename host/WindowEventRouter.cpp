@@ -1,5 +1,7 @@
 #include "host/WindowEventRouter.h"
 
+#include "host/HostKeys.h"
+
 #include "engine/core/Director.h"
 
 #include <SDL_touch.h>
@@ -16,12 +18,32 @@ engine::Vec2 WindowEventRouter::designPoint(float pixelX, float pixelY) const {
     return engine::Director::instance().convertToGL({pixelX, pixelY});
 }
 
+bool WindowEventRouter::takeFullScreenToggle() {
+    const bool toggle = fullScreenToggle_;
+    fullScreenToggle_ = false;
+    return toggle;
+}
+
+void WindowEventRouter::close() {
+    session_.enterBackground();
+    quitRequested_ = true;
+}
+
+void WindowEventRouter::key(const SDL_KeyboardEvent& event) {
+    if (event.repeat) return;
+    const auto key = hostKeyFor(event.keysym.sym, event.keysym.mod);
+    if (!key) return;
+    switch (*key) {
+    case HostKey::Back: session_.pressBack(); break;
+    case HostKey::Quit: close(); break;
+    case HostKey::FullScreen: fullScreenToggle_ = true; break;
+    }
+}
+
 void WindowEventRouter::handle(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT:
-        session_.enterBackground();
-        quitRequested_ = true;
-        break;
+    case SDL_QUIT: close(); break;
+    case SDL_KEYDOWN: key(event.key); break;
     case SDL_WINDOWEVENT: handleWindow(event.window); break;
     case SDL_MOUSEBUTTONDOWN: mouseDown(event.button); break;
     case SDL_MOUSEMOTION:
@@ -44,10 +66,7 @@ void WindowEventRouter::handle(const SDL_Event& event) {
 
 void WindowEventRouter::handleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
-    case SDL_WINDOWEVENT_CLOSE:
-        session_.enterBackground();
-        quitRequested_ = true;
-        break;
+    case SDL_WINDOWEVENT_CLOSE: close(); break;
     // Not HIDDEN: SDL hides and shows the window once while it sets up the
     // renderer, and a real minimise reports MINIMIZED too.
     case SDL_WINDOWEVENT_MINIMIZED:
@@ -81,13 +100,14 @@ void WindowEventRouter::mouseDown(const SDL_MouseButtonEvent& event) {
         ads.closeInterstitial();
         return;
     }
-    if (const auto banner = ads.bannerRect(pixelWidth_, pixelHeight_);
-        banner && banner->contains(static_cast<int>(x), static_cast<int>(y))) {
+    const engine::Vec2 point = designPoint(x, y);
+    if (const auto banner = ads.bannerArea(engine::Director::instance().getDesignResolutionSize());
+        banner && banner->containsPoint(point)) {
         ads.clickBanner();
         return;
     }
     mouseDown_ = true;
-    session_.touchBegan(0, designPoint(x, y));
+    session_.touchBegan(0, point);
 }
 
 int WindowEventRouter::fingerNumber(SDL_FingerID id) {

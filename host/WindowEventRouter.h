@@ -1,7 +1,8 @@
 #pragma once
 // Turns the window's SDL events into the game's: the mouse is finger 0 and
 // real fingers are 1, 2, ...; minimising and restoring are background and
-// foreground; closing is background, then the end of the loop. Clicks on the
+// foreground; closing (or Ctrl+Q) is background, then the end of the loop;
+// Escape is the back button. Clicks on the
 // ad placeholders go to them instead of the game.
 
 #include "host/HostSession.h"
@@ -30,10 +31,14 @@ public:
     bool isMinimised() const { return minimised_; }
     // The window changed size; the caller resizes what draws.
     bool takeResized();
+    // F11 was pressed; the caller toggles full screen.
+    bool takeFullScreenToggle();
 
 private:
     void handleWindow(const SDL_WindowEvent& event);
     void mouseDown(const SDL_MouseButtonEvent& event);
+    void key(const SDL_KeyboardEvent& event);
+    void close();
     void finger(const SDL_TouchFingerEvent& event);
     engine::Vec2 designPoint(float pixelX, float pixelY) const;
     int fingerNumber(SDL_FingerID id);
@@ -46,6 +51,7 @@ private:
     bool quitRequested_ = false;
     bool minimised_ = false;
     bool resized_ = false;
+    bool fullScreenToggle_ = false;
     std::map<SDL_FingerID, int> fingers_;
 };
 

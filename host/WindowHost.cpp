@@ -1,6 +1,8 @@
 #include "host/WindowHost.h"
 
 #include "host/FramePacer.h"
+#include "host/QuietSoundLibrary.h"
+#include "host/WindowPlacement.h"
 #include "host/WindowEventRouter.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -14,6 +16,7 @@
 #include <cmath>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace host {
@@ -61,6 +64,20 @@ int sleepMilliseconds(HostSession& session) {
     return static_cast<int>(std::clamp(std::ceil(*due * 1000.0), 0.0, 3'600'000.0));
 }
 
+// Where the window is, as WindowPlacement keeps it: its frame's top left
+// (SDL reports the drawing area's) and its drawing size.
+ScreenRect windowFrame(SDL_Window* window) {
+    ScreenRect frame;
+    SDL_GetWindowPosition(window, &frame.x, &frame.y);
+    SDL_GetWindowSize(window, &frame.w, &frame.h);
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0) {
+        frame.x -= left;
+        frame.y -= top;
+    }
+    return frame;
+}
+
 class WindowLoop {
 public:
     WindowLoop(HostSession& session, FrameDrawer& drawer, SDL_Window* window, engine::Renderer& renderer)
@@ -94,12 +111,32 @@ public:
         }
     }
 
+    // Where the window was before full screen; nothing while it is not full screen.
+    const std::optional<ScreenRect>& windowedFrame() const { return windowed_; }
+
 private:
+    // Back from full screen the window takes its old place again, also
+    // where no window manager keeps it.
+    void toggleFullScreen() {
+        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        if (!full) windowed_ = windowFrame(window_);
+        if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+            engine::logWarning(std::string("full screen: ") + SDL_GetError());
+            return;
+        }
+        if (full && windowed_) {
+            SDL_SetWindowSize(window_, windowed_->w, windowed_->h);
+            SDL_SetWindowPosition(window_, windowed_->x, windowed_->y);
+            windowed_.reset();
+        }
+    }
+
     bool isIdle() const { return router_.isMinimised() || session_.isInBackground() || !session_.isAnimating(); }
 
     void handle(const SDL_Event& event) {
         pacer_.observe(event, seconds());
         router_.handle(event);
+        if (router_.takeFullScreenToggle()) toggleFullScreen();
         if (router_.takeResized()) {
             updateSizes();
             if (auto* app = engine::Application::instance()) {
@@ -141,27 +178,69 @@ private:
     SDL_Window* window_;
     engine::Renderer& renderer_;
     WindowEventRouter router_;
+    std::optional<ScreenRect> windowed_;
     FramePacer pacer_;
 };
 
+std::vector<ScreenRect> usableDisplayAreas() {
+    std::vector<ScreenRect> areas;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0) areas.push_back({r.x, r.y, r.w, r.h});
+    }
+    return areas;
+}
+
+// --window-size, else the last place, else a portrait window fitting the
+// first display; 450x800, centred, when no display says its size.
+WindowPlacement choosePlacement(const HostOptions& options, const std::string& placementFile) {
+    if (options.windowSizeGiven) return {{0, 0, options.windowWidth, options.windowHeight}, false};
+    const auto displays = usableDisplayAreas();
+    if (auto saved = readWindowPlacement(placementFile, displays)) return *saved;
+    if (!displays.empty()) return fitToScreen(displays.front());
+    return {{0, 0, options.windowWidth, options.windowHeight}, false};
+}
+
+// A window left full screen comes back where it was before; a maximised or
+// minimised one has no size of its own to come back to.
+void keepPlacement(SDL_Window* window, const std::optional<ScreenRect>& beforeFullScreen,
+                   const std::string& placementFile) {
+    if (beforeFullScreen) {
+        writeWindowPlacement(placementFile, *beforeFullScreen);
+        return;
+    }
+    if (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED |
+                                      SDL_WINDOW_MINIMIZED)) {
+        return;
+    }
+    writeWindowPlacement(placementFile, windowFrame(window));
+}
+
 } // namespace
 
-int runWindowed(HostSession& session, FrameDrawer& drawer, const HostOptions& options) {
+int runWindowed(HostSession& session, FrameDrawer& drawer, const HostOptions& options,
+                const std::string& writableDir) {
     SdlVideo video;
     if (!video.ok || !hasDisplay()) {
         if (video.ok) SDL_SetError("only the %s video driver is available", SDL_GetCurrentVideoDriver());
         explainNoDisplay();
         return 1;
     }
-    std::unique_ptr<SDL_Window, WindowDeleter> window(
-        SDL_CreateWindow("Velune", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
-                         options.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    const std::string placementFile = writableDir + kWindowPlacementFileName;
+    const WindowPlacement placement = choosePlacement(options, placementFile);
+    const int x = placement.hasPosition ? placement.frame.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = placement.hasPosition ? placement.frame.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow(
+        "Velune", x, y, placement.frame.w, placement.frame.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) {
         explainNoDisplay();
         return 1;
     }
+    // Smaller than this the room's words and buttons are too small to use.
+    SDL_SetWindowMinimumSize(window.get(), kSmallestWindowSide, kSmallestWindowSide * 16 / 9);
     auto renderer = engine::Renderer::createForWindow(window.get());
     if (!renderer) return 1;
+    silenceSoundLibraryDiagnostics();
     engine::AudioEngine::instance().openDevice(); // keeps the silent backend without a sound card
 
     const Uint32 wakeEvent = SDL_RegisterEvents(1);
@@ -175,6 +254,7 @@ int runWindowed(HostSession& session, FrameDrawer& drawer, const HostOptions& op
     loop.updateSizes();
     if (!session.launch()) return 1;
     loop.run();
+    keepPlacement(window.get(), loop.windowedFrame(), placementFile);
     session.mainThreadQueue().setWakeUp(nullptr);
     engine::logInfo("the window closed; the game was saved on the way to the background");
     return 0;

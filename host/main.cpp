@@ -5,10 +5,12 @@
 #include "host/HeadlessHost.h"
 #include "host/HostOptions.h"
 #include "host/HostSession.h"
+#include "host/HostLogRouting.h"
 #include "host/HostSetup.h"
 #include "host/ProcessLauncher.h"
 #include "host/SaveBackups.h"
 #include "host/SaveCommands.h"
+#include "host/ScratchDirectory.h"
 #include "host/StoredGame.h"
 #include "host/WritableDirLock.h"
 #include "host/WindowHost.h"
@@ -21,8 +23,10 @@
 #include "engine/base/FileIO.h"
 #include "engine/render/Renderer.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <memory>
 
 namespace {
@@ -52,7 +56,17 @@ int runSaveCommand(const host::HostOptions& options) {
     return 2;
 }
 
-int run(const host::HostOptions& options) {
+int run(host::HostOptions options) {
+    // A headless run given no writable directory plays in a scratch one.
+    std::optional<host::ScratchDirectory> scratch;
+    if (options.headless && options.writableDir.empty() && !std::getenv("VELUNE_WRITABLE_DIR")) {
+        scratch.emplace(host::ScratchDirectory::create());
+        if (scratch->path().empty()) {
+            std::cerr << "velune: cannot make a temporary writable directory\n";
+            return 1;
+        }
+        options.writableDir = scratch->path();
+    }
     host::HostPaths paths;
     if (!host::resolveHostPaths(options, paths)) return 1;
     std::string lockError;
@@ -67,6 +81,7 @@ int run(const host::HostOptions& options) {
         return 1;
     }
     if (!host::applyHostSetup(options, paths)) return 1;
+    host::routeLogLines(paths.writableDir + host::DesktopServices::kHostLogFileName, options.verbose);
 
     host::DesktopServices services({paths.writableDir, !options.headless, host::ProcessLauncher::start,
                                     host::showDesktopNotification});
@@ -82,12 +97,16 @@ int run(const host::HostOptions& options) {
         backups.keep(paths.writableDir + host::kStoreFileName, engine::Clock::nowSeconds());
     });
 
-    if (!options.headless) return host::runWindowed(session, drawer, options);
+    if (!options.headless) return host::runWindowed(session, drawer, options, paths.writableDir);
     engine::Clock::useManual(engine::Clock::now());
-    engine::Director::instance().setFrameSize(host::HeadlessHost::kFrameWidth, host::HeadlessHost::kFrameHeight);
+    // Headless frames take the window's shape when one is asked for, so
+    // screenshots show the game as that window would.
+    const int width = options.windowSizeGiven ? options.windowWidth : host::HeadlessHost::kFrameWidth;
+    const int height = options.windowSizeGiven ? options.windowHeight : host::HeadlessHost::kFrameHeight;
+    engine::Director::instance().setFrameSize(static_cast<float>(width), static_cast<float>(height));
     if (!session.launch()) return 1;
     return host::runHeadless(session, drawer, host::absoluteFrom(paths.launchDir, options.scriptPath),
-                             paths.launchDir);
+                             paths.launchDir, width, height);
 }
 
 } // namespace

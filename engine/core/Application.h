@@ -22,6 +22,9 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    // While in front, now and then: save what going to the background saves,
+    // and nothing else of the background (nothing pauses).
+    virtual void applicationWillAutosave() {}
     // The window's size in pixels changed.
     virtual void applicationScreenSizeChanged(int /*width*/, int /*height*/) {}
 

@@ -74,6 +74,9 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
             logError("texture " + name_ + ": cannot upload: " + SDL_GetError());
         } else {
             SDL_SetTextureBlendMode(copy_, SDL_BLENDMODE_BLEND);
+            // Pictures are drawn smaller than made in small windows: nearest
+            // sampling would drop whole columns (a thin "l" of a text).
+            SDL_SetTextureScaleMode(copy_, SDL_ScaleModeLinear);
         }
     }
     return copy_;

@@ -127,4 +127,11 @@ void GameApplication::applicationWillEnterForeground() {
     director().getEventDispatcher().dispatchCustomEvent(Common::getEnterForegroundEventName());
 }
 
+void GameApplication::applicationWillAutosave() {
+    // The same game data as on going to the background, but the player plays on:
+    // no pause, no reminder, no tap-count event.
+    director().getEventDispatcher().dispatchCustomEvent(Common::getAutosaveEventName());
+    saveGameData();
+}
+
 void GameApplication::applicationScreenSizeChanged(int /*width*/, int /*height*/) {}

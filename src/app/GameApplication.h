@@ -21,6 +21,7 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    void applicationWillAutosave() override;
     void applicationScreenSizeChanged(int width, int height) override;
 
     const ContextAttributes& getContextAttributes() const { return contextAttributes_; }

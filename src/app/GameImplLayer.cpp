@@ -39,15 +39,17 @@ GameImplLayer::GameImplLayer() {
                                                               [this](engine::EventCustom*) { saveSceneState(); });
     foregroundListener_ = engine::EventListenerCustom::create(Common::getEnterForegroundEventName(),
                                                               [this](engine::EventCustom*) { resumeSceneState(); });
+    autosaveListener_ = engine::EventListenerCustom::create(Common::getAutosaveEventName(),
+                                                            [this](engine::EventCustom*) { writeSceneState(); });
     lifecycleListener_ = engine::EventListenerCustom::create(
         Common::getOnActivityLifecycleEventName(), [this](engine::EventCustom* e) { onActivityLifecycleListener(e); });
-    for (const auto* listener : {&backgroundListener_, &foregroundListener_, &lifecycleListener_}) {
+    for (const auto* listener : {&backgroundListener_, &foregroundListener_, &autosaveListener_, &lifecycleListener_}) {
         dispatcher().addEventListenerWithFixedPriority(*listener, 1);
     }
 }
 
 GameImplLayer::~GameImplLayer() {
-    for (const auto* listener : {&backgroundListener_, &foregroundListener_, &lifecycleListener_}) {
+    for (const auto* listener : {&backgroundListener_, &foregroundListener_, &autosaveListener_, &lifecycleListener_}) {
         dispatcher().removeEventListener(listener->get());
     }
 }
@@ -126,13 +128,17 @@ void GameImplLayer::updateTapHairballRecovery() {
 // [SECTION] Background and foreground
 
 void GameImplLayer::saveSceneState() {
+    writeSceneState();
+    if (getGameData().settingData.isNotification) scheduleCleaningReminder();
+}
+
+void GameImplLayer::writeSceneState() {
     GameData::GameRulesData& data = getGameData().gameRulesData;
     data.boostElapsedTime = rules_.boostTime.elapsed;
     data.tapHairballRecoveryStartTime = rules_.tapHairballRecoveryTime.start;
     data.dreamElapsedTime = rules_.dreamTime.elapsed;
     data.dreamWaitStartTime = rules_.dreamWaitTime.start;
     room_->saveHairballs();
-    if (getGameData().settingData.isNotification) scheduleCleaningReminder();
 }
 
 void GameImplLayer::scheduleCleaningReminder() {

@@ -2,7 +2,7 @@
 // The root layer of the game scene. It owns the rules record, builds the
 // room under the heads-up display, plays the music, runs the boost and the
 // tap-stock refill every frame, and answers the application's custom
-// events: on background it stores its clocks and the room's hairballs into
+// events: on background (and on an autosave, without the reminder) it stores its clocks and the room's hairballs into
 // the game data and schedules the cleaning reminder; on foreground it
 // restores the clocks and lets the room add what was produced while away;
 // on the host activity's destruction and re-creation it finishes and
@@ -41,7 +41,11 @@ public:
     void update(float dt) override;
 
     void initADG();
+    // The clocks and the room's hairballs into the game data, then the
+    // cleaning reminder.
     void saveSceneState();
+    // The clocks and the room's hairballs into the game data, nothing else.
+    void writeSceneState();
     void resumeSceneState();
     void onActivityLifecycleListener(engine::EventCustom* event);
 
@@ -58,6 +62,7 @@ private:
     MainUILayer* mainUI_ = nullptr;
     engine::RefPtr<engine::EventListenerCustom> backgroundListener_;
     engine::RefPtr<engine::EventListenerCustom> foregroundListener_;
+    engine::RefPtr<engine::EventListenerCustom> autosaveListener_;
     engine::RefPtr<engine::EventListenerCustom> lifecycleListener_;
     bool isFinishedBanner_ = false;
 };

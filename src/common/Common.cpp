@@ -46,6 +46,7 @@ std::optional<engine::HostValue> askActivity(const char* method, const char* sig
 
 std::string Common::getEnterBackgroundEventName() { return "EnterBackgroundCustomEvent"; }
 std::string Common::getEnterForegroundEventName() { return "EnterForegroundCustomEvent"; }
+std::string Common::getAutosaveEventName() { return "AutosaveCustomEvent"; }
 std::string Common::getOnActivityLifecycleEventName() { return "OnActivityLifecycleCustomEvent"; }
 
 std::string Common::getDefaultFontPath() { return "font/mplus/mplus-1m-regular.ttf"; }

@@ -12,6 +12,8 @@ public:
     // [SECTION] Custom events
     static std::string getEnterBackgroundEventName();
     static std::string getEnterForegroundEventName();
+    // While in front: the scene writes its state into the game data, to be saved.
+    static std::string getAutosaveEventName();
     static std::string getOnActivityLifecycleEventName();
 
     // [SECTION] Font, buttons, audio, menus

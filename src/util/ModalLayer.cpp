@@ -13,9 +13,20 @@ bool ModalLayer::init() {
     return true;
 }
 
+void ModalLayer::onEnter() {
+    Layer::onEnter();
+    back_ = engine::BackButton::instance().push([this] { return onBackButton(); });
+}
+
 void ModalLayer::onExit() {
+    back_ = {};
     Layer::onExit();
     engine::Director::instance().getEventDispatcher().removeEventListener(touchListener_.get());
+}
+
+bool ModalLayer::onBackButton() {
+    removeFromParent();
+    return true;
 }
 
 } // namespace util

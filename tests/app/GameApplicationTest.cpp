@@ -148,6 +148,29 @@ TEST_F(GameApplicationTest, BackgroundTellsTheSceneThenReportsSavesAndSchedulesT
     EXPECT_DOUBLE_EQ(getGameData().lastBackgroundTime, kLaunchTime + 10);
 }
 
+TEST_F(GameApplicationTest, AutosaveTellsTheSceneAndSavesButThePlayerPlaysOn) {
+    launch();
+    std::vector<std::string> order;
+    listen(Common::getAutosaveEventName(), order, "event");
+    getGameData().foregroundTapCount = 7;
+    getGameData().hairballNum = 5; // as the scene writes it on the event
+    const double lastBackground = getGameData().lastBackgroundTime;
+    const auto before = host.calls.size();
+
+    application.applicationWillAutosave();
+
+    EXPECT_EQ(order, std::vector<std::string>{"event"});
+    EXPECT_EQ(hostCalls(before), std::vector<std::string>{}) << "no reminder, no analytics event";
+    EXPECT_EQ(getGameData().foregroundTapCount, 7);
+    EXPECT_DOUBLE_EQ(getGameData().lastBackgroundTime, lastBackground);
+    EXPECT_FALSE(engine::Director::instance().isPaused());
+    EXPECT_TRUE(application.isAnimating());
+
+    getGameData().hairballNum = 0;
+    ASSERT_TRUE(loadGameDataV1());
+    EXPECT_EQ(getGameData().hairballNum, 5) << "saved";
+}
+
 TEST_F(GameApplicationTest, WithRemindersOffTheBackgroundSchedulesNothing) {
     launch();
     getGameData().settingData.isNotification = false;

@@ -62,6 +62,23 @@ protected:
                                               [&](const auto& c) { return c.method == method; }));
     }
     std::string music() const { return audio->currentMusic(); }
+    // A game with a boost, a dream under way and tapped hairballs, told `event`.
+    void expectStateStoredOn(const std::string& event) {
+        startGame();
+        game->getRules().startBoost();
+        game->getRules().dreamTime.resume(12.0);
+        game->getRules().dreamWaitTime.restart(engine::Clock::now() - 4.0);
+        run(3.0);
+        game->getRules().dreamTime.update();  // the dream cycle's own step
+        room().onTap(kOnCat, 0);
+        dispatch(event);
+        const GameData::GameRulesData& saved = data().gameRulesData;
+        EXPECT_NEAR(saved.boostElapsedTime, 3.0, 0.02);
+        EXPECT_EQ(saved.tapHairballRecoveryStartTime, game->getRules().tapHairballRecoveryTime.start);
+        EXPECT_NEAR(saved.dreamElapsedTime, 15.0, 0.02);
+        EXPECT_EQ(saved.dreamWaitStartTime, game->getRules().dreamWaitTime.start);
+        EXPECT_EQ(data().hairballNum, 4);
+    }
 
     testsupport::FakeHost host;
     GameImplLayer* game = nullptr;
@@ -146,21 +163,16 @@ TEST_F(GameSceneTest, TheTapStockRefillsWithinRangeWhateverTheStockAndTheClock) 
     EXPECT_EQ(data().gameRulesData.tapHairballNum, 200);
 }
 
+// Going to the background and an autosave store the same state; only the
+// background schedules the cleaning reminder.
 TEST_F(GameSceneTest, BackgroundStoresTheClocksAndTheHairballs) {
-    startGame();
-    game->getRules().startBoost();
-    game->getRules().dreamTime.resume(12.0);
-    game->getRules().dreamWaitTime.restart(engine::Clock::now() - 4.0);
-    run(3.0);
-    game->getRules().dreamTime.update();  // the dream cycle's own step
-    room().onTap(kOnCat, 0);
-    dispatch(Common::getEnterBackgroundEventName());
-    const GameData::GameRulesData& saved = data().gameRulesData;
-    EXPECT_NEAR(saved.boostElapsedTime, 3.0, 0.02);
-    EXPECT_EQ(saved.tapHairballRecoveryStartTime, game->getRules().tapHairballRecoveryTime.start);
-    EXPECT_NEAR(saved.dreamElapsedTime, 15.0, 0.02);
-    EXPECT_EQ(saved.dreamWaitStartTime, game->getRules().dreamWaitTime.start);
-    EXPECT_EQ(data().hairballNum, 4);
+    expectStateStoredOn(Common::getEnterBackgroundEventName());
+    EXPECT_EQ(calls("sendLocalNotification"), 1);
+}
+
+TEST_F(GameSceneTest, AutosaveStoresTheClocksAndTheHairballsWithoutAReminder) {
+    expectStateStoredOn(Common::getAutosaveEventName());
+    EXPECT_EQ(calls("sendLocalNotification"), 0);
 }
 
 TEST_F(GameSceneTest, HairballsSavedOnBackgroundComeBackLyingAfterARestart) {

@@ -17,11 +17,14 @@
 namespace {
 
 std::vector<std::string> requiredKeys() {
-    std::vector<std::string> keys = {"snsTextHome", "snsTextRecord", "logo"};
+    std::vector<std::string> keys = {"snsTextHome",       "snsTextRecord",    "logo",
+                                     "desktopTipTitle",   "desktopBreakTitle", "desktopBreakText",
+                                     "desktopBreakClose"};
     for (int n = 1; n <= 5; ++n) {
         const std::string number = "0" + std::to_string(n);
         keys.push_back("notificatinonNotStarted" + number);
         keys.push_back("notificatinonCleaning" + number);
+        if (n <= 4) keys.push_back("desktopTip" + number); // the desktop's tips card
     }
     return keys;
 }

@@ -131,17 +131,18 @@ TEST_F(DesktopServicesTest, TheBannerPlaceholderSendsTheOpenUrlMessage) {
     ADGConnection::setup(true);
     ADGConnection::initADG("10001", "SP", 1, 0,
                            [&messages](const std::string& m, const std::string&) { messages.push_back(m); });
-    const auto rect = services->ads().bannerRect(450, 800);
-    ASSERT_TRUE(rect);
-    EXPECT_EQ(rect->w, 400); // 320 of 360 units
-    EXPECT_EQ(rect->x, 25);
-    EXPECT_EQ(rect->y, 0);
+    const auto area = services->ads().bannerArea({720, 1280});
+    ASSERT_TRUE(area);
+    EXPECT_FLOAT_EQ(area->size.width, 640); // 320 of 360 units
+    EXPECT_FLOAT_EQ(area->size.height, 100);
+    EXPECT_FLOAT_EQ(area->origin.x, 40);
+    EXPECT_FLOAT_EQ(area->origin.y, 1180) << "at the top of the design area";
 
     services->ads().clickBanner();
     EXPECT_EQ(messages, std::vector<std::string>{"ADGOpenUrl"});
 
     ADGConnection::finishADG();
-    EXPECT_FALSE(services->ads().bannerRect(450, 800));
+    EXPECT_FALSE(services->ads().bannerArea({720, 1280}));
     services->ads().clickBanner();
     EXPECT_EQ(messages.size(), 1u);
 }

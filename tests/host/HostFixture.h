@@ -27,6 +27,7 @@ class RecordingApplication : public engine::Application {
 public:
     bool applicationDidFinishLaunching() override {
         calls.push_back("launch");
+        frameAtLaunch = engine::Director::instance().getFrameSize();
         return true;
     }
     void applicationDidEnterBackground() override {
@@ -37,7 +38,9 @@ public:
         calls.push_back("foreground");
         startAnimation();
     }
+    void applicationWillAutosave() override { calls.push_back("autosave"); }
     std::vector<std::string> calls;
+    engine::Size frameAtLaunch;
 };
 
 class HostFixture : public ::testing::Test {

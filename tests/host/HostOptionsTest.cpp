@@ -12,6 +12,7 @@ TEST(HostOptionsTest, DefaultsToThePortraitWindow) {
     EXPECT_FALSE(parsed.options->headless);
     EXPECT_EQ(parsed.options->windowWidth, 450);
     EXPECT_EQ(parsed.options->windowHeight, 800);
+    EXPECT_FALSE(parsed.options->windowSizeGiven) << "the saved or fitted place then";
     EXPECT_FALSE(parsed.options->seed);
 }
 
@@ -29,6 +30,7 @@ TEST(HostOptionsTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(o.seed, 4294967295u);
     EXPECT_EQ(o.windowWidth, 600);
     EXPECT_EQ(o.windowHeight, 900);
+    EXPECT_TRUE(o.windowSizeGiven);
 }
 
 TEST(HostOptionsTest, ReadsOneSaveCommandWithItsArgument) {

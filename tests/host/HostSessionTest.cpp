@@ -2,6 +2,8 @@
 
 #include "HostFixture.h"
 
+#include "host/ScriptRunner.h"
+
 #include "platform/LocalNotification.h"
 #include "platform/MainThreadHandoff.h"
 #include "platform/SNSLauncher.h"
@@ -21,6 +23,19 @@ TEST_F(HostSessionTest, LifecycleChangesReachTheApplicationOncePerChange) {
     EXPECT_EQ(application.calls, (std::vector<std::string>{"launch", "background", "foreground"}));
 }
 
+TEST_F(HostSessionTest, ALandscapeWindowLaunchesTheGameUpright) {
+    struct Case {
+        float width, height, launchWidth, launchHeight;
+    };
+    for (const Case& c : {Case{800, 600, 600, 800}, Case{450, 800, 450, 800}, Case{600, 600, 600, 600}}) {
+        engine::Director::instance().setFrameSize(c.width, c.height);
+        ASSERT_TRUE(session->launch());
+        EXPECT_EQ(application.frameAtLaunch.width, c.launchWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(application.frameAtLaunch.height, c.launchHeight) << c.width << "x" << c.height;
+        EXPECT_EQ(engine::Director::instance().getFrameSize().width, c.width) << "the real window afterwards";
+    }
+}
+
 TEST_F(HostSessionTest, TheStoreIsBackedUpJustBeforeEachSave) {
     ASSERT_TRUE(session->launch());
     session->setBeforeSave([this] { application.calls.push_back("backup"); });
@@ -30,6 +45,34 @@ TEST_F(HostSessionTest, TheStoreIsBackedUpJustBeforeEachSave) {
     session->enterBackground();
     EXPECT_EQ(application.calls,
               (std::vector<std::string>{"launch", "backup", "background", "foreground", "backup", "background"}));
+}
+
+TEST_F(HostSessionTest, AMinuteOfPlayAutosavesAfterABackupAndTimeAwayDoesNotCount) {
+    ASSERT_TRUE(session->launch());
+    session->setBeforeSave([this] { application.calls.push_back("backup"); });
+    host::FrameDrawer drawer(services->ads());
+    host::HeadlessHost headless(*session, drawer, nullptr, dir.path().string());
+    const auto play = [&](int seconds) {
+        for (int i = 0; i < seconds * static_cast<int>(host::kHeadlessFramesPerSecond); ++i) headless.runFrame();
+    };
+    play(59);
+    headless.runFrame();
+    EXPECT_EQ(application.calls, std::vector<std::string>{"launch"}) << "59 s and a frame";
+    play(1);
+    EXPECT_EQ(application.calls, (std::vector<std::string>{"launch", "backup", "autosave"}));
+    EXPECT_EQ(engine::Director::instance().getTotalFrames(), 60u * 60u + 1u) << "nothing paused";
+
+    // Going to the background saves and starts the minute again; a long
+    // time away brings no autosave on return.
+    application.calls.clear();
+    play(30);
+    headless.enterBackground();
+    headless.passTime(3600);
+    headless.enterForeground();
+    play(59);
+    EXPECT_EQ(application.calls, (std::vector<std::string>{"backup", "background", "foreground"}));
+    play(1);
+    EXPECT_EQ(application.calls.back(), "autosave");
 }
 
 TEST_F(HostSessionTest, FramesStopWhileTheApplicationDoesNotAnimate) {

@@ -3,6 +3,8 @@
 #   -DVELUNE=<exe> -DDATA=<data dir> -DSCRIPT=<file> -DWORK=<dir>
 #   -DEXPECT_EXIT=<n> [-DEXPECT_FILES=a|b] [-DEXPECT_ERROR=<text>]
 #   [-DEXPECT_FILE_TEXT=<file>|<text>]  (the file holds the text)
+#   [-DEXPECT_ABSENT=a|b]  (files the script must not get to write)
+#   [-DWINDOW_SIZE=WxH]  (run with --window-size; EXPECT_FILES' PNGs must have that size)
 #   [-DEMPTY_DATA=ON]  (run on an empty folder named data instead)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -10,9 +12,13 @@ if(EMPTY_DATA)
   set(DATA "${WORK}/empty/data")
   file(MAKE_DIRECTORY "${DATA}")
 endif()
+set(size_args "")
+if(DEFINED WINDOW_SIZE)
+  set(size_args --window-size "${WINDOW_SIZE}")
+endif()
 execute_process(
   COMMAND "${VELUNE}" --headless --script "${SCRIPT}" --data-dir "${DATA}" --writable-dir save --seed 7
-          --language en
+          --language en ${size_args}
   WORKING_DIRECTORY "${WORK}"
   RESULT_VARIABLE status
   ERROR_VARIABLE errors)
@@ -23,6 +29,23 @@ string(REPLACE "|" ";" files "${EXPECT_FILES}")
 foreach(name ${files})
   if(NOT EXISTS "${WORK}/${name}")
     message(FATAL_ERROR "${name} was not written:\n${errors}")
+  endif()
+  if(DEFINED WINDOW_SIZE AND name MATCHES "\\.png$")
+    # The PNG header's width and height, big-endian at bytes 16 and 20.
+    file(READ "${WORK}/${name}" header LIMIT 24 HEX)
+    string(SUBSTRING "${header}" 32 8 width_hex)
+    string(SUBSTRING "${header}" 40 8 height_hex)
+    math(EXPR width "0x${width_hex}")
+    math(EXPR height "0x${height_hex}")
+    if(NOT "${width}x${height}" STREQUAL "${WINDOW_SIZE}")
+      message(FATAL_ERROR "${name} is ${width}x${height}, not ${WINDOW_SIZE}")
+    endif()
+  endif()
+endforeach()
+string(REPLACE "|" ";" absent "${EXPECT_ABSENT}")
+foreach(name ${absent})
+  if(EXISTS "${WORK}/${name}")
+    message(FATAL_ERROR "${name} was written, but the script should have ended before it")
   endif()
 endforeach()
 if(DEFINED EXPECT_ERROR)

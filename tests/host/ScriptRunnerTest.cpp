@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -26,6 +27,10 @@ public:
     void enterBackground() override { events.push_back("background"); }
     void enterForeground() override { events.push_back("foreground"); }
     void passTime(double seconds) override { events.push_back("pass " + std::to_string(int(seconds))); }
+    void pressKey(host::HostKey key) override {
+        events.push_back(key == host::HostKey::Back ? "key back" : key == host::HostKey::Quit ? "key quit" : "key f11");
+    }
+    [[noreturn]] void killProcess() override { throw std::runtime_error("killed"); }
     bool screenshot(const std::string& file) override { return write("screenshot " + file); }
     bool dump(const std::string& file) override { return write("dump " + file); }
     bool writeUi(const std::string& file) override { return write("ui " + file); }
@@ -96,6 +101,19 @@ TEST(ScriptRunnerTest, QuitEndsTheScript) {
     EXPECT_EQ(target.events, std::vector<std::string>{"background"});
 }
 
+TEST(ScriptRunnerTest, KeysReachTheTargetAndCtrlQEndsTheScriptLikeTheCloseButton) {
+    RecordingTarget target;
+    const auto result = run("key escape\nkey f11\nkey ctrl+q\nforeground\n", target);
+    EXPECT_EQ(result.exitCode, 0) << result.error;
+    EXPECT_EQ(target.events, (std::vector<std::string>{"key back", "key f11", "key quit"}));
+}
+
+TEST(ScriptRunnerTest, KillEndsTheProcessWithoutAnotherCommand) {
+    RecordingTarget target;
+    EXPECT_THROW(run("frames 1\nkill\nbackground\n", target), std::runtime_error);
+    EXPECT_EQ(target.events, std::vector<std::string>{"frame*1"});
+}
+
 TEST(ScriptRunnerTest, ABadLineStopsWithItsNumberAndReason) {
     struct Case {
         const char* line;
@@ -122,6 +140,8 @@ TEST(ScriptRunnerTest, ABadLineStopsWithItsNumberAndReason) {
         {"dump a b", "got 2"},
         {"quit now", "quit takes 0"},
         {"TAP 1 2", "unknown command \"TAP\""},
+        {"key enter", "\"enter\" is not a key (usage: key escape|ctrl+q|f11)"},
+        {"key", "key takes 1 argument(s), got 0"},
         {"press", "press takes a name and an optional count, got 0"},
         {"press button_ok 1 2", "got 3"},
         {"press button_ok 0", "must be a whole number from 1"},

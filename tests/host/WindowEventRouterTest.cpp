@@ -4,6 +4,8 @@
 
 #include "platform/ADGConnection.h"
 
+#include "engine/core/BackButton.h"
+
 #include <SDL_touch.h>
 
 namespace {
@@ -43,6 +45,14 @@ protected:
         event.tfinger.fingerId = id;
         event.tfinger.x = x;
         event.tfinger.y = y;
+        router->handle(event);
+    }
+
+    void key(SDL_Keycode sym, Uint16 modifiers = KMOD_NONE) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = sym;
+        event.key.keysym.mod = modifiers;
         router->handle(event);
     }
 
@@ -106,6 +116,42 @@ TEST_F(WindowEventRouterTest, ClosingGoesToTheBackgroundFirstSoTheGameIsSaved) {
         EXPECT_TRUE(router->quitRequested());
         EXPECT_EQ(application.calls, std::vector<std::string>{"background"});
     }
+}
+
+TEST_F(WindowEventRouterTest, KeysGoBackQuitAndToggleFullScreen) {
+    int backs = 0;
+    const auto screen = engine::BackButton::instance().push([&backs] { return ++backs > 0; });
+    key(SDLK_ESCAPE);
+    key(SDLK_ESCAPE, KMOD_LSHIFT); // not the back key
+    key(SDLK_q);                   // q alone is no key of the game
+    EXPECT_EQ(backs, 1);
+    EXPECT_FALSE(router->quitRequested());
+
+    key(SDLK_F11);
+    EXPECT_TRUE(router->takeFullScreenToggle());
+    EXPECT_FALSE(router->takeFullScreenToggle());
+
+    key(SDLK_q, KMOD_LCTRL);
+    EXPECT_TRUE(router->quitRequested());
+    EXPECT_EQ(application.calls, std::vector<std::string>{"background"}) << "saved as by the close button";
+    key(SDLK_ESCAPE);
+    EXPECT_EQ(backs, 1) << "no back while in the background";
+}
+
+TEST_F(WindowEventRouterTest, EscapeClosesTheBreakCardBeforeAnyScreen) {
+    int backs = 0;
+    const auto screen = engine::BackButton::instance().push([&backs] { return ++backs > 0; });
+    std::vector<std::string> interstitial;
+    ADGConnection::initADGInterstitial("3", 0, 4, 4, [&interstitial](const std::string& m, const std::string&) {
+        interstitial.push_back(m);
+    });
+    key(SDLK_ESCAPE);
+    session->frame(0.0f);
+    EXPECT_EQ(interstitial, std::vector<std::string>{"ADGInterstitialClose"});
+    EXPECT_EQ(backs, 0);
+    key(SDLK_ESCAPE);
+    EXPECT_EQ(backs, 1);
+    ADGConnection::finishADGInterstitial();
 }
 
 TEST_F(WindowEventRouterTest, LosingFocusCancelsAHeldTouch) {

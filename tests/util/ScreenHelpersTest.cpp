@@ -71,6 +71,46 @@ TEST_F(ScreenHelpersTest, AModalLayerKeepsTouchesFromWhatLiesBeneath) {
     EXPECT_EQ(heard.back(), "beneath") << "gone from the scene, it blocks nothing";
 }
 
+// A dialog that asks a question: the back button is its "no".
+class QuestionDialog : public util::ModalLayer {
+public:
+    int answeredNo = 0;
+
+protected:
+    bool onBackButton() override {
+        ++answeredNo;
+        return true;
+    }
+};
+
+TEST_F(ScreenHelpersTest, TheBackButtonClosesTheDialogOnTopFirst) {
+    auto scene = engine::Scene::create();
+    director().runWithScene(scene);
+    director().tick(0);
+    auto& back = engine::BackButton::instance();
+    EXPECT_FALSE(back.press()) << "no dialog: the home screen ignores it";
+
+    auto first = engine::createWithInit<util::ModalLayer>();
+    auto second = engine::createWithInit<util::ModalLayer>();
+    scene->addChild(first);
+    scene->addChild(second);
+    EXPECT_TRUE(back.press());
+    EXPECT_EQ(second->getParent(), nullptr) << "the one on top went";
+    EXPECT_EQ(first->getParent(), scene.get());
+    EXPECT_TRUE(back.press());
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_FALSE(back.press());
+
+    auto question = engine::createWithInit<QuestionDialog>();
+    scene->addChild(question);
+    EXPECT_TRUE(back.press());
+    EXPECT_EQ(question->answeredNo, 1);
+    EXPECT_EQ(question->getParent(), scene.get()) << "it closes its own way";
+    question->removeFromParent();
+    EXPECT_FALSE(back.press()) << "a closed dialog hears no more";
+    EXPECT_EQ(question->answeredNo, 1);
+}
+
 TEST_F(ScreenHelpersTest, VisibleRectFollowsTheView) {
     EXPECT_EQ(util::VisibleRect::center(), engine::Vec2(360, 640));
     EXPECT_EQ(util::VisibleRect::leftTop(), engine::Vec2(0, 1280));

@@ -36,6 +36,12 @@ class Part:
         return ((self.pivot[0] - x) / round(w), 1 - (self.pivot[1] - y) / round(h))
 
 
+def quadratic(a, c, b, t):
+    """The point at t (0..1) of the quadratic curve from a to b bent by c."""
+    u = 1 - t
+    return (u * u * a[0] + 2 * u * t * c[0] + t * t * b[0], u * u * a[1] + 2 * u * t * c[1] + t * t * b[1])
+
+
 def to_root(point):
     """A canvas point in the cat root's space (y up, ground at 0)."""
     return (point[0] - MID, GROUND - point[1])
@@ -215,7 +221,15 @@ class CatDrawing:
             body += line(d, self.marks, thick * 0.5, 'stroke-dasharray="2 18"')
         if tip_colour != self.fur:
             body += circle(back[0], back[1], thick * 0.5, tip_colour, stroke="none")
-        box = (bx - thick - 10, min(tip[1], back[1]) - thick - 10, length + 2 * thick + 40, by - min(tip[1], back[1]) + 2 * thick + 20)
+        # The smooth second curve rises past both of its ends, so the picture
+        # is framed around points of the drawn curve, not its end points.
+        bend = (2 * tip[0] - ctrl[0], 2 * tip[1] - ctrl[1])
+        points = [quadratic(a, c, b, t / 16) for a, c, b in (((bx, by), ctrl, tip), (tip, bend, back))
+                  for t in range(17)]
+        margin = thick / 2 + 12
+        left = min(p[0] for p in points) - margin
+        top = min(p[1] for p in points) - margin
+        box = (left, top, max(p[0] for p in points) + margin - left, max(p[1] for p in points) + margin - top)
         return Part("tail", box, (bx, by), body)
 
     def head_shape(self):

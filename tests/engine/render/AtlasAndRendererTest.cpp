@@ -156,3 +156,21 @@ TEST(RendererTest, QuadsOfOneTextureGoOutInOneCall) {
 }
 
 } // namespace
+
+namespace {
+
+// Drawn smaller than made (a small window), a picture is filtered rather
+// than sampled: a thin stroke of a text fades instead of vanishing.
+TEST(RendererTest, TexturesAreFilteredWhenScaled) {
+    auto renderer = engine::Renderer::createHeadless(16, 16);
+    auto texture = engine::Texture::fromSurface(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32),
+                                                "stroke");
+    ASSERT_NE(texture, nullptr);
+    SDL_Texture* copy = texture->sdlTexture(renderer->sdlRenderer());
+    ASSERT_NE(copy, nullptr);
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    ASSERT_EQ(SDL_GetTextureScaleMode(copy, &mode), 0);
+    EXPECT_EQ(mode, SDL_ScaleModeLinear);
+}
+
+} // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// The keys of the desktop game, with the names headless scripts use for
+// them: Escape is the back button, Ctrl+Q closes the game like the window's
+// close button, F11 toggles full screen.
+
+#include <SDL_keycode.h>
+
+#include <optional>
+#include <string>
+
+namespace host {
+
+enum class HostKey { Back, Quit, FullScreen };
+
+// The key a key press means, if any (`modifiers` as SDL reports them).
+std::optional<HostKey> hostKeyFor(SDL_Keycode key, Uint16 modifiers);
+// "escape", "ctrl+q", "f11".
+std::optional<HostKey> hostKeyNamed(const std::string& name);
+
+} // namespace host

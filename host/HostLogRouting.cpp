@@ -1,0 +1,64 @@
+#include "host/HostLogRouting.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace host {
+namespace {
+
+const char* levelName(engine::LogLevel level) {
+    switch (level) {
+    case engine::LogLevel::Info: return "info";
+    case engine::LogLevel::Warning: return "warning";
+    case engine::LogLevel::Error: return "error";
+    }
+    return "log";
+}
+
+void appendTo(const std::string& path, engine::LogLevel level, std::string_view message) {
+    std::ofstream out(path, std::ios::app);
+    char time[32];
+    std::snprintf(time, sizeof time, "%.3f", engine::Clock::now());
+    out << time << ' ' << levelName(level) << ": " << singleLine(message) << '\n';
+}
+
+} // namespace
+
+std::string singleLine(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned char>(c));
+            out += hex;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+void routeLogLines(const std::string& hostLogPath, bool verbose) {
+    if (hostLogPath.empty() || verbose) {
+        engine::setLogSink(nullptr);
+        return;
+    }
+    engine::setLogSink([hostLogPath](engine::LogLevel level, std::string_view message) {
+        // The host's own events ("host: ...") are in host.log already.
+        if (level == engine::LogLevel::Info && message.starts_with("host: ")) return;
+        appendTo(hostLogPath, level, message);
+        if (level != engine::LogLevel::Info) {
+            std::fprintf(stderr, "velune %s: %s\n", levelName(level), singleLine(message).c_str());
+        }
+    });
+}
+
+} // namespace host

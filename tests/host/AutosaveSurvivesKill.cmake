@@ -1,0 +1,34 @@
+# A game killed after a minute of play starts again with what it had then:
+# the autosave stored it, although the process never saved on its way out.
+#   -DVELUNE=<exe> -DDATA=<data dir> -DPLAY_SCRIPT=<file> -DCHECK_SCRIPT=<file> -DWORK=<dir>
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+function(velune expect_status script)
+  execute_process(
+    COMMAND "${VELUNE}" --headless --script "${script}" --data-dir "${DATA}" --writable-dir save --seed 7
+            --language en
+    WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE status ERROR_VARIABLE err)
+  if(NOT status EQUAL expect_status)
+    message(FATAL_ERROR "velune --script ${script}: exit ${status}, expected ${expect_status}\n${err}")
+  endif()
+endfunction()
+
+velune(137 "${PLAY_SCRIPT}")
+velune(0 "${CHECK_SCRIPT}")
+function(records file out_taps out_total)
+  file(READ "${WORK}/${file}" json)
+  string(JSON taps GET "${json}" VASD data recordData tapCount)
+  string(JSON total GET "${json}" VASD data recordData totalProduction)
+  set(${out_taps} "${taps}" PARENT_SCOPE)
+  set(${out_total} "${total}" PARENT_SCOPE)
+endfunction()
+records(before-kill.json taps_before total_before)
+records(after-kill.json taps_after total_after)
+if(NOT taps_before GREATER 0 OR NOT total_before GREATER 0)
+  message(FATAL_ERROR "the script earned nothing to keep (taps ${taps_before}, total ${total_before})")
+endif()
+if(NOT taps_after STREQUAL taps_before OR NOT total_after STREQUAL total_before)
+  message(FATAL_ERROR "the play before the kill was lost: taps ${taps_before} -> ${taps_after}, "
+                      "total ${total_before} -> ${total_after}")
+endif()
