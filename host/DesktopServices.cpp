@@ -3,6 +3,7 @@
 #include "host/ProcessLauncher.h"
 
 #include "platform/HostActivity.h"
+#include "platform/StorePage.h"
 
 namespace host {
 namespace {
@@ -28,7 +29,8 @@ DesktopServices::DesktopServices(Settings settings)
     : eventLog_(settings.writableDir + kHostLogFileName),
       analytics_(settings.writableDir + kAnalyticsFileName),
       ads_(eventLog_),
-      share_(eventLog_, settings.interactive, std::move(settings.opener)),
+      share_(eventLog_, settings.interactive, settings.opener),
+      storePages_(eventLog_, settings.interactive, std::move(settings.opener)),
       reminders_(eventLog_, settings.interactive ? std::move(settings.notifier) : ReminderBoard::Notifier()),
       activity_(std::make_shared<engine::HostObject>(kHostActivityClassName)) {
     if (!settings.interactive) ads_.setInterstitialAutoClose(1.0);
@@ -44,6 +46,7 @@ void DesktopServices::registerHostMethods() {
     registerAnalytics();
     registerAds();
     registerSharing();
+    registerStorePages();
     registerReminders();
 }
 
@@ -112,6 +115,14 @@ void DesktopServices::registerSharing() {
                    share_.launch(text(args, 0), text(args, 1), text(args, 2), text(args, 3));
                    return HostValue();
                });
+}
+
+// The store pages of the game are web pages on the desktop.
+void DesktopServices::registerStorePages() {
+    onActivity(kOpenURLMethodName, kOpenURLSignature, [this](const HostObjectPtr&, const HostArgs& args) {
+        storePages_.open("store page", text(args, 0));
+        return HostValue();
+    });
 }
 
 void DesktopServices::registerReminders() {

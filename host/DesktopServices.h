@@ -1,7 +1,7 @@
 #pragma once
 // The desktop's answers to every host method the game calls: device class
 // and version, analytics to analytics.jsonl, ad placeholders, sharing
-// through the browser and reminders as desktop notifications. Registered in
+// through the browser, store pages as web pages and reminders as desktop notifications. Registered in
 // engine::HostBridge under the host activity's class names.
 
 #include "host/AdPlaceholders.h"
@@ -9,6 +9,7 @@
 #include "host/DesktopShare.h"
 #include "host/HostEventLog.h"
 #include "host/ReminderBoard.h"
+#include "host/WebPageOpener.h"
 
 #include "engine/base/HostBridge.h"
 
@@ -50,12 +51,14 @@ private:
     void registerAnalytics();
     void registerAds();
     void registerSharing();
+    void registerStorePages();
     void registerReminders();
 
     HostEventLog eventLog_;
     AnalyticsLog analytics_;
     AdPlaceholders ads_;
     DesktopShare share_;
+    WebPageOpener storePages_;
     ReminderBoard reminders_;
     engine::HostObjectPtr activity_;
 };

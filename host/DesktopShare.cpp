@@ -19,7 +19,7 @@ std::optional<std::string> sharePageUrl(const std::string& service, const std::s
 }
 
 DesktopShare::DesktopShare(const HostEventLog& log, bool openBrowser, Opener opener)
-    : log_(log), openBrowser_(openBrowser), opener_(std::move(opener)) {}
+    : log_(log), browser_(log, openBrowser, std::move(opener)) {}
 
 void DesktopShare::launch(const std::string& service, const std::string& text, const std::string& url,
                           const std::string& imagePath) const {
@@ -28,11 +28,8 @@ void DesktopShare::launch(const std::string& service, const std::string& text, c
         log_.write("share: unknown service \"" + service + "\", nothing opened");
         return;
     }
-    log_.write("share on " + service + ": " + *page);
     if (!imagePath.empty()) log_.write("share: the screenshot to attach is " + imagePath);
-    if (openBrowser_ && opener_ && !opener_({"xdg-open", *page})) {
-        log_.write("share: no browser could be opened; the page is in the line above");
-    }
+    browser_.open("share on " + service, *page);
 }
 
 } // namespace host

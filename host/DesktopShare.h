@@ -4,6 +4,7 @@
 // browser (xdg-open, no shell) and says where the screenshot is.
 
 #include "host/HostEventLog.h"
+#include "host/WebPageOpener.h"
 
 #include <functional>
 #include <optional>
@@ -18,8 +19,7 @@ std::optional<std::string> sharePageUrl(const std::string& service, const std::s
 
 class DesktopShare {
 public:
-    // Starts a program from an argument vector; ProcessLauncher::start by default.
-    using Opener = std::function<bool(const std::vector<std::string>& argv)>;
+    using Opener = WebPageOpener::Opener;
 
     // Without a browser (headless runs) the page is only logged.
     DesktopShare(const HostEventLog& log, bool openBrowser, Opener opener);
@@ -29,8 +29,7 @@ public:
 
 private:
     const HostEventLog& log_;
-    bool openBrowser_;
-    Opener opener_;
+    WebPageOpener browser_;
 };
 
 } // namespace host

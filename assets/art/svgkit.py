@@ -84,10 +84,10 @@ def heart(cx, cy, s, fill):
 
 def write_all(out_dir, pictures):
     """pictures: data name ("image/room/bg01.png") -> SVG text, written as
-    OUT_DIR/<name with .svg>."""
+    OUT_DIR/<name with .svg>; any other file (a layout) is written as named."""
     import os
     for name, svg in pictures.items():
-        target = os.path.join(out_dir, name[:-4] + ".svg")
+        target = os.path.join(out_dir, name[:-4] + ".svg" if name.endswith(".png") else name)
         os.makedirs(os.path.dirname(target), exist_ok=True)
         with open(target, "w", encoding="utf-8") as f:
             f.write(svg)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -16,6 +17,18 @@ namespace engine {
 namespace {
 
 bool isCjk(char32_t c) { return c >= 0x2E80 && c < 0xFFF0; }
+
+// As Japanese and Chinese are set: closing marks and small kana never begin
+// a line, opening brackets never end one.
+bool neverStartsLine(char32_t c) {
+    return std::u32string_view(U"、。，．！？：；）」』】〕〉》”’…‥ー々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ").find(c) !=
+           std::u32string_view::npos;
+}
+bool neverEndsLine(char32_t c) { return std::u32string_view(U"（「『【〔〈《“‘").find(c) != std::u32string_view::npos; }
+
+bool mayBreakBetween(char32_t before, char32_t after) {
+    return (isCjk(before) || isCjk(after)) && !neverStartsLine(after) && !neverEndsLine(before);
+}
 
 struct PlacedGlyph {
     char32_t codePoint;
@@ -66,7 +79,7 @@ std::vector<std::u32string> wrapParagraph(const FontChain& chain, const TextStyl
             if (i > start && text[i] != U' ' && x + advance > wrapWidth) break;
             x += advance + style.letterSpacing;
             if (text[i] == U' ') breakAt = i + 1;
-            else if (i + 1 < n && (isCjk(text[i]) || isCjk(text[i + 1]))) breakAt = i + 1;
+            else if (i + 1 < n && mayBreakBetween(text[i], text[i + 1])) breakAt = i + 1;
         }
         if (i == n) {
             lines.push_back(text.substr(start));

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "platform/GoogleAnalyticsTracker.h"
 #include "platform/HostActivity.h"
+#include "platform/StorePage.h"
 
 #include <cstddef>
 #include <optional>
@@ -76,6 +77,8 @@ std::string Common::getAdIdBanner() { return VELUNE_AD_ID_BANNER; }
 std::string Common::getAdIdTabletBanner() { return VELUNE_AD_ID_TABLET_BANNER; }
 std::string Common::getAdIdInterstitial() { return VELUNE_AD_ID_INTERSTITIAL; }
 std::string Common::getGetAppURL() { return VELUNE_GET_APP_URL; }
+void Common::openAppPageURL() { openStorePage(VELUNE_APP_PAGE_URL); }
+void Common::openQuillfenAppPageURL() { openStorePage(VELUNE_QUILLFEN_APP_PAGE_URL); }
 
 int Common::getLanguageType() {
     switch (engine::currentLanguage()) {

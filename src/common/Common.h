@@ -46,6 +46,10 @@ public:
     static std::string getAdIdTabletBanner();
     static std::string getAdIdInterstitial();
     static std::string getGetAppURL();
+    // The store pages of this game and of the maker's other game, opened by
+    // the host (on the desktop: the web page in the browser).
+    static void openAppPageURL();
+    static void openQuillfenAppPageURL();
 
     // [SECTION] Language and paths
     static constexpr int kLanguageJapanese = 0;

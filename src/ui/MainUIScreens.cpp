@@ -1,6 +1,8 @@
 #include "ui/MainUIScreens.h"
 
-#include "engine/base/Log.h"
+#include "common/Common.h"
+#include "ui/GameMenuLayer.h"
+#include "ui/StoryUnLockLayer.h"
 
 #include <array>
 #include <utility>
@@ -12,13 +14,16 @@ namespace {
 std::array<HostedMenuFactory, kMenuCount> menuFactories = {
     nullptr,  // kMenuCat: createHostedMenu<CatMenuLayer>
     nullptr,  // kMenuGoods: createHostedMenu<GoodsMenuLayer>
-    nullptr,  // kMenuGame: createHostedMenu<GameMenuLayer>
+    createHostedMenu<GameMenuLayer>,  // kMenuGame
 };
 
 bool isMenuSlot(int index) { return index >= 0 && index < kMenuCount; }
 
-// StoryUnLockLayer::create(story), then setCloseCallback(onClose).
-engine::RefPtr<engine::Node> createShippedStoryUnlockScreen(int, std::function<void()>) { return {}; }
+engine::RefPtr<engine::Node> createShippedStoryUnlockScreen(int story, std::function<void()> onClose) {
+    engine::RefPtr<StoryUnLockLayer> screen = StoryUnLockLayer::create(story);
+    if (screen) screen->setCloseCallback(std::move(onClose));
+    return screen;
+}
 
 StoryUnlockFactory& storyUnlockFactory() {
     static StoryUnlockFactory factory = createShippedStoryUnlockScreen;
@@ -48,7 +53,4 @@ StoryUnlockFactory setStoryUnlockFactory(StoryUnlockFactory factory) {
     return std::exchange(storyUnlockFactory(), std::move(factory));
 }
 
-void openThisGamesStorePage() {
-    // Common::openAppPageURL() opens the page through the host.
-    engine::logWarning("MainUI: the store page cannot be opened in this build");
-}
+void openThisGamesStorePage() { Common::openAppPageURL(); }

@@ -100,6 +100,19 @@ TEST_F(CommonTest, AnalyticsReachTheHostUnchanged) {
     EXPECT_EQ(host.events, (std::vector<AnalyticsEvent>{{"GameCount", "Boost", "TwitterBoost", 1}}));
 }
 
+TEST_F(CommonTest, StorePagesAreTheBuildSettingsOpenedByTheHost) {
+    {
+        FakeHostActivity host;
+        Common::openAppPageURL();
+        Common::openQuillfenAppPageURL();
+        EXPECT_EQ(host.openedPages, (std::vector<std::string>{VELUNE_APP_PAGE_URL, VELUNE_QUILLFEN_APP_PAGE_URL}));
+        EXPECT_NE(host.openedPages[0], host.openedPages[1]);
+    }
+    testsupport::LogCapture log;
+    Common::openAppPageURL();
+    EXPECT_EQ(log.lines.size(), 1u) << "a host without openURL is reported once";
+}
+
 TEST_F(CommonTest, AnalyticsNamesAreAtMost127Characters) {
     FakeHostActivity host;
     const std::string longest(127, 'c');

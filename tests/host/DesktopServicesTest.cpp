@@ -4,6 +4,7 @@
 #include "platform/HostActivity.h"
 #include "platform/LocalNotification.h"
 #include "platform/SNSLauncher.h"
+#include "platform/StorePage.h"
 #include "support/AdHandlers.h"
 #include "support/TempDir.h"
 
@@ -113,9 +114,21 @@ TEST_F(DesktopServicesTest, SharingOpensTheWebPageWithoutAShell) {
     SNSLauncher::onEnterForeground();
 }
 
+TEST_F(DesktopServicesTest, StorePagesOpenAsWebPagesAndNothingElse) {
+    auto services = make(true);
+    EXPECT_TRUE(openStorePage("https://example.org/app?id=1;$(reboot)"));
+    for (const char* refused : {"--help", "file:///etc/passwd", "/usr/bin/xterm", "https://", "https://a\nb", ""}) {
+        openStorePage(refused);
+    }
+    EXPECT_EQ(opened, (std::vector<std::vector<std::string>>{{"xdg-open", "https://example.org/app?id=1;$(reboot)"}}));
+    EXPECT_NE(file("host.log").find("store page: https://example.org/app?id=1;$(reboot)"), std::string::npos);
+    EXPECT_NE(file("host.log").find("\"--help\" is not a web address"), std::string::npos);
+}
+
 TEST_F(DesktopServicesTest, HeadlessRunsOpenNothingAndShowNothing) {
     auto services = make(false);
     SNSLauncher::launchFacebook("text", "url", "", nullptr);
+    openStorePage("https://example.org/app");
     LocalNotification::schedule(0, 1, "x", 2);
     engine::Clock::advance(2);
     services->update(0.0);

@@ -1,10 +1,11 @@
 #pragma once
 // A host activity for tests: hands itself out through getActivityObject,
 // records the analytics it receives and answers the device questions it is
-// told to. Methods can be left out to play a host that lacks them.
+// told to, and the pages it is asked to open. Methods can be left out to play a host that lacks them.
 
 #include "engine/base/HostBridge.h"
 #include "platform/HostActivity.h"
+#include "platform/StorePage.h"
 
 #include <string>
 #include <vector>
@@ -46,6 +47,7 @@ public:
 
     std::vector<std::string> screens;
     std::vector<AnalyticsEvent> events;
+    std::vector<std::string> openedPages;
 
 private:
     void registerAnalytics() {
@@ -61,6 +63,11 @@ private:
                                   events.push_back({engine::hostStringToUtf8(args.at(0)),
                                                     engine::hostStringToUtf8(args.at(1)),
                                                     engine::hostStringToUtf8(args.at(2)), std::get<int>(args.at(3))});
+                                  return engine::HostValue();
+                              });
+        bridge.registerMethod(kHostActivityClassName, kOpenURLMethodName, kOpenURLSignature,
+                              [this](const engine::HostObjectPtr&, const engine::HostArgs& args) {
+                                  openedPages.push_back(engine::hostStringToUtf8(args.at(0)));
                                   return engine::HostValue();
                               });
     }

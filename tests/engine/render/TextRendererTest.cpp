@@ -77,6 +77,22 @@ TEST(TextRendererTest, WrapsAtTheWidthAndReportsTheSizeTaken) {
     EXPECT_EQ(TextRenderer::measure(style, "a\n\nb").lineCount, 3);
 }
 
+// Three full-width glyphs a line: a closing mark that would begin the
+// second line takes the glyph before it along, and an opening bracket that
+// would end the first line moves down with what it opens.
+TEST(TextRendererTest, CjkLinesNeverBeginWithAClosingMarkNorEndWithAnOpeningOne) {
+    const TextStyle style = mplusStyle();
+    const int glyph = TextRenderer::measure(style, "あ").width;
+    ASSERT_EQ(TextRenderer::measure(style, "あああ").width, 3 * glyph) << "full-width glyphs of one advance";
+    const float threeGlyphs = static_cast<float>(3 * glyph);
+    for (const char* text : {"あああ。", "猫猫猫，", "ああ「あ", "ねねねっ"}) {
+        const auto lines = TextRenderer::measure(style, text, threeGlyphs);
+        EXPECT_EQ(lines.lineCount, 2) << text;
+        EXPECT_EQ(lines.width, 2 * glyph) << text;
+    }
+    EXPECT_EQ(TextRenderer::measure(style, "あああい", threeGlyphs).width, 3 * glyph);
+}
+
 TEST(TextRendererTest, LetterSpacingWidensAndNarrowsTheText) {
     TextStyle style = mplusStyle();
     const int plain = TextRenderer::measure(style, "1,234,567").width;

@@ -1,0 +1,69 @@
+#pragma once
+// The game menu, the player's notebook among the main UI's three menus: the
+// music, effects and notification switches, the buttons that open the
+// record sheet, the diary, the how-to, the rearranging screen, the credits
+// and this game's store page, a banner for the maker's other game, and the
+// version.
+
+#include "util/MainUILayerInterface.h"
+#include "util/MultipleButtonsChecker.h"
+
+#include "engine/core/Layer.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Button;
+class Text;
+class Widget;
+} // namespace engine
+
+class GameMenuLayer : public engine::Layer, public util::mainUILayerInterface {
+public:
+    static engine::RefPtr<GameMenuLayer> create();
+
+    bool init() override;
+    void onEnter() override;
+
+    engine::Node* getBaseNode() override { return baseNode_; }
+    // The diary button is bright and enabled only once the first story is
+    // open; the buttons stay disabled until the main UI enables them.
+    void setup() override;
+    void setEnableButton(bool enabled) override { buttonEnabled_ = enabled; }
+    bool isButtonEnabled() const { return buttonEnabled_; }
+
+    // Shows the on face of a switch (button and label) when the flag is
+    // set, the off face otherwise.
+    void setVisibleBGMButton(bool on);
+    void setVisibleSEButton(bool on);
+    void setVisibleNotificationButton(bool on);
+
+private:
+    // The two faces of one switch.
+    struct Switch {
+        engine::Widget* onButton = nullptr;
+        engine::Widget* offButton = nullptr;
+        engine::Text* onLabel = nullptr;
+        engine::Text* offLabel = nullptr;
+        void show(bool on) const;
+    };
+
+    void wireScreenButtons(const std::string& path);
+    Switch wireSwitch(const std::string& name, std::function<void(bool on)> flip, const std::string& path);
+    void route(engine::Widget* button, std::function<void()> action);
+    // Adds the screen above the main UI (the parent of this menu's parent).
+    void openScreen(const engine::RefPtr<engine::Node>& screen);
+
+    void setMusic(bool on);
+    void setEffects(bool on);
+    void setNotifications(bool on);
+
+    util::MultipleButtonsChecker checker_;
+    Switch music_;
+    Switch effects_;
+    Switch notifications_;
+    engine::Button* diaryButton_ = nullptr;
+    engine::Node* baseNode_ = nullptr;
+    bool buttonEnabled_ = false;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// The one way a screen's button acts: on a release that the screen's
+// checker accepts, and (for the main UI's menus) only while the menu's
+// buttons are enabled.
+
+#include "util/MultipleButtonsChecker.h"
+
+#include "engine/ui/Widget.h"
+
+#include <functional>
+
+namespace util {
+
+// Registers `button` with the checker and runs `action` on its accepted
+// releases while `allowed` (when given) says yes. The checker sees every
+// event even while not allowed, so a press that began before the buttons
+// were disabled still releases the other buttons when it ends. A null
+// button is ignored (its lookup has already been logged).
+void routeButton(MultipleButtonsChecker& checker, engine::Widget* button, std::function<void()> action,
+                 std::function<bool()> allowed = {});
+
+} // namespace util

@@ -1,0 +1,185 @@
+#include "ui/GameMenuLayer.h"
+#include "ui/RecordLayer.h"
+#include "ui/StoryLayer.h"
+
+#include "ScreenFixture.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GameMenuTest : public uitest::ScreenTest {
+protected:
+    // The menu as the main UI hosts it, shown and with its buttons enabled.
+    GameMenuLayer& openMenu(bool enable = true) {
+        menu = GameMenuLayer::create();
+        EXPECT_TRUE(menu);
+        mainUI->addChild(menu);
+        menu->setEnableButton(enable);
+        frame();
+        audio->clearCalls();
+        return *menu;
+    }
+    engine::Button* button(const char* name) const {
+        return dynamic_cast<engine::Button*>(menu->getBaseNode()->find(std::string("//") + name));
+    }
+    bool shown(const char* name) const { return menu->getBaseNode()->find(std::string("//") + name)->isVisible(); }
+    // Screens opened above the main UI.
+    template <class T>
+    int opened() const {
+        int count = 0;
+        for (const auto& child : scene->getChildren()) count += dynamic_cast<T*>(child.get()) != nullptr;
+        return count;
+    }
+
+    engine::RefPtr<GameMenuLayer> menu;
+};
+
+TEST_F(GameMenuTest, EachSwitchShowsTheSettingItStartsWith) {
+    struct Case {
+        bool isBGM, isSE, isNotification;
+    };
+    for (const Case& c : {Case{true, true, true}, Case{false, true, false}, Case{true, false, true}}) {
+        data().settingData = {c.isBGM, c.isSE, c.isNotification};
+        openMenu();
+        EXPECT_EQ(shown("button_bgm_on"), c.isBGM);
+        EXPECT_EQ(shown("text_bgm_on"), c.isBGM);
+        EXPECT_EQ(shown("button_bgm_off"), !c.isBGM);
+        EXPECT_EQ(shown("text_bgm_off"), !c.isBGM);
+        EXPECT_EQ(shown("button_se_on"), c.isSE);
+        EXPECT_EQ(shown("button_se_off"), !c.isSE);
+        EXPECT_EQ(shown("button_notify_on"), c.isNotification);
+        EXPECT_EQ(shown("text_notify_off"), !c.isNotification);
+        menu->removeFromParent();
+    }
+}
+
+TEST_F(GameMenuTest, MusicOffAndOnOnlyChangesTheVolume) {
+    util::AudioManager::instance().playBGM("sound/bgm/normal.wav", true);
+    openMenu();
+    const std::string track = audio->currentMusic();
+
+    press(button("button_bgm_on"));
+    EXPECT_FALSE(data().settingData.isBGM);
+    EXPECT_FALSE(shown("button_bgm_on"));
+    EXPECT_TRUE(shown("button_bgm_off"));
+    EXPECT_EQ(audio->musicVolume(), 0.0f);
+    EXPECT_EQ(audio->currentMusic(), track) << "the music goes on, silently";
+
+    press(button("button_bgm_off"));
+    EXPECT_TRUE(data().settingData.isBGM);
+    EXPECT_TRUE(shown("button_bgm_on"));
+    EXPECT_FLOAT_EQ(audio->musicVolume(), 0.2f);
+    EXPECT_EQ(audio->currentMusic(), track);
+    for (const auto& call : audio->calls()) {
+        EXPECT_NE(call.op, "playMusic") << "switching never restarts the track";
+        EXPECT_NE(call.op, "stopMusic");
+    }
+    EXPECT_TRUE(effectsPlayed().empty()) << "the music switch makes no tap";
+}
+
+TEST_F(GameMenuTest, EffectsOffAreSilentAndOnTapsAtTheRestoredVolume) {
+    openMenu();
+    press(button("button_se_on"));
+    EXPECT_FALSE(data().settingData.isSE);
+    EXPECT_TRUE(shown("button_se_off"));
+    EXPECT_EQ(audio->effectsVolume(), 0.0f);
+    EXPECT_TRUE(effectsPlayed().empty());
+
+    press(button("button_se_off"));
+    EXPECT_TRUE(data().settingData.isSE);
+    EXPECT_TRUE(shown("button_se_on"));
+    ASSERT_EQ(effectsPlayed(), std::vector<std::string>{"tap.wav"});
+    // The volume comes back before the tap is played.
+    const auto& calls = audio->calls();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[calls.size() - 2].op, "setEffectsVolume");
+    EXPECT_FLOAT_EQ(calls[calls.size() - 2].value, 1.0f);
+    EXPECT_EQ(calls.back().op, "playEffect");
+}
+
+TEST_F(GameMenuTest, NotificationsFlipWithATapEachWay) {
+    openMenu();
+    press(button("button_notify_on"));
+    EXPECT_FALSE(data().settingData.isNotification);
+    EXPECT_TRUE(shown("text_notify_off"));
+    press(button("button_notify_off"));
+    EXPECT_TRUE(data().settingData.isNotification);
+    EXPECT_TRUE(shown("text_notify_on"));
+    EXPECT_EQ(effectsPlayed(), (std::vector<std::string>{"tap.wav", "tap.wav"}));
+}
+
+TEST_F(GameMenuTest, TheDiaryOpensOnlyOnceTheFirstStoryIsOpen) {
+    data().storyData[1].isOpen = true;  // another story does not count
+    openMenu();
+    EXPECT_FALSE(button("button_diary")->isEnabled());
+    EXPECT_FALSE(button("button_diary")->isBright());
+    press(button("button_diary"));
+    frame();
+    EXPECT_EQ(opened<StoryLayer>(), 0);
+
+    data().storyData[0].isOpen = true;
+    menu->setup();  // the main UI shows the menu again
+    EXPECT_FALSE(menu->isButtonEnabled()) << "until the main UI enables them";
+    menu->setEnableButton(true);
+    EXPECT_TRUE(button("button_diary")->isEnabled());
+    EXPECT_TRUE(button("button_diary")->isBright());
+    press(button("button_diary"));
+    frame();
+    EXPECT_EQ(opened<StoryLayer>(), 1);
+    EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"tap.wav"});
+}
+
+TEST_F(GameMenuTest, ATapBeforeTheButtonsAreEnabledDoesNothing) {
+    openMenu(false);
+    press(button("button_bgm_on"));
+    press(button("button_record"));
+    frame();
+    EXPECT_TRUE(data().settingData.isBGM);
+    EXPECT_EQ(opened<RecordLayer>(), 0);
+    EXPECT_TRUE(effectsPlayed().empty());
+}
+
+// A press that began while the buttons were enabled and ends after the main
+// UI disabled them (the menu is sliding away) acts not, and leaves the
+// other buttons usable the next time the menu is shown.
+TEST_F(GameMenuTest, APressCutByDisablingLeavesTheOtherButtonsUsable) {
+    openMenu();
+    auto& touch = director().getTouchInput();
+    const engine::Vec2 at = centreOf(button("button_se_on"));
+    touch.touchesBegan({{0, at}});
+    menu->setEnableButton(false);
+    touch.touchesEnded({{0, at}});
+    EXPECT_TRUE(data().settingData.isSE);
+
+    menu->setEnableButton(true);
+    press(button("button_bgm_on"));
+    EXPECT_FALSE(data().settingData.isBGM);
+}
+
+TEST_F(GameMenuTest, RecordsOpenAboveTheMainUIAndStorePagesOpenThroughTheHost) {
+    openMenu();
+    press(button("button_review"));
+    press(button("button_banner"));
+    EXPECT_EQ(host.openedPages, (std::vector<std::string>{VELUNE_APP_PAGE_URL, VELUNE_QUILLFEN_APP_PAGE_URL}));
+    press(button("button_record"));
+    frame();
+    EXPECT_EQ(opened<RecordLayer>(), 1);
+    press(button("button_review"));
+    EXPECT_EQ(host.openedPages.size(), 2u) << "the record sheet covers the menu";
+    EXPECT_EQ(effectsPlayed(), (std::vector<std::string>{"tap.wav", "tap.wav", "tap.wav"}));
+    EXPECT_EQ(host.screens.front(), "Memo");
+}
+
+TEST_F(GameMenuTest, TheVersionIsShownAsTheHostTellsIt) {
+    host.answerVersionName("2.0.%s%n");
+    openMenu();
+    auto* version = dynamic_cast<engine::Text*>(menu->getBaseNode()->getChildByName("text_version"));
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->getString(), "Ver. 2.0.%s%n");
+}
+
+} // namespace
