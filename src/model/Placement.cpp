@@ -4,6 +4,7 @@
 #include "model/GameTables.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 
 namespace {
@@ -30,6 +31,18 @@ bool isExistPlacementObject(int place, int i) { return getPlacementObjectType(pl
 int getInstallationPlaceIndex(int place) { return kInstallationPlaceTable[place]; }
 int getPlacementObjectRoomIndex() { return kPlacementRoomPlace; }
 int getPlacementObjectWindowIndex() { return kPlacementWindowPlace; }
+std::string getPlacementNodeName(int place, int i) {
+    char name[32];
+    const int objectNo = getPlacementObjectType(place, i);
+    if (place == kPlacementRoomPlace) {
+        std::snprintf(name, sizeof name, "//bg%02d", objectNo);
+    } else if (place == kPlacementWindowPlace) {
+        std::snprintf(name, sizeof name, "//window%02d", objectNo);
+    } else {
+        std::snprintf(name, sizeof name, "//goods%02d_%02d", objectNo, getInstallationPlaceIndex(place));
+    }
+    return name;
+}
 bool isPrescribedPlace() { return getPlacementObjectIndex(kPlacementWindowPlace) != -1; }
 
 void locateGoodsAtPrescribedPlace(int goods) {

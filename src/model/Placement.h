@@ -3,6 +3,8 @@
 // is the room itself (its background), place 1 the window, places 2..11 hold
 // goods. Opening a story sets its goods (and, for some, a window) in place.
 
+#include <string>
+
 // The chosen position in the place's object list; -1 = nothing chosen.
 int& getPlacementObjectIndex(int place);
 // Object number at position i of the place's list; 0 = none.
@@ -11,6 +13,9 @@ bool isExistPlacementObject(int place, int i);
 int getInstallationPlaceIndex(int place);
 int getPlacementObjectRoomIndex();
 int getPlacementObjectWindowIndex();
+// The room layout's node of object i at the place, as a descendant path:
+// "//bg03", "//window06", "//goods07_02" (the spot of its kind).
+std::string getPlacementNodeName(int place, int i);
 // A window variant has been chosen.
 bool isPrescribedPlace();
 

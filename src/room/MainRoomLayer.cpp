@@ -128,16 +128,7 @@ bool MainRoomLayer::buildPlacementNodes() {
     for (int place = 0; place < GameData::kPlacementPlaceNum; ++place) {
         for (int object = 0; object < GameData::kGoodsNum; ++object) {
             if (!isExistPlacementObject(place, object)) continue;
-            const int type = getPlacementObjectType(place, object);
-            std::string name;
-            if (place == getPlacementObjectRoomIndex()) {
-                name = formatted("//bg%02d", type);
-            } else if (place == getPlacementObjectWindowIndex()) {
-                name = formatted("//window%02d", type);
-            } else {
-                name = formatted("//goods%02d_%02d", type, getInstallationPlaceIndex(place));
-            }
-            engine::Node* node = requireNode(roomRoot_, name, kRoomLayout);
+            engine::Node* node = requireNode(roomRoot_, getPlacementNodeName(place, object), kRoomLayout);
             if (!node) return false;
             node->setVisible(false);
             placementNodes_[static_cast<std::size_t>(place)][static_cast<std::size_t>(object)] = node;

@@ -68,4 +68,16 @@ TEST_F(PlacementTest, ListsEndAtTheirFirstZero) {
     EXPECT_FALSE(isPrescribedPlace());
 }
 
+TEST_F(PlacementTest, EveryCandidateNamesItsNodeInTheRoomLayout) {
+    struct Case {
+        int place, position;
+        const char* name;
+    };
+    for (const Case& c : {Case{0, 0, "//bg01"}, Case{0, 3, "//bg04"}, Case{1, 0, "//window01"}, Case{1, 1, "//window06"},
+                          Case{1, 10, "//window15"}, Case{2, 1, "//goods12_01"}, Case{5, 0, "//goods03_02"},
+                          Case{9, 2, "//goods07_02"}, Case{11, 4, "//goods14_04"}}) {
+        EXPECT_EQ(getPlacementNodeName(c.place, c.position), c.name) << "place " << c.place << " position " << c.position;
+    }
+}
+
 } // namespace

@@ -8,6 +8,8 @@
 #include "engine/core/Scene.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/render/SceneDrawer.h"
+#include "util/NumberDisplay.h"
+#include "util/StringUtils.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +31,10 @@ const char* const kUsage =
     "  -l, --loop            play the animation looping\n"
     "      --size WxH        pixels of the picture (default 720x1280)\n"
     "      --design WxH      design resolution (default 720x1280)\n"
+    "      --number DIGITS   also show the number display (digit sheet\n"
+    "                        image/ui/number/digits.plist) over the layout: the\n"
+    "                        digits with commas, centred, and zero-filled to 12\n"
+    "                        places, aligned right, below it\n"
     "  -h, --help            this text\n"
     "\n"
     "Errors in the layout are printed with file, line and node; the exit status is 1.\n";
@@ -42,6 +48,7 @@ struct Options {
     bool loop = false;
     int width = 720, height = 1280;
     float designWidth = 720, designHeight = 1280;
+    std::string number;
 };
 
 bool parseSize(const std::string& text, float& w, float& h) {
@@ -86,6 +93,11 @@ int parseArguments(int argc, char** argv, Options& options) {
             if (!value(v) || !parseSize(v, w, h)) return 1;
             options.width = static_cast<int>(w);
             options.height = static_cast<int>(h);
+        } else if (arg == "--number") {
+            if (!value(options.number) || options.number.empty() ||
+                options.number.find_first_not_of("0123456789") != std::string::npos) {
+                return 1;
+            }
         } else if (arg == "--design") {
             if (!value(v) || !parseSize(v, options.designWidth, options.designHeight)) return 1;
         } else if (!arg.empty() && arg[0] != '-' && options.layout.empty()) {
@@ -95,6 +107,28 @@ int parseArguments(int argc, char** argv, Options& options) {
         }
     }
     return options.layout.empty() || options.output.empty() ? 1 : 0;
+}
+
+// The number display as a content author sees it: the value grouped with
+// commas in the middle of the screen, and zero-filled below it.
+bool addNumberDisplays(engine::Node& scene, const std::string& digits, engine::Vec2 centre) {
+    const char* const sheet = "image/ui/number/digits.plist";
+    const char* const texture = "image/ui/number/digits.png";
+    const std::string grouped = util::toCommaValueStr(digits);
+    auto shown = engine::makeRef<util::NumberDisplay>();
+    if (!shown->setup(sheet, texture, "digit", static_cast<int>(grouped.size()))) return false;
+    shown->setHorizontalAlign(util::NumberDisplay::kHorizontalAlignCenter);
+    shown->setPosition(centre);
+    shown->setValue(grouped);
+    scene.addChild(shown);
+    auto filled = engine::makeRef<util::NumberDisplay>();
+    if (!filled->setup(sheet, texture, "digit", 12)) return false;
+    filled->setZeroFill(true);
+    filled->setSpacingOffset(-4);
+    filled->setPosition(centre + engine::Vec2(filled->getSpriteSize().width * 5.5f, -100));
+    filled->setValue(digits);
+    scene.addChild(filled);
+    return true;
 }
 
 int preview(const Options& options) {
@@ -120,6 +154,10 @@ int preview(const Options& options) {
         }
         std::printf("%s: animation \"%s\" at frame %d of %d..%d\n", options.layout.c_str(), options.animation.c_str(),
                     timeline->getCurrentFrame(), timeline->getStartFrame(), timeline->getEndFrame());
+    }
+    if (!options.number.empty() &&
+        !addNumberDisplays(*scene, options.number, {options.designWidth / 2, options.designHeight / 2})) {
+        return 1;
     }
     const bool ok = engine::SceneDrawer::renderToPNG(*scene, options.width, options.height, options.designWidth,
                                                      options.designHeight, options.output);
