@@ -28,6 +28,12 @@ public:
     [[noreturn]] void killProcess() override { throw Killed{}; }
     bool screenshot(const std::string& file) override { return !file.empty(); }
     bool dump(const std::string& file) override { return !file.empty(); }
+    bool writeUi(const std::string& file) override { return !file.empty(); }
+    // One shown node of every name, so that `press` taps.
+    std::optional<engine::Vec2> findShownNode(const std::string&, int n) override {
+        if (n != 1) return std::nullopt;
+        return engine::Vec2(1.0f, 2.0f);
+    }
     long long steps = 0;
 };
 

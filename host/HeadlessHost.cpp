@@ -3,10 +3,14 @@
 #include "host/GameDataDump.h"
 #include "host/HostSetup.h"
 #include "host/ScriptRunner.h"
+#include "host/ShownNodesJson.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/FileIO.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/ShownNodes.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -18,9 +22,27 @@ HeadlessHost::HeadlessHost(HostSession& session, FrameDrawer& drawer, std::uniqu
                            std::string launchDir)
     : session_(session), drawer_(drawer), renderer_(std::move(renderer)), launchDir_(std::move(launchDir)) {}
 
-void HeadlessHost::touchDown(float x, float y) { session_.touchBegan(0, {x, y}); }
-void HeadlessHost::touchMove(float x, float y) { session_.touchMoved(0, {x, y}); }
-void HeadlessHost::touchUp(float x, float y) { session_.touchEnded(0, {x, y}); }
+// As in the window: a finger on the interstitial placeholder closes it and
+// goes no further.
+void HeadlessHost::touchDown(float x, float y) {
+    AdPlaceholders& ads = session_.services().ads();
+    if (ads.isInterstitialShowing()) {
+        ads.closeInterstitial();
+        return;
+    }
+    fingerDown_ = true;
+    session_.touchBegan(0, {x, y});
+}
+
+void HeadlessHost::touchMove(float x, float y) {
+    if (fingerDown_) session_.touchMoved(0, {x, y});
+}
+
+void HeadlessHost::touchUp(float x, float y) {
+    if (!fingerDown_) return;
+    fingerDown_ = false;
+    session_.touchEnded(0, {x, y});
+}
 
 void HeadlessHost::runFrame() {
     constexpr double kFrame = 1.0 / kHeadlessFramesPerSecond;
@@ -60,6 +82,30 @@ bool HeadlessHost::screenshot(const std::string& file) {
 }
 
 bool HeadlessHost::dump(const std::string& file) { return dumpGameData(absoluteFrom(launchDir_, file)); }
+
+namespace {
+
+engine::Rect designScreen() {
+    return {{0.0f, 0.0f}, engine::Director::instance().getDesignResolutionSize()};
+}
+
+} // namespace
+
+bool HeadlessHost::writeUi(const std::string& file) {
+    const engine::Rect screen = designScreen();
+    const auto shown = engine::findShownNamedNodes(engine::Director::instance().getRunningScene(), screen);
+    const bool covered = session_.services().ads().isInterstitialShowing();
+    return engine::writeFileAtomically(absoluteFrom(launchDir_, file),
+                                       shownNodesJson(shown, covered ? &screen : nullptr));
+}
+
+std::optional<engine::Vec2> HeadlessHost::findShownNode(const std::string& name, int n) {
+    const bool covered = session_.services().ads().isInterstitialShowing();
+    if (name == kInterstitialName && n == 1 && covered) return engine::Vec2(designScreen().getMidX(), designScreen().getMidY());
+    const auto shown = engine::findShownNode(engine::Director::instance().getRunningScene(), designScreen(), name, n);
+    if (!shown) return std::nullopt;
+    return shown->centre();
+}
 
 int runHeadless(HostSession& session, FrameDrawer& drawer, const std::string& scriptPath,
                 const std::string& launchDir, int frameWidth, int frameHeight) {

@@ -33,6 +33,8 @@ public:
     [[noreturn]] void killProcess() override;
     bool screenshot(const std::string& file) override;
     bool dump(const std::string& file) override;
+    bool writeUi(const std::string& file) override;
+    std::optional<engine::Vec2> findShownNode(const std::string& name, int n) override;
 
     // The drawing size of headless frames unless --window-size gives one:
     // the portrait design resolution.
@@ -44,6 +46,7 @@ private:
     FrameDrawer& drawer_;
     std::unique_ptr<engine::Renderer> renderer_;
     std::string launchDir_;
+    bool fingerDown_ = false;  // the game got the finger's down
 };
 
 // Runs the script (a file, or standard input when `scriptPath` is empty)

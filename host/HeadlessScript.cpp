@@ -10,7 +10,7 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
-enum class Arguments { None, Point, Line, Count, Seconds, File, KeyName };
+enum class Arguments { None, Point, Line, Count, Seconds, File, KeyName, NameAndOptionalCount };
 
 struct Syntax {
     Kind kind;
@@ -34,6 +34,8 @@ const std::map<std::string, Syntax>& commands() {
         {"screenshot", {Kind::Screenshot, Arguments::File, "screenshot FILE"}},
         {"dump", {Kind::Dump, Arguments::File, "dump FILE"}},
         {"kill", {Kind::Kill, Arguments::None, "kill"}},
+        {"press", {Kind::Press, Arguments::NameAndOptionalCount, "press NAME [N]"}},
+        {"ui", {Kind::Ui, Arguments::File, "ui FILE"}},
         {"quit", {Kind::Quit, Arguments::None, "quit"}},
     };
     return table;
@@ -47,6 +49,8 @@ constexpr double kMaxFrames = kMaxAdvanceSeconds * 60;
 constexpr double kMaxDragSteps = 600;
 constexpr double kMaxAwaySeconds = 10.0 * 365 * 24 * 3600;
 constexpr double kMaxCoordinate = 100'000;
+// More shown nodes of one name than a screen could hold.
+constexpr double kMaxNodeNumber = 10'000;
 
 std::optional<double> toNumber(const std::string& token) {
     double value = 0;
@@ -62,6 +66,7 @@ std::size_t expectedCount(Arguments arguments) {
     case Arguments::Point: return 2;
     case Arguments::Line: return 5;
     case Arguments::Count: case Arguments::Seconds: case Arguments::File: case Arguments::KeyName: return 1;
+    case Arguments::NameAndOptionalCount: return 2;
     }
     return 0;
 }
@@ -89,6 +94,27 @@ std::string checkNumber(Kind kind, Arguments arguments, std::size_t index, doubl
 
 ParsedLine fail(std::string message) { return {std::nullopt, std::move(message)}; }
 
+// press NAME [N]: the N-th (from 1) shown node of that name.
+ParsedLine parsePress(const std::vector<std::string>& tokens, const Syntax& syntax) {
+    if (tokens.size() < 2 || tokens.size() > 3) {
+        return fail("press takes a name and an optional count, got " + std::to_string(tokens.size() - 1) +
+                    " argument(s) (usage: " + syntax.usage + ")");
+    }
+    ScriptCommand command;
+    command.kind = syntax.kind;
+    command.file = tokens[1];
+    double n = 1;
+    if (tokens.size() == 3) {
+        const auto value = toNumber(tokens[2]);
+        if (!value || *value != std::floor(*value) || *value < 1 || *value > kMaxNodeNumber) {
+            return fail("\"" + tokens[2] + "\" must be a whole number from 1 to 10000 (usage: " + syntax.usage + ")");
+        }
+        n = *value;
+    }
+    command.numbers.push_back(n);
+    return {command, ""};
+}
+
 } // namespace
 
 ParsedLine parseScriptLine(const std::string& line) {
@@ -103,6 +129,7 @@ ParsedLine parseScriptLine(const std::string& line) {
     const auto found = commands().find(tokens[0]);
     if (found == commands().end()) return fail("unknown command \"" + tokens[0] + "\"");
     const Syntax& syntax = found->second;
+    if (syntax.arguments == Arguments::NameAndOptionalCount) return parsePress(tokens, syntax);
     const std::size_t given = tokens.size() - 1;
     if (given != expectedCount(syntax.arguments)) {
         return fail(tokens[0] + " takes " + std::to_string(expectedCount(syntax.arguments)) +

@@ -1,9 +1,12 @@
 #pragma once
 // What a headless script drives: the game with finger 0, a frame loop on the
-// manual clock, the lifecycle and the two outputs.
+// manual clock, the lifecycle, the shown nodes and the three outputs.
 
 #include "host/HostKeys.h"
 
+#include "engine/base/Geometry.h"
+
+#include <optional>
 #include <string>
 
 namespace host {
@@ -33,6 +36,12 @@ public:
     // Each false after one log line saying why.
     virtual bool screenshot(const std::string& file) = 0;
     virtual bool dump(const std::string& file) = 0;
+    // The shown nodes that have a name, as JSON (engine/ui/ShownNodes.h).
+    virtual bool writeUi(const std::string& file) = 0;
+
+    // The centre of the n-th (from 1) shown node called `name`, in reading
+    // order, in design coordinates; none when there is no such node.
+    virtual std::optional<engine::Vec2> findShownNode(const std::string& name, int n) = 0;
 };
 
 } // namespace host

@@ -198,6 +198,22 @@ each command runs after the ones before it:
                            script ends there) or f11 (nothing without a window)
   kill                     end the process at once, saving nothing, as a crash
                            or kill -9 would (exit status 137)
+  press NAME [N]           tap (down, one frame, up) the centre of the N-th
+                           (default 1) shown node named NAME, counted in reading
+                           order (by centre: top to bottom, then left to right);
+                           shown means it and its ancestors are visible, its
+                           opacity is not 0 and its centre is on screen and
+                           inside every clipping parent (a list entry scrolled
+                           out of its list is not shown); a NAME with no N-th
+                           shown node stops the script
+  ui FILE                  write the shown nodes that have a name to FILE as a
+                           JSON array in reading order: name, kind (button,
+                           text, image, panel, list, page, sprite, layer, node),
+                           x, y, width, height (design units, origin bottom
+                           left), enabled and bright for buttons, text for
+                           nodes that show text; "ad_interstitial" first while
+                           the interstitial placeholder covers the screen (a
+                           tap anywhere, or press ad_interstitial, closes it)
   quit                     stop here (the end of the script does the same)
 A line that cannot be run stops the script with its line number and exit
 status 2.

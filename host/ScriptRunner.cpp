@@ -25,9 +25,25 @@ void drag(HeadlessTarget& target, const std::vector<double>& n) {
     target.touchUp(x2, y2);
 }
 
+CommandOutcome written(bool ok, const std::string& file) {
+    if (ok) return {};
+    return {false, "could not write \"" + file + "\" (see the log line above)"};
+}
+
+CommandOutcome press(HeadlessTarget& target, const std::string& name, int n) {
+    const auto centre = target.findShownNode(name, n);
+    if (!centre) {
+        return {false, "no shown node \"" + name + "\"" + (n > 1 ? " number " + std::to_string(n) : std::string())};
+    }
+    target.touchDown(centre->x, centre->y);
+    target.runFrame();
+    target.touchUp(centre->x, centre->y);
+    return {};
+}
+
 } // namespace
 
-bool runCommand(const ScriptCommand& command, HeadlessTarget& target) {
+CommandOutcome runCommand(const ScriptCommand& command, HeadlessTarget& target) {
     const auto& n = command.numbers;
     const auto x = [&] { return static_cast<float>(n[0]); };
     const auto y = [&] { return static_cast<float>(n[1]); };
@@ -50,13 +66,15 @@ bool runCommand(const ScriptCommand& command, HeadlessTarget& target) {
         target.passTime(n[0]);
         target.enterForeground();
         break;
-    case Kind::Screenshot: return target.screenshot(command.file);
-    case Kind::Dump: return target.dump(command.file);
+    case Kind::Screenshot: return written(target.screenshot(command.file), command.file);
+    case Kind::Dump: return written(target.dump(command.file), command.file);
+    case Kind::Ui: return written(target.writeUi(command.file), command.file);
+    case Kind::Press: return press(target, command.file, static_cast<int>(n[0]));
     case Kind::Key: target.pressKey(command.key); break;
     case Kind::Kill: target.killProcess();
     case Kind::Quit: break;
     }
-    return true;
+    return {};
 }
 
 ScriptResult runScript(std::istream& script, const std::string& name, HeadlessTarget& target) {
@@ -70,9 +88,8 @@ ScriptResult runScript(std::istream& script, const std::string& name, HeadlessTa
         if (!parsed.command) continue;
         if (parsed.command->kind == Kind::Quit) break;
         const bool closes = parsed.command->kind == Kind::Key && parsed.command->key == HostKey::Quit;
-        if (!runCommand(*parsed.command, target)) {
-            return {2, where + "could not write \"" + parsed.command->file + "\" (see the log line above)",
-                    result.linesRun};
+        if (const CommandOutcome outcome = runCommand(*parsed.command, target); !outcome) {
+            return {2, where + outcome.error, result.linesRun};
         }
         ++result.linesRun;
         if (closes) break;

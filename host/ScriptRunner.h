@@ -20,7 +20,13 @@ constexpr double kHeadlessFramesPerSecond = 60.0;
 // `name` names the script in messages ("script.txt", "standard input").
 ScriptResult runScript(std::istream& script, const std::string& name, HeadlessTarget& target);
 
-// One command; false when its output could not be written.
-bool runCommand(const ScriptCommand& command, HeadlessTarget& target);
+// What running one command came to: true, or false with the reason.
+struct CommandOutcome {
+    bool ok = true;
+    std::string error;
+    explicit operator bool() const { return ok; }
+};
+
+CommandOutcome runCommand(const ScriptCommand& command, HeadlessTarget& target);
 
 } // namespace host

@@ -4,6 +4,7 @@
 #include "common/TextDictionary.h"
 #include "room/MainRoomLayer.h"
 #include "room/RoomSounds.h"
+#include "ui/MainUILayer.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -68,7 +69,12 @@ bool GameImplLayer::init() {
     }
     addChild(room);
     room_ = room.get();
-    // The heads-up display and its menus are added above the room here.
+    const engine::RefPtr<MainUILayer> mainUI = MainUILayer::create(&rules_);
+    if (mainUI) {
+        mainUI->setRoom(room_);
+        addChild(mainUI);
+        mainUI_ = mainUI.get();
+    }
     util::AudioManager::instance().playBGM(roomsound::kNormalMusic, true);
     scheduleUpdate();
     return true;

@@ -24,6 +24,7 @@ class EventListenerCustom;
 }  // namespace engine
 
 class MainRoomLayer;
+class MainUILayer;
 
 class GameImplLayer : public engine::Layer {
 public:
@@ -50,6 +51,7 @@ public:
 
     GameRules& getRules() { return rules_; }
     MainRoomLayer* getRoom() const { return room_; }
+    MainUILayer* getMainUI() const { return mainUI_; }
 
 private:
     void updateTapHairballRecovery();
@@ -57,6 +59,7 @@ private:
 
     GameRules rules_;
     MainRoomLayer* room_ = nullptr;
+    MainUILayer* mainUI_ = nullptr;
     engine::RefPtr<engine::EventListenerCustom> backgroundListener_;
     engine::RefPtr<engine::EventListenerCustom> foregroundListener_;
     engine::RefPtr<engine::EventListenerCustom> autosaveListener_;

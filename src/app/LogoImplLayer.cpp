@@ -4,6 +4,7 @@
 #include "util/VisibleRect.h"
 #include "app/GameSceneFactory.h"
 #include "room/MainRoomLayer.h"
+#include "ui/MainUILayer.h"
 
 #include "engine/core/Director.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
@@ -25,7 +26,9 @@ bool LogoImplLayer::init() {
         addChild(title);
     }
     remainingTime_ = 1.0f;
-    roomContent_ = engine::ContentPreloader(MainRoomLayer::contentLayouts(), MainRoomLayer::contentAtlases());
+    std::vector<std::string> layouts = MainRoomLayer::contentLayouts();
+    for (std::string& layout : MainUILayer::contentLayouts()) layouts.push_back(std::move(layout));
+    roomContent_ = engine::ContentPreloader(layouts, MainRoomLayer::contentAtlases());
 
     auto listener = engine::EventListenerTouchOneByOne::create();
     listener->onTouchBegan = [this](engine::Touch*, engine::Event*) {
@@ -44,7 +47,7 @@ void LogoImplLayer::onEnter() {
 }
 
 void LogoImplLayer::update(float dt) {
-    // The room's files load while the logo shows, a frame's share at a time;
+    // The room's and the main UI's files load while the logo shows, a frame's share at a time;
     // what a skipped logo leaves the room's own frame loads.
     roomContent_.step(kPreloadSecondsPerFrame);
     remainingTime_ = std::max(0.0f, remainingTime_ - dt);

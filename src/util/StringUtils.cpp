@@ -49,4 +49,42 @@ std::string toCommaValueStr(const std::string& decimal) {
     return out;
 }
 
+namespace {
+
+bool isUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+std::string cutToBytes(std::string text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    std::size_t end = maxBytes;
+    while (end > 0 && isUtf8Continuation(text[end])) --end;
+    text.resize(end);
+    return text;
+}
+
+} // namespace
+
+std::string fillValueTemplate(const std::string& text, const std::string& value, std::size_t maxBytes) {
+    std::string out;
+    bool filled = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size()) {
+            const char next = text[i + 1];
+            if (next == '%') {
+                out += '%';
+                ++i;
+                continue;
+            }
+            if (next == 's' && !filled) {
+                out += value;
+                filled = true;
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+        if (out.size() > maxBytes) break;
+    }
+    return cutToBytes(std::move(out), maxBytes);
+}
+
 } // namespace util

@@ -24,4 +24,10 @@ std::vector<std::string> toStringList(const std::string& text);
 // its length.
 std::string toCommaValueStr(const std::string& decimal);
 
+// A text from a data file with one slot for a value, such as "I have %s
+// hairballs": the first "%s" takes `value`, "%%" stands for "%", and every
+// other character (other % sequences included) is kept as written. The
+// result is cut to at most `maxBytes` bytes, never inside a UTF-8 character.
+std::string fillValueTemplate(const std::string& text, const std::string& value, std::size_t maxBytes);
+
 } // namespace util

@@ -7,6 +7,7 @@
 #include "app/GameLayer.h"
 #include "room/MainRoomLayer.h"
 #include "room/RoomSounds.h"
+#include "ui/MainUILayer.h"
 
 #include "platform/ADGConnectionForAndroid.h"
 #include "support/FakeHost.h"
@@ -95,6 +96,17 @@ TEST_F(GameSceneTest, StartsTheRoomTheMusicAndTheBanner) {
     EXPECT_EQ(args.at(1), engine::HostValue(std::string("SP")));
     EXPECT_EQ(args.at(2), engine::HostValue(std::string("CENTER")));
     EXPECT_EQ(args.at(3), engine::HostValue(std::string("TOP")));
+}
+
+TEST_F(GameSceneTest, TheMainUILiesOverTheRoomAndShowsTheFirstTutorialPage) {
+    startGame();
+    ASSERT_TRUE(game->getMainUI());
+    const auto& children = game->getChildren();
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_EQ(children[0].get(), game->getRoom());
+    EXPECT_EQ(children[1].get(), game->getMainUI());
+    frame();
+    EXPECT_EQ(game->getMainUI()->getDialogStep(), MainUILayer::kDialogStepTutorialBG) << "a new game starts the tutorial";
 }
 
 TEST_F(GameSceneTest, ABoostRunsThirtySecondsOnceAndBringsTheNormalMusicBack) {

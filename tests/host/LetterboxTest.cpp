@@ -155,6 +155,13 @@ TEST_F(LetterboxTest, ATapOnTheDrawnCatHitsItInWindowsOfEveryShape) {
     MainRoomLayer* room = runningRoom();
     ASSERT_NE(room, nullptr) << "the game scene never came";
     for (int i = 0; i < 60; ++i) headless->runFrame();
+    // A new game opens on the first tutorial page, over the cat: closed as a player would.
+    const auto back = headless->findShownNode("button_back", 1);
+    ASSERT_TRUE(back);
+    headless->touchDown(back->x, back->y);
+    headless->runFrame();
+    headless->touchUp(back->x, back->y);
+    for (int i = 0; i < 30; ++i) headless->runFrame();
     const engine::Size design = engine::Director::instance().getDesignResolutionSize();
     EXPECT_LT(design.width, design.height) << "a landscape window still shows the upright room";
 

@@ -33,6 +33,13 @@ public:
     [[noreturn]] void killProcess() override { throw std::runtime_error("killed"); }
     bool screenshot(const std::string& file) override { return write("screenshot " + file); }
     bool dump(const std::string& file) override { return write("dump " + file); }
+    bool writeUi(const std::string& file) override { return write("ui " + file); }
+    // Two shown nodes called "button_ok", one "button_back".
+    std::optional<engine::Vec2> findShownNode(const std::string& name, int n) override {
+        if (name == "button_ok" && n <= 2) return engine::Vec2(100.0f * static_cast<float>(n), 50.0f);
+        if (name == "button_back" && n == 1) return engine::Vec2(7.0f, 8.0f);
+        return std::nullopt;
+    }
 
     std::vector<std::string> events;
     bool writesSucceed = true;
@@ -77,6 +84,14 @@ TEST(ScriptRunnerTest, CommandsExpandIntoTouchesFramesAndLifecycle) {
                                         "background", "pass 95", "foreground",
                                         "down 1,2", "move 3,4", "up 5,6", "background", "foreground",
                                         "screenshot shot.png", "dump state.json"}));
+}
+
+TEST(ScriptRunnerTest, PressTapsTheCentreOfTheNthShownNodeAndUiWritesTheList) {
+    RecordingTarget target;
+    const auto result = run("press button_ok\npress button_ok 2\npress button_back # closes\nui shown.json\n", target);
+    EXPECT_EQ(result.exitCode, 0) << result.error;
+    EXPECT_EQ(target.events, (std::vector<std::string>{"down 100,50", "frame*1", "up 100,50", "down 200,50", "frame*1",
+                                                       "up 200,50", "down 7,8", "frame*1", "up 7,8", "ui shown.json"}));
 }
 
 TEST(ScriptRunnerTest, QuitEndsTheScript) {
@@ -127,6 +142,13 @@ TEST(ScriptRunnerTest, ABadLineStopsWithItsNumberAndReason) {
         {"TAP 1 2", "unknown command \"TAP\""},
         {"key enter", "\"enter\" is not a key (usage: key escape|ctrl+q|f11)"},
         {"key", "key takes 1 argument(s), got 0"},
+        {"press", "press takes a name and an optional count, got 0"},
+        {"press button_ok 1 2", "got 3"},
+        {"press button_ok 0", "must be a whole number from 1"},
+        {"press button_ok 1.5", "must be a whole number from 1"},
+        {"press button_ok 3", "no shown node \"button_ok\" number 3"},
+        {"press button_cat", "no shown node \"button_cat\""},
+        {"ui", "ui takes 1 argument(s), got 0"},
     };
     for (const Case& c : cases) {
         RecordingTarget target;

@@ -96,4 +96,30 @@ TEST(GetSizeInfo, ReportsMetricsWithReducedAspectRatios) {
     director.reset();
 }
 
+TEST(FillValueTemplate, FillsOneSlotAndKeepsEverythingElseAsWritten) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"I have %s hairballs", "I have 1,234 hairballs"},
+        {"%s%s%s", "1,234%s%s"},
+        {"%n and %d and %x and %", "%n and %d and %x and %"},
+        {"100%% of %s", "100% of 1,234"},
+        {"no slot", "no slot"},
+        {"", ""},
+        {"%1$s %-20s %s", "%1$s %-20s 1,234"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(util::fillValueTemplate(c.text, "1,234", 127), c.expected) << c.text;
+}
+
+TEST(FillValueTemplate, IsCutToItsLimitNeverInsideACharacter) {
+    EXPECT_EQ(util::fillValueTemplate(std::string(300, 'x'), "1", 127), std::string(127, 'x'));
+    EXPECT_EQ(util::fillValueTemplate("%s", std::string(300, '9'), 127).size(), 127u);
+    // "けだま" is three bytes a character: 127 bytes hold 42 of them.
+    std::string kana;
+    for (int i = 0; i < 60; ++i) kana += "け";
+    EXPECT_EQ(util::fillValueTemplate(kana, "", 127).size(), 126u);
+}
+
 } // namespace

@@ -1,0 +1,67 @@
+#include "ui/EventDialogLayer.h"
+
+#include "common/Common.h"
+#include "util/AudioManager.h"
+#include "util/ButtonAnimation.h"
+#include "util/ModalAnimation.h"
+#include "util/SimpleXmlParser.h"
+
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Widget.h"
+
+bool EventDialogLayer::initWithLayout(const std::string& layoutName) {
+    const std::string file = Common::getLayoutDirLanguage(layoutName);
+    const engine::RefPtr<engine::Node> root = engine::LayoutReader::createNode(file);
+    if (!root) return false;  // the reader has said why
+    addChild(root);
+    baseNode_ = root.get();
+    util::setRecursiveButtonAnimation(root.get());
+    auto* back = dynamic_cast<engine::Widget*>(root->getChildByName("button_back"));
+    if (!back) {
+        engine::logError("EventDialogLayer: " + file + " has no button \"button_back\"");
+        return false;
+    }
+    back->addTouchEventListener([this](engine::Widget*, engine::TouchEventType type) {
+        if (type == engine::TouchEventType::Ended) close();
+    });
+    return true;
+}
+
+void EventDialogLayer::onEnter() {
+    ModalLayer::onEnter();
+    util::runModalOpenAnimation(this, baseNode_);
+}
+
+void EventDialogLayer::close() {
+    if (isClosing_) return;
+    isClosing_ = true;
+    util::runModalCloseAnimation(this, baseNode_, [this] {
+        const engine::RefPtr<EventDialogLayer> hold = engine::retained(this);
+        if (closeCallback_) closeCallback_();
+        removeFromParent();
+    });
+    util::playMenuButtonSE();
+}
+
+void EventDialogLayer::forEachRecord(const std::string& paramName, int index,
+                                     const std::function<void(const tinyxml2::XMLElement&)>& apply) {
+    util::SimpleXmlParser parser;
+    parser.loadXml("setting/" + Common::getLanguageStr() + "/" + paramName);
+    const tinyxml2::XMLElement* root = parser.getDocument().RootElement();
+    if (!root) return;
+    for (const auto* record = root->FirstChildElement("filter"); record; record = record->NextSiblingElement("filter")) {
+        if (util::SimpleXmlParser::getInt(record, "index", 0) == index) apply(*record);
+    }
+}
+
+bool EventDialogLayer::setImage(const std::string& file) {
+    if (file.empty()) return false;  // the layout's own picture stays
+    engine::Node* image = baseNode_ ? baseNode_->getChildByName("image") : nullptr;
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(image)) return sprite->setTexture(file);
+    if (auto* view = dynamic_cast<engine::ImageView*>(image)) return view->loadTexture(file);
+    engine::logError("EventDialogLayer: the layout has no picture \"image\" for " + file);
+    return false;
+}

@@ -1,0 +1,240 @@
+// The dialog sequencer of the main UI. When the home screen is idle it
+// shows the pending event dialogs one after another over one darkened
+// background: goods-finished notice, story unlock, review prompt, tutorial
+// page; an interstitial is a run of its own without the background.
+//
+// A run: background in (steps 1, 4, 7, 10); one or more dialogs (2, 5, 8,
+// 11); background out (3, 6, 9, 12); step 0. The interstitial is step 13.
+
+#include "ui/MainUILayer.h"
+
+#include "common/Common.h"
+#include "model/BoostInducement.h"
+#include "model/CatRules.h"
+#include "model/GameData.h"
+#include "model/ProgressionRules.h"
+#include "platform/ADGConnection.h"
+#include "ui/NewGoodsMakeFinishLayer.h"
+#include "ui/SimpleTutorialLayer.h"
+#include "util/AudioManager.h"
+#include "util/ReviewDialogLayer.h"
+
+#include "engine/core/CallFunc.h"
+#include "engine/core/FadeIn.h"
+#include "engine/core/FadeOut.h"
+#include "engine/base/Log.h"
+#include "engine/core/Sequence.h"
+#include "engine/base/SettingsStore.h"
+#include "engine/layout/LayoutReader.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kTutorialLastPage = 4;
+constexpr int kFirstReviewedGoods = 2;
+
+bool isReviewDisabled() {
+    return engine::SettingsStore::instance().getBool(Common::getKeyIsDisableReviewDialog(), false);
+}
+
+} // namespace
+
+// [SECTION] Requests
+
+// The lowest goods that has been made but whose story is still closed.
+void MainUILayer::checkStoryUnlock() {
+    for (int goods = 0; goods < GameData::kGoodsNum; ++goods) {
+        if (getGoodsData(goods).level == 0 || getStoryData(goods).isOpen) continue;
+        isStoryRequest_ = true;
+        if (!getGoodsData(goods).isFinishNoticeShown) isGoodsFinishRequest_ = true;
+        if (goods >= kFirstReviewedGoods && !isReviewDisabled()) isReviewRequest_ = true;
+        dialogIndex_ = goods;
+        return;
+    }
+}
+
+void MainUILayer::checkTutorial() {
+    const GameData& data = getGameData();
+    bool isDue = false;
+    switch (data.tutorialStep) {
+    case 0: isDue = true; break;
+    case 1: isDue = data.foregroundTapCount >= getTutorialTapCount(); break;
+    case 2: isDue = isCanLevelUpCat(0); break;
+    case 3: isDue = data.tutorialHairballEmptyCount >= getTutorialHairballEmptyCount(); break;
+    case kTutorialLastPage: isDue = getGoodsData(0).level != 0; break;
+    default: break;  // every page has been shown
+    }
+    if (isDue) isTutorialRequest_ = true;
+}
+
+// Clears the first pending request, in the order of a run, and starts its
+// step: from the idle home screen the background first (or the
+// interstitial), within a run the dialog itself. False when nothing is
+// pending.
+bool MainUILayer::startFirstRequest(bool isIdle) {
+    checkStoryUnlock();
+    checkTutorial();
+    const std::pair<bool*, int> order[] = {
+        {&isGoodsFinishRequest_, kDialogStepGoodsBG}, {&isStoryRequest_, kDialogStepStoryBG},
+        {&isReviewRequest_, kDialogStepReviewBG},     {&isTutorialRequest_, kDialogStepTutorialBG},
+    };
+    for (const auto& [request, backgroundStep] : order) {
+        if (!*request) continue;
+        *request = false;
+        startDialogStep(isIdle ? backgroundStep : backgroundStep + 1);
+        return true;
+    }
+    if (!isIdle || !isInterstitialRequest_) return false;
+    isInterstitialRequest_ = false;
+    startDialogStep(kDialogStepInterstitial);
+    return true;
+}
+
+// [SECTION] Steps
+
+void MainUILayer::startDialogStep(int step) {
+    // Recorded first: a step whose dialog cannot be shown goes on at once.
+    dialogStep_ = step;
+    switch (step) {
+    case kDialogStepGoodsBG: case kDialogStepStoryBG: case kDialogStepReviewBG: case kDialogStepTutorialBG:
+        showDialogBG();
+        break;
+    case kDialogStepGoods: showNewGoodsMakeFinishLayer(dialogIndex_); break;
+    case kDialogStepStory: showStoryUnLockLayer(dialogIndex_); break;
+    case kDialogStepReview: showReviewDialog(); break;
+    case kDialogStepTutorial: showTutorial(); break;
+    case kDialogStepGoodsClose: case kDialogStepStoryClose: case kDialogStepReviewClose: case kDialogStepTutorialClose:
+        closeDialogBG();
+        break;
+    case kDialogStepInterstitial: showADGInterstitial(); break;
+    default: engine::logError("MainUILayer: there is no dialog step " + std::to_string(step)); dialogStep_ = 0;
+    }
+}
+
+void MainUILayer::advanceDialogStep() {
+    switch (dialogStep_) {
+    case kDialogStepGoodsBG: case kDialogStepStoryBG: case kDialogStepReviewBG: case kDialogStepTutorialBG:
+        startDialogStep(dialogStep_ + 1);
+        break;
+    case kDialogStepGoods: case kDialogStepStory: case kDialogStepReview: case kDialogStepTutorial:
+        // The background stays while more dialogs are pending.
+        if (!startFirstRequest(false)) startDialogStep(dialogStep_ + 1);
+        break;
+    case kDialogStepGoodsClose: case kDialogStepStoryClose: case kDialogStepReviewClose: case kDialogStepTutorialClose:
+    case kDialogStepInterstitial:
+        dialogStep_ = kDialogStepNone;
+        break;
+    default: break;
+    }
+}
+
+// [SECTION] The background and the interstitial
+
+void MainUILayer::showDialogBG() {
+    if (dialogBG_) return;
+    const engine::RefPtr<engine::Node> background =
+        engine::LayoutReader::createNode(Common::getLayoutDirCommon("dialog_bg_layer.csb"));
+    if (!background) {  // the reader has said why; the run goes on without it
+        advanceDialogStep();
+        return;
+    }
+    addChild(background, kZOrderDialog);
+    dialogBG_ = background.get();
+    dialogBG_->setOpacity(0);
+    dialogBG_->runAction(engine::Sequence::create({engine::FadeIn::create(Common::getMenuChangeActionDuration()),
+                                                   engine::CallFunc::create([this] { advanceDialogStep(); })}));
+}
+
+void MainUILayer::closeDialogBG() {
+    if (!dialogBG_) {
+        advanceDialogStep();
+        return;
+    }
+    dialogBG_->runAction(engine::Sequence::create({engine::FadeOut::create(Common::getMenuChangeActionDuration()),
+                                                   engine::CallFunc::create([this] {
+                                                       dialogBG_->removeFromParent();
+                                                       dialogBG_ = nullptr;
+                                                       advanceDialogStep();
+                                                   })}));
+}
+
+void MainUILayer::showADGInterstitial() {
+    const std::weak_ptr<MainUILayer*> self = self_;
+    ADGConnection::initADGInterstitial(Common::getAdIdInterstitial(), 0, 4, 4,
+                                       [self](const std::string& message, const std::string&) {
+                                           const auto layer = self.lock();
+                                           if (!layer || !*layer || message != "ADGInterstitialClose") return;
+                                           (*layer)->isInterstitialClosing_ = true;
+                                           (*layer)->interstitialCloseCountdown_ = kInterstitialCloseFrames;
+                                       });
+}
+
+void MainUILayer::finishInterstitial() {
+    ADGConnection::finishADGInterstitial();
+    isInterstitialClosing_ = false;
+    interstitialCloseCountdown_ = 0;
+}
+
+// The interstitial is finished 31 frames after it reported its close.
+void MainUILayer::updateInterstitialClose() {
+    if (!isInterstitialClosing_) return;
+    if (interstitialCloseCountdown_-- > 0) return;
+    finishInterstitial();
+    if (dialogStep_ == kDialogStepInterstitial) advanceDialogStep();
+}
+
+// [SECTION] The dialogs
+
+void MainUILayer::addDialog(const engine::RefPtr<engine::Node>& dialog) {
+    if (dialog) {
+        addChild(dialog, kZOrderDialog);
+    } else {
+        advanceDialogStep();  // nothing to wait for
+    }
+}
+
+void MainUILayer::showNewGoodsMakeFinishLayer(int goods) {
+    getGoodsData(goods).isFinishNoticeShown = true;
+    const engine::RefPtr<NewGoodsMakeFinishLayer> notice = NewGoodsMakeFinishLayer::create(goods);
+    if (notice) notice->setCloseCallback([this] { advanceDialogStep(); });
+    addDialog(notice);
+}
+
+void MainUILayer::showStoryUnLockLayer(int story) {
+    openStory(story);
+    Common::analyticsSendEvent("GameCount", "UnlockStory", std::to_string(arrayIndexToIndex(story)), 1);
+    requestSNSBoostInducement();
+    const engine::RefPtr<engine::Node> screen = createStoryUnlockScreen(story, [this] { advanceDialogStep(); });
+    if (!screen) engine::logWarning("MainUILayer: no story unlock screen for story " + std::to_string(story));
+    addDialog(screen);
+}
+
+void MainUILayer::showReviewDialog() {
+    const engine::RefPtr<util::ReviewDialogLayer> dialog = util::ReviewDialogLayer::create();
+    if (!dialog || !dialog->setup(Common::getLayoutDirLanguage("review_dialog_layer.csb"))) {
+        addDialog(nullptr);
+        return;
+    }
+    util::ReviewDialogLayer* shown = dialog.get();
+    const auto answer = [this, shown](bool openStore, bool stopAsking) {
+        shown->removeFromParent();
+        advanceDialogStep();
+        if (openStore) openThisGamesStorePage();
+        if (stopAsking) engine::SettingsStore::instance().setBool(Common::getKeyIsDisableReviewDialog(), true);
+        util::playMenuButtonSE();
+    };
+    dialog->setResultFuncYes([answer] { answer(true, true); });
+    dialog->setResultFuncAgain([answer] { answer(false, false); });
+    dialog->setResultFuncNo([answer] { answer(false, true); });
+    addDialog(dialog);
+}
+
+void MainUILayer::showTutorial() {
+    GameData& data = getGameData();
+    const engine::RefPtr<SimpleTutorialLayer> page = SimpleTutorialLayer::create(data.tutorialStep);
+    if (page) page->setCloseCallback([this] { advanceDialogStep(); });
+    // Counted even when the page cannot be shown, so it is not asked for again.
+    ++data.tutorialStep;
+    addDialog(page);
+}

@@ -1,0 +1,306 @@
+#include "ui/MainUILayer.h"
+
+#include "common/Common.h"
+#include "model/BoostInducement.h"
+#include "model/GameData.h"
+#include "model/GoodsRules.h"
+#include "model/NewIcon.h"
+#include "room/GameRules.h"
+#include "room/MainRoomLayer.h"
+#include "util/AudioManager.h"
+#include "util/BoostInducementNode.h"
+#include "util/ButtonAnimation.h"
+#include "util/StringUtils.h"
+
+#include "engine/core/CallFunc.h"
+#include "engine/core/FadeIn.h"
+#include "engine/core/FadeOut.h"
+#include "engine/base/Log.h"
+#include "engine/core/MoveTo.h"
+#include "engine/core/Sequence.h"
+#include "engine/base/SettingsStore.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+constexpr const char* kLevelUpSound = "sound/se/levelup.wav";
+constexpr const char* kBoardLayout = "kedama_board_layer.csb";
+constexpr const char* kShareLayout = "main_sns_layer.csb";
+constexpr const char* kAdBoostLayout = "boost_banner1_layer.csb";
+constexpr const char* kShareBoostLayout = "boost_sns_layer.csb";
+constexpr const char* kTabBarLayout = "main_ui_layer.csb";
+constexpr float kSelectedTabLift = 5.0f;
+constexpr float kSelectedTabScale = 1.1f;
+constexpr float kJapaneseCountKerning = -8.0f;
+
+void setNodeVisible(engine::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+} // namespace
+
+engine::RefPtr<MainUILayer> MainUILayer::create(GameRules* rules) { return engine::createWithInit<MainUILayer>(rules); }
+
+std::vector<std::string> MainUILayer::contentLayouts() {
+    std::vector<std::string> layouts;
+    for (const char* name : {kBoardLayout, kShareLayout, kAdBoostLayout, kShareBoostLayout, kTabBarLayout,
+                             "simple_tutorial_layer.csb"}) {
+        layouts.push_back(Common::getLayoutDirLanguage(name));
+    }
+    layouts.push_back(Common::getLayoutDirCommon("dialog_bg_layer.csb"));
+    return layouts;
+}
+
+MainUILayer::~MainUILayer() {
+    if (self_) *self_ = nullptr;
+}
+
+// [SECTION] Building
+
+bool MainUILayer::init(GameRules* rules) {
+    if (!Layer::init()) return false;
+    rules_ = rules;
+    self_ = std::make_shared<MainUILayer*>(this);
+
+    board_ = addLayout(kBoardLayout, kZOrderBoard);
+    setNodeVisible(board_, false);
+    engine::Node* shareLayer = addLayout(kShareLayout, kZOrderBanner);
+    adBoostBanner_ = addLayout(kAdBoostLayout, kZOrderBanner);
+    if (adBoostBanner_) {
+        offerBalloon_ = adBoostBanner_->getChildByName("hukidashi_root");
+        if (!offerBalloon_) engine::logError("MainUILayer: boost_banner1_layer.csb has no node \"hukidashi_root\"");
+        wireButton(adBoostBanner_, "button_boost", &MainUILayer::onBoostButton, false);
+        util::setRecursiveButtonAnimation(adBoostBanner_);
+    }
+    shareBoostBanner_ = addLayout(kShareBoostLayout, kZOrderBanner);
+    engine::Node* tabBar = addLayout(kTabBarLayout, kZOrderTabBar);
+    // Offers show only on the home screen, which setMenu below opens.
+    setNodeVisible(adBoostBanner_, false);
+    setNodeVisible(shareBoostBanner_, false);
+    util::setRecursiveButtonAnimation(tabBar);
+    util::setRecursiveButtonAnimation(shareLayer);
+    setMenu({}, false, true);
+    if (tabBar) wireTabs(tabBar);
+    if (board_) {
+        countText_ = dynamic_cast<engine::Text*>(board_->find("//text_count_num"));
+        if (!countText_) engine::logError("MainUILayer: kedama_board_layer.csb has no text \"text_count_num\"");
+    }
+    if (countText_ && Common::getLanguageType() == Common::kLanguageJapanese) {
+        countText_->setAdditionalKerning(kJapaneseCountKerning);
+    }
+    refreshCountText();
+    if (shareLayer) {
+        wireButton(shareLayer, "button_facebook", &MainUILayer::onFacebookButton, false);
+        wireButton(shareLayer, "button_twitter", &MainUILayer::onTwitterButton, false);
+    }
+    menuCache_ = {};
+    scheduleUpdate();
+    return true;
+}
+
+engine::Node* MainUILayer::addLayout(const std::string& fileName, int zOrder) {
+    const engine::RefPtr<engine::Node> layout = engine::LayoutReader::createNode(Common::getLayoutDirLanguage(fileName));
+    if (!layout) return nullptr;  // the reader has said why
+    addChild(layout, zOrder);
+    return layout.get();
+}
+
+engine::Button* MainUILayer::wireButton(engine::Node* layout, const std::string& name,
+                                        void (MainUILayer::*handler)(engine::Button*), bool isTab) {
+    auto* button = dynamic_cast<engine::Button*>(layout->find("//" + name));
+    if (!button) {
+        engine::logError("MainUILayer: a layout of the main UI has no button \"" + name + "\"");
+        return nullptr;
+    }
+    buttonChecker_.regist(button);
+    button->addTouchEventListener([this, button, handler, isTab](engine::Widget* sender, engine::TouchEventType type) {
+        if (!buttonChecker_.check(sender, type) || type != engine::TouchEventType::Ended) return;
+        if (isTab && isChangingMenu_) return;
+        (this->*handler)(button);
+    });
+    return button;
+}
+
+void MainUILayer::wireTabs(engine::Node* tabBar) {
+    engine::Button* home = wireButton(tabBar, "button_home", &MainUILayer::onHomeTab, true);
+    engine::Button* cat = wireButton(tabBar, "button_cat", &MainUILayer::onCatTab, true);
+    engine::Button* goods = wireButton(tabBar, "button_item", &MainUILayer::onGoodsTab, true);
+    wireButton(tabBar, "button_memo", &MainUILayer::onMemoTab, true);
+    catNewMark_ = cat ? cat->getChildByName("new_icon_cat") : nullptr;
+    goodsNewMark_ = goods ? goods->getChildByName("new_icon_item") : nullptr;
+    if (cat && !catNewMark_) engine::logError("MainUILayer: button_cat has no child \"new_icon_cat\"");
+    if (goods && !goodsNewMark_) engine::logError("MainUILayer: button_item has no child \"new_icon_item\"");
+    if (home) selectTabButton(home);
+    setNodeVisible(catNewMark_, isExistNewCat());
+    setNodeVisible(goodsNewMark_, isExistNewGoods());
+}
+
+// [SECTION] Buttons
+
+void MainUILayer::onCatTab(engine::Button* tab) {
+    setMenu(getMenuLayer(kMenuCat), true, false);
+    selectTabButton(tab);
+    util::playMenuButtonSE();
+}
+
+void MainUILayer::onGoodsTab(engine::Button* tab) {
+    setMenu(getMenuLayer(kMenuGoods), true, false);
+    selectTabButton(tab);
+    util::playMenuButtonSE();
+}
+
+void MainUILayer::onMemoTab(engine::Button* tab) {
+    setMenu(getMenuLayer(kMenuGame), false, false);
+    selectTabButton(tab);
+    util::playMenuButtonSE();
+}
+
+void MainUILayer::onHomeTab(engine::Button* tab) {
+    setMenu({}, false, true);
+    selectTabButton(tab);
+    if (room_) room_->changeCat();
+    util::playMenuButtonSE();
+    countInterstitialFrequency();
+}
+
+// The first return home after installation asks for an interstitial, then
+// every fifth; while a boost offer shows none is asked for and the counter
+// keeps falling until the offer ends.
+void MainUILayer::countInterstitialFrequency() {
+    engine::SettingsStore& store = engine::SettingsStore::instance();
+    const std::string key = Common::getKeyInterstitialLoadCount();
+    const int count = store.getInteger(key, 0);
+    if (count <= 1 && getGameData().boostInducementType == kBoostInducementNone) {
+        store.setInteger(key, Common::getInterstitialLoadCountMax());
+        isInterstitialRequest_ = true;
+    } else {
+        store.setInteger(key, count - 1);
+    }
+}
+
+void MainUILayer::onBoostButton(engine::Button*) {
+    if (rules_) rules_->startBoost();
+    util::playMenuButtonSE();
+}
+
+void MainUILayer::selectTabButton(engine::Button* button) {
+    if (selectedTab_) {
+        selectedTab_->setPositionY(selectedTab_->getPositionY() - kSelectedTabLift);
+        selectedTab_->setScale(1.0f);
+        selectedTab_->setEnabled(true);
+    }
+    button->setPositionY(button->getPositionY() + kSelectedTabLift);
+    button->setScale(kSelectedTabScale);
+    button->setEnabled(false);
+    selectedTab_ = button;
+}
+
+// [SECTION] Menus
+
+HostedMenu MainUILayer::getMenuLayer(int index) {
+    if (index < 0 || index >= kMenuCount) return {};
+    HostedMenu& cached = menuCache_[static_cast<std::size_t>(index)];
+    if (cached) {
+        cached.layer->scheduleUpdate();
+        cached.layer->setVisible(true);
+        cached.menu->setup();
+        return cached;
+    }
+    HostedMenu created = createMainUIMenu(index);
+    if (!created) return {};
+    addChild(created.layer, kZOrderMenu);
+    cached = created;
+    return created;
+}
+
+// The current menu leaves now; the next one comes in on a later frame
+// (nextMenu), once the current one has gone.
+void MainUILayer::setMenu(const HostedMenu& next, bool showBoard, bool showOffers) {
+    if (!next) Common::analyticsSendScreen("Home");
+    pendingMenu_ = next;
+    const float duration = Common::getMenuChangeActionDuration();
+    if (currentMenu_) {
+        const HostedMenu leaving = currentMenu_;
+        leaving.menu->setEnableButton(false);
+        if (engine::Node* base = leaving.menu->getBaseNode()) base->runAction(engine::FadeOut::create(duration));
+        leaving.layer->runAction(engine::Sequence::create(
+            {engine::MoveTo::create(duration, {0.0f, -kMenuSlideDistance}), engine::CallFunc::create([this, leaving, showBoard] {
+                 leaving.menu->terminate();
+                 leaving.layer->unscheduleUpdate();
+                 leaving.layer->setVisible(false);
+                 currentMenu_ = {};
+                 if (!pendingMenu_) isChangingMenu_ = false;
+                 setNodeVisible(board_, showBoard);
+             })}));
+        isChangingMenu_ = true;
+    }
+    if (pendingMenu_) {
+        pendingMenu_.layer->setPosition(0.0f, -kMenuSlideDistance);
+        if (engine::Node* base = pendingMenu_.menu->getBaseNode()) base->setOpacity(0);
+        pendingMenu_.menu->setEnableButton(false);
+        isChangingMenu_ = true;
+    }
+    showBoard_ = showBoard;
+    showOffers_ = showOffers;
+}
+
+void MainUILayer::nextMenu() {
+    if (currentMenu_ || !pendingMenu_) return;
+    currentMenu_ = std::exchange(pendingMenu_, {});
+    setNodeVisible(board_, showBoard_);
+    if (dialogStep_ == kDialogStepInterstitial) {
+        finishInterstitial();
+        advanceDialogStep();
+    }
+    const float duration = Common::getMenuChangeActionDuration();
+    const HostedMenu arriving = currentMenu_;
+    arriving.layer->runAction(engine::Sequence::create(
+        {engine::MoveTo::create(duration, {0.0f, 0.0f}), engine::CallFunc::create([this, arriving] {
+             isChangingMenu_ = false;
+             arriving.menu->setEnableButton(true);
+         })}));
+    if (engine::Node* base = arriving.menu->getBaseNode()) base->runAction(engine::FadeIn::create(duration));
+    isChangingMenu_ = true;
+}
+
+// [SECTION] The frame
+
+void MainUILayer::update(float dt) {
+    Layer::update(dt);
+    nextMenu();
+    refreshCountText();
+    updateOfferBanners();
+    setNodeVisible(catNewMark_, isExistNewCat());
+    setNodeVisible(goodsNewMark_, isExistNewGoods());
+    finishMadeGoods();
+    if (dialogStep_ == kDialogStepNone && !currentMenu_) {
+        if (!startFirstRequest(true)) checkBoostInducementStart();
+    }
+    checkBoostInducementEnd(false);
+    checkRequestADBoostInducementForElapsedTime();
+    updateInterstitialClose();
+}
+
+void MainUILayer::refreshCountText() {
+    if (countText_) countText_->setString(util::toCommaValueStr(getGameData().currentHoldProduction.toString()));
+}
+
+void MainUILayer::updateOfferBanners() {
+    const bool hurry = isBoostInducementHurryUp();
+    const int offer = getGameData().boostInducementType;
+    const bool adOffer = showOffers_ && offer == kBoostInducementAD;
+    if (offerBalloon_) updateBoostInducementNode(offerBalloon_, adOffer, hurry);
+    setNodeVisible(adBoostBanner_, adOffer);
+    const bool shareOffer = showOffers_ && offer == kBoostInducementSNS;
+    if (shareBoostBanner_) updateBoostInducementNode(shareBoostBanner_, shareOffer, hurry);
+}
+
+void MainUILayer::finishMadeGoods() {
+    for (int goods = 0; goods < GameData::kGoodsNum; ++goods) {
+        if (!isMakeFinish(goods)) continue;
+        levelUpGoods(goods);
+        util::AudioManager::instance().playSE(kLevelUpSound, false);
+    }
+}

@@ -1,0 +1,175 @@
+#pragma once
+// The heads-up display over the room: the tab bar (home, cats, goods,
+// memo) with its new marks, the balance board, the two share buttons, the
+// boost offer banners, and the host of the three menus that slide in above
+// the room. Every frame it brings in a pending menu, refreshes the balance
+// and the marks, finishes goods whose making is over, and, when the home
+// screen is idle, runs its dialog sequencer: the pending event dialogs one
+// after another over a darkened background, or an interstitial on its own.
+//
+// The code is cut by subject: MainUILayer.cpp (building, buttons, menus,
+// the frame), MainUIDialogs.cpp (the sequencer and its dialogs) and
+// MainUIShare.cpp (sharing and the share text).
+
+#include "ui/MainUIScreens.h"
+#include "util/MultipleButtonsChecker.h"
+
+#include "engine/core/Layer.h"
+#include "engine/core/RefPtr.h"
+#include "engine/ui/Widget.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+class Text;
+}
+
+class GameRules;
+class MainRoomLayer;
+
+class MainUILayer : public engine::Layer {
+public:
+    // Drawing depths of the layer's children.
+    static constexpr int kZOrderBanner = 0;
+    static constexpr int kZOrderMenu = 0;
+    static constexpr int kZOrderTabBar = 1;
+    static constexpr int kZOrderBoard = 1;
+    static constexpr int kZOrderDialog = 2;
+    // How far a menu slides, and how long after the interstitial's close
+    // message it is finished.
+    static constexpr float kMenuSlideDistance = 160.0f;
+    static constexpr int kInterstitialCloseFrames = 30;
+
+    // Dialog steps of the sequencer; 0 means no run is under way.
+    enum DialogStep {
+        kDialogStepNone = 0,
+        kDialogStepGoodsBG = 1, kDialogStepGoods = 2, kDialogStepGoodsClose = 3,
+        kDialogStepStoryBG = 4, kDialogStepStory = 5, kDialogStepStoryClose = 6,
+        kDialogStepReviewBG = 7, kDialogStepReview = 8, kDialogStepReviewClose = 9,
+        kDialogStepTutorialBG = 10, kDialogStepTutorial = 11, kDialogStepTutorialClose = 12,
+        kDialogStepInterstitial = 13,
+    };
+
+    static engine::RefPtr<MainUILayer> create(GameRules* rules);
+    // The layouts the main UI builds at once, and those of the first
+    // dialogs of a new game, for the logo to load ahead.
+    static std::vector<std::string> contentLayouts();
+    ~MainUILayer() override;
+
+    // False only when the engine's layer cannot be set up; a layout or node
+    // that is missing is logged and its part of the display left out.
+    bool init(GameRules* rules);
+    void setRoom(MainRoomLayer* room) { room_ = room; }
+    void update(float dt) override;
+
+    // [SECTION] Menus and tabs (MainUILayer.cpp)
+    // None is the home screen.
+    void setMenu(const HostedMenu& next, bool showBoard, bool showOffers);
+    void nextMenu();
+    HostedMenu getMenuLayer(int index);
+    void selectTabButton(engine::Button* button);
+    void refreshCountText();
+
+    // [SECTION] Dialog sequencer (MainUIDialogs.cpp)
+    void startDialogStep(int step);
+    void advanceDialogStep();
+    void checkStoryUnlock();
+    void checkTutorial();
+    void showDialogBG();
+    void closeDialogBG();
+    void showADGInterstitial();
+    void showNewGoodsMakeFinishLayer(int goods);
+    void showStoryUnLockLayer(int story);
+    void showReviewDialog();
+    void showTutorial();
+
+    // [SECTION] Sharing (MainUIShare.cpp)
+    // "snsTextHome" with the balance, at most 127 bytes.
+    std::string makeShareText() const;
+
+    // [SECTION] For the game scene and tests
+    int getDialogStep() const { return dialogStep_; }
+    int getDialogIndex() const { return dialogIndex_; }
+    const HostedMenu& getCurrentMenu() const { return currentMenu_; }
+    const HostedMenu& getPendingMenu() const { return pendingMenu_; }
+    bool isChangingMenu() const { return isChangingMenu_; }
+    bool isShareBoostPending() const { return isShareBoostPending_; }
+    engine::Button* getSelectedTab() const { return selectedTab_; }
+    engine::Node* getBoard() const { return board_; }
+    engine::Node* getDialogBG() const { return dialogBG_; }
+    engine::Node* getAdBoostBanner() const { return adBoostBanner_; }
+    engine::Node* getShareBoostBanner() const { return shareBoostBanner_; }
+    engine::Text* getCountText() const { return countText_; }
+
+private:
+    // The main UI is always built with its rules.
+    using engine::Layer::init;
+
+    // [SECTION] Building (MainUILayer.cpp)
+    engine::Node* addLayout(const std::string& fileName, int zOrder);
+    // Finds the button anywhere in the layout, registers it with the checker
+    // and routes its accepted releases to `handler`; null (logged) when the
+    // layout lacks it. Tabs are also ignored while a menu changes.
+    engine::Button* wireButton(engine::Node* layout, const std::string& name,
+                               void (MainUILayer::*handler)(engine::Button*), bool isTab);
+    void wireTabs(engine::Node* tabBar);
+    void onCatTab(engine::Button* tab);
+    void onGoodsTab(engine::Button* tab);
+    void onMemoTab(engine::Button* tab);
+    void onHomeTab(engine::Button* tab);
+    void onBoostButton(engine::Button* button);
+    void countInterstitialFrequency();
+    void updateOfferBanners();
+    void finishMadeGoods();
+    void updateInterstitialClose();
+
+    // [SECTION] Sequencer helpers (MainUIDialogs.cpp)
+    bool startFirstRequest(bool isIdle);
+    void addDialog(const engine::RefPtr<engine::Node>& dialog);
+    void finishInterstitial();
+
+    // [SECTION] Sharing (MainUIShare.cpp)
+    void onTwitterButton(engine::Button* button);
+    void onFacebookButton(engine::Button* button);
+    void share(bool twitter);
+
+    GameRules* rules_ = nullptr;
+    MainRoomLayer* room_ = nullptr;
+    engine::Text* countText_ = nullptr;
+    util::MultipleButtonsChecker buttonChecker_;
+    HostedMenu currentMenu_;
+    HostedMenu pendingMenu_;
+    std::array<HostedMenu, kMenuCount> menuCache_;
+    engine::Button* selectedTab_ = nullptr;
+    engine::Node* board_ = nullptr;
+    engine::Node* adBoostBanner_ = nullptr;
+    engine::Node* shareBoostBanner_ = nullptr;
+    engine::Node* offerBalloon_ = nullptr;
+    engine::Node* catNewMark_ = nullptr;
+    engine::Node* goodsNewMark_ = nullptr;
+    bool showBoard_ = false;
+    bool showOffers_ = false;
+    bool isShareBoostPending_ = false;
+
+    // The dialog sequencer.
+    bool isGoodsFinishRequest_ = false;
+    bool isStoryRequest_ = false;
+    bool isReviewRequest_ = false;
+    bool isTutorialRequest_ = false;
+    bool isInterstitialRequest_ = false;
+    int dialogStep_ = kDialogStepNone;
+    int dialogIndex_ = -1;
+    engine::Node* dialogBG_ = nullptr;
+    bool isInterstitialClosing_ = false;
+    int interstitialCloseCountdown_ = 0;
+
+    bool isChangingMenu_ = false;
+
+    // Handed to the ad and share bridges, which may call back after this
+    // layer is gone: they act only while it is still set.
+    std::shared_ptr<MainUILayer*> self_;
+};

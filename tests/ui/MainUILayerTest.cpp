@@ -1,0 +1,235 @@
+// The main UI's own work: the tab bar and the two-half menu switch, the
+// interstitial counter of the home button, the balance, the new marks, goods
+// whose making ends, the boost offers and sharing.
+
+#include "MainUITestSupport.h"
+
+#include "common/Common.h"
+#include "model/BoostInducement.h"
+#include "model/GoodsRules.h"
+#include "model/NewIcon.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+using uitest::FakeMenu;
+
+class MainUILayerTest : public uitest::MainUITest {
+protected:
+    void SetUp() override {
+        MainUITest::SetUp();
+        startUI();
+        frame();
+    }
+    engine::Button* tab(const std::string& name) const { return dynamic_cast<engine::Button*>(ui->find("//" + name)); }
+    int storedInterstitialCount() const {
+        return engine::SettingsStore::instance().getInteger(Common::getKeyInterstitialLoadCount(), -1);
+    }
+    // Home, then a tab and back home once the menu is in.
+    void returnHome() {
+        ASSERT_TRUE(press("button_cat"));
+        run(0.3);
+        ASSERT_TRUE(press("button_home"));
+        run(0.3);
+    }
+};
+
+TEST_F(MainUILayerTest, StartsOnTheHomeTabWithTheBoardHidden) {
+    EXPECT_EQ(ui->getSelectedTab(), tab("button_home"));
+    EXPECT_FALSE(tab("button_home")->isEnabled()) << "the selected tab cannot be pressed";
+    EXPECT_FLOAT_EQ(tab("button_home")->getScale(), 1.1f);
+    EXPECT_FALSE(ui->getBoard()->isVisible());
+    EXPECT_FALSE(ui->getCurrentMenu());
+    EXPECT_EQ(host.screens, std::vector<std::string>{"Home"});
+    // Children in their drawing order: banners and share buttons, tab bar and board, nothing above yet.
+    EXPECT_EQ(ui->getBoard()->getLocalZOrder(), MainUILayer::kZOrderBoard);
+    EXPECT_EQ(ui->getAdBoostBanner()->getLocalZOrder(), MainUILayer::kZOrderBanner);
+}
+
+TEST_F(MainUILayerTest, AMenuSlidesInOnTheNextFrameAndTheTabsWaitForIt) {
+    const float tabY = tab("button_cat")->getPositionY();
+    ASSERT_TRUE(press("button_cat"));
+    ASSERT_EQ(FakeMenu::created().size(), 1u);
+    FakeMenu* cats = FakeMenu::created()[0];
+    EXPECT_EQ(ui->getPendingMenu().layer.get(), cats);
+    EXPECT_TRUE(ui->isChangingMenu());
+    EXPECT_EQ(cats->getPosition(), engine::Vec2(0, -MainUILayer::kMenuSlideDistance));
+    EXPECT_EQ(cats->getBaseNode()->getOpacity(), 0);
+    EXPECT_FALSE(cats->buttonsEnabled);
+    EXPECT_EQ(cats->setups, 0) << "a new menu is not set up again";
+    EXPECT_FLOAT_EQ(tab("button_cat")->getPositionY(), tabY + 5.0f);
+    EXPECT_FLOAT_EQ(tab("button_home")->getScale(), 1.0f);
+
+    frame();  // the second half: the menu comes in with the board
+    EXPECT_EQ(ui->getCurrentMenu().layer.get(), cats);
+    EXPECT_TRUE(ui->getBoard()->isVisible());
+    EXPECT_TRUE(ui->isChangingMenu());
+    ASSERT_TRUE(press("button_item"));  // blocked while it slides
+    EXPECT_EQ(ui->getSelectedTab(), tab("button_cat"));
+    EXPECT_EQ(FakeMenu::created().size(), 1u);
+
+    run(0.15);
+    EXPECT_EQ(cats->getPosition(), engine::Vec2(0, 0));
+    EXPECT_EQ(cats->getBaseNode()->getOpacity(), 255);
+    EXPECT_FALSE(ui->isChangingMenu());
+    EXPECT_TRUE(cats->buttonsEnabled);
+}
+
+TEST_F(MainUILayerTest, SwitchingMenusLetsTheFirstLeaveBeforeTheSecondComes) {
+    ASSERT_TRUE(press("button_cat"));
+    run(0.3);
+    ASSERT_TRUE(press("button_memo"));
+    ASSERT_EQ(FakeMenu::created().size(), 2u);
+    FakeMenu* cats = FakeMenu::created()[0];
+    FakeMenu* game = FakeMenu::created()[1];
+    frame();
+    EXPECT_EQ(ui->getCurrentMenu().layer.get(), cats) << "the cat menu is still leaving";
+    EXPECT_FALSE(cats->buttonsEnabled);
+    run(0.1);
+    EXPECT_FALSE(cats->isVisible());
+    EXPECT_EQ(cats->terminates, 1);
+    EXPECT_EQ(cats->getPosition(), engine::Vec2(0, -MainUILayer::kMenuSlideDistance));
+    EXPECT_FALSE(ui->getBoard()->isVisible()) << "the game menu shows no board";
+    frame();
+    EXPECT_EQ(ui->getCurrentMenu().layer.get(), game);
+    run(0.2);
+    EXPECT_FALSE(ui->isChangingMenu());
+
+    // Back to the cat menu: the cached one is shown again and set up.
+    ASSERT_TRUE(press("button_cat"));
+    EXPECT_EQ(FakeMenu::created().size(), 2u);
+    EXPECT_TRUE(cats->isVisible());
+    EXPECT_EQ(cats->setups, 1);
+    run(0.3);
+    EXPECT_EQ(ui->getCurrentMenu().layer.get(), cats);
+    EXPECT_TRUE(ui->getBoard()->isVisible());
+}
+
+TEST_F(MainUILayerTest, GoingHomeHidesTheBoardOnceTheMenuHasLeft) {
+    ASSERT_TRUE(press("button_item"));
+    run(0.3);
+    ASSERT_TRUE(press("button_home"));
+    EXPECT_TRUE(ui->getBoard()->isVisible());
+    run(0.15);
+    EXPECT_FALSE(ui->getBoard()->isVisible());
+    EXPECT_FALSE(ui->getCurrentMenu());
+    EXPECT_FALSE(ui->isChangingMenu());
+    EXPECT_EQ(host.screens, (std::vector<std::string>{"Home", "Home"}));
+}
+
+TEST_F(MainUILayerTest, WithoutAMenuATabOnlyChangesTheSelection) {
+    setMainUIMenuFactory(kMenuCat, nullptr);
+    ASSERT_TRUE(press("button_cat"));
+    EXPECT_EQ(ui->getSelectedTab(), tab("button_cat"));
+    EXPECT_FALSE(ui->getPendingMenu());
+    EXPECT_FALSE(ui->isChangingMenu());
+    EXPECT_FALSE(ui->getMenuLayer(3)) << "no fourth menu";
+    EXPECT_FALSE(ui->getMenuLayer(-1));
+}
+
+TEST_F(MainUILayerTest, TheHomeButtonAsksForAnInterstitialFirstThenEveryFifthTime) {
+    const int expected[] = {5, 4, 3, 2, 1, 5};
+    const bool requests[] = {true, false, false, false, false, true};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const int before = hostCalls("initADGInterstitial");
+        returnHome();
+        EXPECT_EQ(storedInterstitialCount(), expected[i]);
+        EXPECT_EQ(hostCalls("initADGInterstitial") - before, requests[i] ? 1 : 0);
+        if (requests[i]) ADGInterstitialForAndroid::receiveAdMessage("ADGInterstitialClose", "");
+        run(0.6);
+    }
+    ASSERT_FALSE(interstitialArgs.empty());
+    EXPECT_EQ(interstitialArgs[0], (engine::HostArgs{Common::getAdIdInterstitial(), 0, 4, 4}));
+}
+
+TEST_F(MainUILayerTest, NoInterstitialWhileABoostOfferShows) {
+    data().boostInducementType = kBoostInducementAD;
+    data().boostInducementStartTime = engine::Clock::now();
+    returnHome();
+    EXPECT_EQ(storedInterstitialCount(), -1);
+    returnHome();
+    EXPECT_EQ(storedInterstitialCount(), -2) << "the counter keeps falling until the offer ends";
+    EXPECT_EQ(hostCalls("initADGInterstitial"), 0);
+}
+
+TEST_F(MainUILayerTest, TheBalanceIsShownWithThousandsSeparators) {
+    data().currentHoldProduction = 1234567;
+    frame();
+    EXPECT_EQ(ui->getCountText()->getString(), "1,234,567");
+}
+
+TEST_F(MainUILayerTest, TheJapaneseBalanceIsSetCloser) {
+    EXPECT_FLOAT_EQ(ui->getCountText()->getVirtualRenderer()->getAdditionalKerning(), 0.0f);
+    director().setLanguageOverride("ja");
+    auto japanese = MainUILayer::create(&rules);
+    EXPECT_FLOAT_EQ(japanese->getCountText()->getVirtualRenderer()->getAdditionalKerning(), -8.0f);
+}
+
+TEST_F(MainUILayerTest, NewMarksFollowWhatCanBeBought) {
+    EXPECT_EQ(isShown("new_icon_cat"), isExistNewCat());
+    data().currentHoldProduction.fromString("999999999999999999");
+    checkNewIcon();
+    frame();
+    EXPECT_TRUE(isShown("new_icon_cat"));
+    EXPECT_TRUE(isShown("new_icon_item"));
+}
+
+TEST_F(MainUILayerTest, GoodsWhoseMakingEndedLevelUpWithTheSound) {
+    data().currentHoldProduction.fromString("999999999999999999");
+    makeGoods(0);
+    run(kGoodsMakeTime - 1.0);
+    EXPECT_EQ(getGoodsData(0).level, 0);
+    run(1.1);
+    EXPECT_EQ(getGoodsData(0).level, 1);
+    int levelUps = 0;
+    for (const auto& call : audio->calls()) levelUps += call.op == "playEffect" && call.path.ends_with("levelup.wav");
+    EXPECT_EQ(levelUps, 1);
+}
+
+TEST_F(MainUILayerTest, TheBoostOfferShowsOnlyOnTheHomeScreen) {
+    data().boostInducementType = kBoostInducementAD;
+    data().boostInducementStartTime = engine::Clock::now();
+    frame();
+    EXPECT_TRUE(isShown("button_boost"));
+    ASSERT_TRUE(press("button_boost"));
+    EXPECT_TRUE(data().gameRulesData.isBoost);
+    ASSERT_TRUE(press("button_cat"));
+    frame();
+    EXPECT_FALSE(isShown("button_boost"));
+}
+
+TEST_F(MainUILayerTest, ASharedOfferBoostsOnceTheShareCompletes) {
+    data().boostInducementType = kBoostInducementSNS;
+    data().boostInducementStartTime = engine::Clock::now();
+    frame();
+    EXPECT_TRUE(ui->getShareBoostBanner()->isVisible());
+    ASSERT_TRUE(press("button_twitter"));
+    EXPECT_TRUE(ui->isShareBoostPending());
+    EXPECT_EQ(hostCalls("launchSNS"), 1);
+    EXPECT_FALSE(data().gameRulesData.isBoost);
+    SNSLauncher::onEnterForeground();  // back from the share screen
+    EXPECT_TRUE(data().gameRulesData.isBoost);
+    EXPECT_FALSE(ui->isShareBoostPending());
+
+    data().boostInducementType = kBoostInducementNone;
+    ASSERT_TRUE(press("button_twitter"));
+    ASSERT_TRUE(press("button_facebook"));
+    EXPECT_EQ(eventLabels("Boost"), (std::vector<std::string>{"TwitterBoost", "TwitterNormal", "FacebookNormal"}));
+}
+
+TEST_F(MainUILayerTest, ShareButtonsWorkWhileAMenuSlides) {
+    ASSERT_TRUE(press("button_cat"));
+    ASSERT_TRUE(ui->isChangingMenu());
+    ASSERT_TRUE(press("button_facebook"));
+    EXPECT_EQ(eventLabels("Boost"), std::vector<std::string>{"FacebookNormal"});
+}
+
+TEST_F(MainUILayerTest, TheShareTextHoldsTheBalance) {
+    data().currentHoldProduction = 1234;
+    EXPECT_EQ(ui->makeShareText(), "My cats have shed 1,234 hairballs! #Velune");
+}
+
+} // namespace

@@ -1,0 +1,215 @@
+#pragma once
+// The main UI on its own, headless: a new game on the manual clock in a
+// running portrait scene, the shipped content in English, the null audio
+// backend, a host that records analytics, interstitials and shares, and
+// stand-in menus and story screens in place of the real ones. Buttons are
+// pressed by name, as a player sees them.
+
+#include "ui/MainUILayer.h"
+#include "ui/MainUIScreens.h"
+
+#include "model/GameData.h"
+#include "model/GameTables.h"
+#include "model/Persistence.h"
+#include "platform/ADGInterstitialForAndroid.h"
+#include "platform/SNSLauncher.h"
+#include "platform/SNSLauncherAndroid.h"
+#include "room/GameRules.h"
+#include "support/DataDir.h"
+#include "support/FakeHostActivity.h"
+#include "support/LoadedContent.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/base/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/HostBridge.h"
+#include "engine/core/Layer.h"
+#include "engine/base/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/base/SettingsStore.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/ui/ShownNodes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace uitest {
+
+inline constexpr double kStartTime = 1'800'000'000.0;
+inline constexpr float kFrame = 1.0f / 60.0f;
+
+// A menu with a base node that counts what the main UI asks of it.
+class FakeMenu : public engine::Layer, public util::mainUILayerInterface {
+public:
+    static engine::RefPtr<FakeMenu> create() { return engine::createWithInit<FakeMenu>(); }
+    bool init() override {
+        if (!Layer::init()) return false;
+        base_ = engine::Node::create();
+        addChild(base_);
+        created().push_back(this);
+        return true;
+    }
+    engine::Node* getBaseNode() override { return base_.get(); }
+    void setup() override { ++setups; }
+    void terminate() override { ++terminates; }
+    void setEnableButton(bool enabled) override { buttonsEnabled = enabled; }
+
+    // Every menu made since the list was last cleared, in order.
+    static std::vector<FakeMenu*>& created() {
+        static std::vector<FakeMenu*> menus;
+        return menus;
+    }
+
+    int setups = 0;
+    int terminates = 0;
+    bool buttonsEnabled = true;
+
+private:
+    engine::RefPtr<engine::Node> base_;
+};
+
+// A story unlock screen that stays until the test closes it.
+struct FakeStoryScreens {
+    std::vector<int> opened;
+    std::function<void()> close;  // of the screen on show
+    engine::Node* screen = nullptr;
+};
+
+class MainUITest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Clock::useManual(kStartTime);
+        engine::seedRandom(20261224);
+        director().reset();
+        director().setDesignResolutionSize(720, 1280);
+        director().setLanguageOverride("en");
+        useSearchPaths({});
+        audio = &engine::AudioEngine::instance().useNullBackend();
+        engine::SettingsStore::instance().reset();
+        initCalcTable();
+        resetGameData();
+        data().tutorialStep = 5;  // the tutorial is done unless a test starts it
+        FakeMenu::created().clear();
+        for (int slot = 0; slot < kMenuCount; ++slot) previousMenus_[slot] = setMainUIMenuFactory(slot, createHostedMenu<FakeMenu>);
+        previousStories_ = setStoryUnlockFactory([this](int story, std::function<void()> onClose) {
+            stories.opened.push_back(story);
+            stories.close = std::move(onClose);
+            auto screen = engine::Node::create();
+            screen->setName("fake_story_screen");
+            stories.screen = screen.get();
+            return screen;
+        });
+        recordHostCalls();
+        SNSLauncherAndroid::setScreenCapture([](const std::string& path, SNSLauncherAndroid::CaptureDone done) {
+            done(true, path);
+        });
+        scene = engine::Scene::create();
+        director().runWithScene(scene);
+        director().tick(0.0f);
+    }
+
+    void TearDown() override {
+        SNSLauncher::onEnterForeground();  // drops a pending share of the test
+        SNSLauncherAndroid::setScreenCapture(nullptr);
+        for (int slot = 0; slot < kMenuCount; ++slot) setMainUIMenuFactory(slot, previousMenus_[slot]);
+        setStoryUnlockFactory(previousStories_);
+        ui = nullptr;
+        scene.reset();
+        testsupport::forgetLoadedContent();
+        engine::FileUtils::instance().setSearchPaths({});
+        engine::SettingsStore::instance().reset();
+        engine::AudioEngine::instance().useNullBackend();
+        engine::Clock::useWall();
+    }
+
+    // Fixture folders (below tests/ui/fixtures) in front of the data folder.
+    static void useSearchPaths(const std::vector<std::string>& fixtures) {
+        std::vector<std::string> paths;
+        for (const auto& f : fixtures) paths.push_back(std::string(VELUNE_UI_FIXTURES) + f + "/");
+        paths.push_back(testsupport::dataDir() + "/");
+        engine::FileUtils::instance().setSearchPaths(paths);
+        engine::LayoutReader::purgeCache();
+    }
+
+    void startUI() {
+        auto layer = MainUILayer::create(&rules);
+        ASSERT_TRUE(layer);
+        scene->addChild(layer);
+        ui = layer.get();
+    }
+
+    static engine::Director& director() { return engine::Director::instance(); }
+    static GameData& data() { return getGameData(); }
+    static void frame() {
+        engine::Clock::advance(kFrame);
+        director().tick(kFrame);
+    }
+    static void run(double seconds) {
+        for (double t = 0.0; t < seconds - 1e-9; t += kFrame) frame();
+    }
+
+    std::vector<engine::ShownNode> shown() const {
+        return engine::findShownNamedNodes(scene.get(), {0, 0, 720, 1280});
+    }
+    bool isShown(const std::string& name) const {
+        return engine::findShownNode(scene.get(), {0, 0, 720, 1280}, name).has_value();
+    }
+    // A finger on the centre of the shown node, lifted in the same place;
+    // false when nothing of that name is shown.
+    bool press(const std::string& name) {
+        const auto node = engine::findShownNode(scene.get(), {0, 0, 720, 1280}, name);
+        if (!node) return false;
+        director().getTouchInput().touchesBegan({{0, node->centre()}});
+        director().getTouchInput().touchesEnded({{0, node->centre()}});
+        return true;
+    }
+
+    int hostCalls(const std::string& method) const {
+        int n = 0;
+        for (const auto& m : hostMethods) n += m == method;
+        return n;
+    }
+    std::vector<std::string> eventLabels(const std::string& action) const {
+        std::vector<std::string> labels;
+        for (const auto& e : host.events) {
+            if (e.action == action) labels.push_back(e.label);
+        }
+        return labels;
+    }
+
+    GameRules rules;
+    MainUILayer* ui = nullptr;
+    engine::RefPtr<engine::Scene> scene;
+    engine::NullAudioBackend* audio = nullptr;
+    testsupport::FakeHostActivity host;
+    std::vector<std::string> hostMethods;
+    std::vector<engine::HostArgs> interstitialArgs;
+    FakeStoryScreens stories;
+
+private:
+    void recordHostCalls() {
+        auto& bridge = engine::HostBridge::instance();
+        const auto record = [this](const std::string& name) {
+            return [this, name](const engine::HostObjectPtr&, const engine::HostArgs& args) {
+                hostMethods.push_back(name);
+                if (name == "initADGInterstitial") interstitialArgs.push_back(args);
+                return engine::HostValue();
+            };
+        };
+        bridge.registerMethod(kHostActivityClassName, "initADGInterstitial", "(Ljava/lang/String;III)V",
+                              record("initADGInterstitial"));
+        bridge.registerMethod(kHostActivityClassName, "finishADGInterstitial", "()V", record("finishADGInterstitial"));
+        bridge.registerMethod(kHostActivityClassName, "launchSNS",
+                              "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+                              record("launchSNS"));
+    }
+
+    HostedMenuFactory previousMenus_[kMenuCount] = {};
+    StoryUnlockFactory previousStories_;
+};
+
+}  // namespace uitest
