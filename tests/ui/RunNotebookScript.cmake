@@ -98,3 +98,9 @@ endforeach()
 if(NOT screens STREQUAL "Logo;Home;Memo;Record;Story;Home")
   message(FATAL_ERROR "analytics.jsonl: screens ${screens}")
 endif()
+
+# No screen met a broken layout or a missing node on the way.
+file(STRINGS "${WORK}/save/host.log" errors REGEX "^[0-9.]+ error: ")
+if(errors)
+  message(FATAL_ERROR "host.log has errors:\n${errors}")
+endif()
