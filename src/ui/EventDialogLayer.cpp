@@ -46,6 +46,11 @@ void EventDialogLayer::close() {
     util::playMenuButtonSE();
 }
 
+bool EventDialogLayer::onBackButton() {
+    close();
+    return true;
+}
+
 void EventDialogLayer::forEachRecord(const std::string& paramName, int index,
                                      const std::function<void(const tinyxml2::XMLElement&)>& apply) {
     util::SimpleXmlParser parser;

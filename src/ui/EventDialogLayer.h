@@ -35,6 +35,8 @@ protected:
     // Puts a picture on the layout's child "image"; false (logged) when
     // there is no such child or picture.
     bool setImage(const std::string& file);
+    // Escape closes the dialog as its "button_back" does.
+    bool onBackButton() override;
 
 private:
     CloseCallback closeCallback_;

@@ -132,6 +132,7 @@ void MainUILayer::wireTabs(engine::Node* tabBar) {
     goodsNewMark_ = goods ? goods->getChildByName("new_icon_item") : nullptr;
     if (cat && !catNewMark_) engine::logError("MainUILayer: button_cat has no child \"new_icon_cat\"");
     if (goods && !goodsNewMark_) engine::logError("MainUILayer: button_item has no child \"new_icon_item\"");
+    homeTab_ = home;
     if (home) selectTabButton(home);
     setNodeVisible(catNewMark_, isExistNewCat());
     setNodeVisible(goodsNewMark_, isExistNewGoods());
@@ -163,6 +164,13 @@ void MainUILayer::onHomeTab(engine::Button* tab) {
     if (room_) room_->changeCat();
     util::playMenuButtonSE();
     countInterstitialFrequency();
+}
+
+// Ignored, as the home tab is, while a menu slides; still taken, so the
+// press goes no further.
+bool MainUILayer::onBackButton() {
+    if (homeTab_ && !isChangingMenu_) onHomeTab(homeTab_);
+    return true;
 }
 
 // The first return home after installation asks for an interstitial, then
@@ -220,6 +228,11 @@ HostedMenu MainUILayer::getMenuLayer(int index) {
 void MainUILayer::setMenu(const HostedMenu& next, bool showBoard, bool showOffers) {
     if (!next) Common::analyticsSendScreen("Home");
     pendingMenu_ = next;
+    if (!next) {
+        menuBack_ = {};
+    } else if (!menuBack_.isActive()) {
+        menuBack_ = engine::BackButton::instance().push([this] { return onBackButton(); });
+    }
     const float duration = Common::getMenuChangeActionDuration();
     if (currentMenu_) {
         const HostedMenu leaving = currentMenu_;

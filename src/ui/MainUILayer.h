@@ -14,6 +14,7 @@
 #include "ui/MainUIScreens.h"
 #include "util/MultipleButtonsChecker.h"
 
+#include "engine/core/BackButton.h"
 #include "engine/core/Layer.h"
 #include "engine/core/RefPtr.h"
 #include "engine/ui/Widget.h"
@@ -121,6 +122,8 @@ private:
     void onGoodsTab(engine::Button* tab);
     void onMemoTab(engine::Button* tab);
     void onHomeTab(engine::Button* tab);
+    // Escape while a menu is shown or coming: the home tab's press.
+    bool onBackButton();
     void onBoostButton(engine::Button* button);
     void countInterstitialFrequency();
     void updateOfferBanners();
@@ -145,6 +148,9 @@ private:
     HostedMenu pendingMenu_;
     std::array<HostedMenu, kMenuCount> menuCache_;
     engine::Button* selectedTab_ = nullptr;
+    engine::Button* homeTab_ = nullptr;
+    // Held while a menu is shown or coming; the home screen answers no Escape.
+    engine::BackButton::Registration menuBack_;
     engine::Node* board_ = nullptr;
     engine::Node* adBoostBanner_ = nullptr;
     engine::Node* shareBoostBanner_ = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/SecondaryScreen.h"
 
 #include "common/Common.h"
+#include "util/AudioManager.h"
 
 #include "engine/core/CallFunc.h"
 #include "engine/core/FadeIn.h"
@@ -15,6 +16,7 @@ bool SecondaryScreen::acceptsRelease(engine::Widget* sender, engine::TouchEventT
 }
 
 void SecondaryScreen::startOpenAction(const std::vector<engine::Node*>& fadedRoots) {
+    fadedRoots_ = fadedRoots;
     const float duration = Common::getMenuChangeActionDuration();
     for (engine::Node* root : fadedRoots) {
         root->setOpacity(0);
@@ -34,6 +36,14 @@ void SecondaryScreen::startCloseAction(const std::vector<engine::Node*>& fadedRo
                                             if (closeCallback_) closeCallback_();
                                             removeFromParent();
                                         })}));
+}
+
+bool SecondaryScreen::onBackButton() {
+    if (!closing_) {
+        startCloseAction(fadedRoots_);
+        util::playMenuButtonSE();
+    }
+    return true;
 }
 
 } // namespace ui

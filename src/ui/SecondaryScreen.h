@@ -33,11 +33,15 @@ protected:
     // The roots fade out while the layer shrinks to 0.9; then the close
     // action runs and the layer removes itself.
     void startCloseAction(const std::vector<engine::Node*>& fadedRoots);
+    // Escape closes the screen without acting, as its back (or cancel)
+    // button does, fading what faded in.
+    bool onBackButton() override;
 
     util::MultipleButtonsChecker checker_;
 
 private:
     CloseCallback closeCallback_;
+    std::vector<engine::Node*> fadedRoots_;
     bool closing_ = false;
 };
 

@@ -56,4 +56,9 @@ void ModalScreenLayer::close() {
     playMenuButtonSE();
 }
 
+bool ModalScreenLayer::onBackButton() {
+    close();
+    return true;
+}
+
 } // namespace util

@@ -38,6 +38,8 @@ protected:
     // The back button's closing, with the tap sound. Once closing, later
     // taps do nothing, so the close action runs only once.
     void close();
+    // Escape closes the screen as its back button does.
+    bool onBackButton() override;
 
     MultipleButtonsChecker checker_;
 

@@ -36,10 +36,19 @@ bool ReviewDialogLayer::setup(const std::string& layoutFile) {
 }
 
 void ReviewDialogLayer::buttonTouchEvent(engine::Widget* sender, engine::TouchEventType type) {
-    if (type != engine::TouchEventType::Ended || isAnswered_) return;
+    if (type != engine::TouchEventType::Ended) return;
+    answer(sender->getTag());
+}
+
+bool ReviewDialogLayer::onBackButton() {
+    answer(kResultAgain);
+    return true;
+}
+
+void ReviewDialogLayer::answer(int tag) {
+    if (isAnswered_) return;
     isAnswered_ = true;
-    const int answer = sender->getTag();
-    runModalCloseAnimation(this, baseNode_, [this, answer] {
+    runModalCloseAnimation(this, baseNode_, [this, answer = tag] {
         if (answer < kResultYes || answer > kResultNo) return;
         // The answer usually removes this dialog: keep it alive until it returns.
         const engine::RefPtr<ReviewDialogLayer> hold = engine::retained(this);

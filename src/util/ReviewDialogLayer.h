@@ -37,7 +37,15 @@ public:
     void buttonTouchEvent(engine::Widget* sender, engine::TouchEventType type);
     engine::Node* getBaseNode() const { return baseNode_; }
 
+protected:
+    // Escape puts the question off, as "later" does: the dialog goes only
+    // through an answer, which its owner's sequence waits for.
+    bool onBackButton() override;
+
 private:
+    // Runs the answer of `tag` once the dialog has closed; only the first counts.
+    void answer(int tag);
+
     MultipleButtonsChecker checker_;
     std::array<ResultFunc, 3> results_;
     engine::Node* baseNode_ = nullptr;

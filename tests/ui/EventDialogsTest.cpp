@@ -8,6 +8,7 @@
 #include "ui/SimpleTutorialLayer.h"
 #include "util/ReviewDialogLayer.h"
 
+#include "engine/core/BackButton.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -112,6 +113,14 @@ TEST_F(ReviewDialogTest, EachButtonRunsItsAnswerOnceAfterTheCloseAnimation) {
     run(0.1);
     EXPECT_EQ(answers, std::vector<std::string>{"again"});
     EXPECT_EQ(review->getParent(), scene.get()) << "removing it is the answer's work";
+}
+
+TEST_F(ReviewDialogTest, EscapeAnswersLaterOnce) {
+    EXPECT_TRUE(engine::BackButton::instance().press());
+    EXPECT_TRUE(engine::BackButton::instance().press()) << "taken while it closes, not passed on";
+    ASSERT_TRUE(press("button_no"));  // too late as well
+    run(0.15);
+    EXPECT_EQ(answers, std::vector<std::string>{"again"});
 }
 
 TEST_F(ReviewDialogTest, ATouchDraggedOffAButtonDoesNothing) {

@@ -8,6 +8,7 @@
 #include "support/LogCapture.h"
 
 #include "engine/base/FileUtils.h"
+#include "engine/core/BackButton.h"
 #include "engine/render/Sprite.h"
 
 #include <array>
@@ -42,6 +43,26 @@ TEST_F(RearrangingTest, CancelAfterManyTapsLeavesEveryPlacementAsItWas) {
     tapButton("button_cancel");
     EXPECT_EQ(layer->getParent(), nullptr) << "closed and gone";
     EXPECT_EQ(placements(), before);
+}
+
+TEST_F(RearrangingTest, EscapeIsCancelWithTheSameFadeAndCloseAction) {
+    unlockWithStory(5);
+    locateGoodsAtPrescribedPlaceAll();
+    const auto before = placements();
+    ASSERT_NO_FATAL_FAILURE(open());
+    bool closed = false;
+    layer->setCloseCallback([&closed] { closed = true; });
+    tapSpot(0);
+    ASSERT_TRUE(tapEntry(entryName(3)));
+    ASSERT_NE(layer->getWorkingChoice(0), before[0]);
+    EXPECT_TRUE(engine::BackButton::instance().press());
+    run(0.05);
+    for (const auto& root : layer->getChildren()) EXPECT_LT(root->getOpacity(), 255) << "both roots fade out";
+    run(0.1);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(layer->getParent(), nullptr);
+    EXPECT_EQ(placements(), before);
+    EXPECT_EQ(engine::BackButton::instance().handlerCount(), 0u);
 }
 
 TEST_F(RearrangingTest, OkWritesTheChoiceAndTheRoomShowsItOnItsNextFrame) {

@@ -41,3 +41,11 @@ string(FIND "${hostLog}" "interstitial placeholder closed" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "host.log does not show the interstitial closed:\n${hostLog}")
 endif()
+
+# Escape took the cat menu away and selected the home tab; a second one,
+# on the home screen, changed nothing.
+foreach(listing escaped.json escaped-again.json)
+  expect(${listing} button_home enabled OFF)
+  expect(${listing} button_cat enabled ON)
+  expect(${listing} !cat_layer)
+endforeach()
