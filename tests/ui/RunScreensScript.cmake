@@ -42,8 +42,11 @@ expect(windows.json button02 enabled OFF)
 # A goods spot: the put-away entry comes first.
 expect(goods.json entry_put_away kind panel)
 expect(goods.json button03 enabled OFF)
-# OK: the screen has closed, the room shows the third background.
+# OK: the screen has closed to the game menu, and the room behind it shows
+# the third background.
 expect(room-after.json !rearranging_layer)
+expect(room-after.json button_memo enabled OFF)
+expect(room-after.json button_howto enabled ON)
 expect(room-after.json !entry00)
 expect(room-after.json bg03 kind sprite)
 expect(room-after.json !bg01)
