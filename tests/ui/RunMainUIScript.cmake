@@ -1,58 +1,8 @@
 # Plays headless/main-ui.script on the built game and checks what the `ui`
 # listings show at each step.
 #   -DVELUNE=<exe> -DDATA=<data dir> -DSCRIPT=<file> -DWORK=<dir>
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
-execute_process(
-  COMMAND "${VELUNE}" --headless --script "${SCRIPT}" --data-dir "${DATA}" --writable-dir save --seed 7
-          --language en
-  WORKING_DIRECTORY "${WORK}"
-  RESULT_VARIABLE status
-  ERROR_VARIABLE errors)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "exit status ${status}:\n${errors}")
-endif()
-
-# The JSON object of the first listed node called `name`, or "" when none.
-function(find_node listing name out)
-  set(${out} "" PARENT_SCOPE)
-  string(JSON count LENGTH "${listing}")
-  if(count EQUAL 0)
-    return()
-  endif()
-  math(EXPR last "${count} - 1")
-  foreach(i RANGE ${last})
-    string(JSON node_name GET "${listing}" ${i} name)
-    if(node_name STREQUAL name)
-      string(JSON node GET "${listing}" ${i})
-      set(${out} "${node}" PARENT_SCOPE)
-      return()
-    endif()
-  endforeach()
-endfunction()
-
-# expect(FILE NAME [FIELD VALUE]): NAME is listed in FILE (and its FIELD is VALUE);
-# expect(FILE !NAME): it is not.
-function(expect file name)
-  file(READ "${WORK}/${file}" listing)
-  string(REGEX REPLACE "^!" "" bare "${name}")
-  find_node("${listing}" "${bare}" node)
-  if(name MATCHES "^!")
-    if(NOT node STREQUAL "")
-      message(FATAL_ERROR "${file}: ${bare} is shown:\n${node}")
-    endif()
-    return()
-  endif()
-  if(node STREQUAL "")
-    message(FATAL_ERROR "${file}: no shown ${name}:\n${listing}")
-  endif()
-  if(ARGC EQUAL 4)
-    string(JSON value GET "${node}" "${ARGV2}")
-    if(NOT value STREQUAL "${ARGV3}")
-      message(FATAL_ERROR "${file}: ${name}.${ARGV2} is \"${value}\", expected \"${ARGV3}\"")
-    endif()
-  endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/UIListing.cmake")
+play_script()
 
 # Page 1 over the darkened background, above the tab bar.
 expect(page1.json shade kind layer)
