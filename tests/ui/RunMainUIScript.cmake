@@ -1,8 +1,12 @@
 # Plays headless/main-ui.script on the built game and checks what the `ui`
 # listings show at each step.
 #   -DVELUNE=<exe> -DDATA=<data dir> -DSCRIPT=<file> -DWORK=<dir>
-include("${CMAKE_CURRENT_LIST_DIR}/UIListing.cmake")
-play_script()
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+include("${CMAKE_CURRENT_LIST_DIR}/PlayHeadlessScript.cmake")
+play_headless_script()
+
+include("${CMAKE_CURRENT_LIST_DIR}/UiListing.cmake")
 
 # Page 1 over the darkened background, above the tab bar.
 expect(page1.json shade kind layer)

@@ -1,0 +1,43 @@
+# Checks on the `ui` listings of a headless run (a JSON array of the shown
+# named nodes), for the end-to-end runners. expect() reads FILE from ${WORK}.
+
+# The JSON object of the first listed node called `name`, or "" when none.
+function(find_node listing name out)
+  set(${out} "" PARENT_SCOPE)
+  string(JSON count LENGTH "${listing}")
+  if(count EQUAL 0)
+    return()
+  endif()
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    string(JSON node_name GET "${listing}" ${i} name)
+    if(node_name STREQUAL name)
+      string(JSON node GET "${listing}" ${i})
+      set(${out} "${node}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+endfunction()
+
+# expect(FILE NAME [FIELD VALUE]): NAME is listed in FILE (and its FIELD is VALUE);
+# expect(FILE !NAME): it is not.
+function(expect file name)
+  file(READ "${WORK}/${file}" listing)
+  string(REGEX REPLACE "^!" "" bare "${name}")
+  find_node("${listing}" "${bare}" node)
+  if(name MATCHES "^!")
+    if(NOT node STREQUAL "")
+      message(FATAL_ERROR "${file}: ${bare} is shown:\n${node}")
+    endif()
+    return()
+  endif()
+  if(node STREQUAL "")
+    message(FATAL_ERROR "${file}: no shown ${name}:\n${listing}")
+  endif()
+  if(ARGC EQUAL 4)
+    string(JSON value GET "${node}" "${ARGV2}")
+    if(NOT value STREQUAL "${ARGV3}")
+      message(FATAL_ERROR "${file}: ${name}.${ARGV2} is \"${value}\", expected \"${ARGV3}\"")
+    endif()
+  endif()
+endfunction()
