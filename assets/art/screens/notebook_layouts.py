@@ -22,7 +22,7 @@ WORDS = {
         record="Records", diary="Diary", howto="How to play", review="Rate the game", rearrange="Rearrange",
         license="Licences", banner="Our other game: Quillfen", banner_sub="Little stories, written with a quill",
         record_title="Records", started="Playing since", year="/", month="/", day="", played="Days played",
-        days="days", cats="Cats met", stories="Diary pages", taps="Taps", tap_made="Hairballs from taps",
+        days="", cats="Cats met", stories="Diary pages", taps="Taps", tap_made="Hairballs from taps",
         total="Hairballs in all", best_1="Most hairballs", best_2="held at once", per_tap_1="Hairballs",
         per_tap_2="per tap", per_auto_1="Hairballs per", per_auto_2="automatic shedding", back="Back",
         diary_title="Diary", unlock_title="A new diary page", close="Close", story_size=25),
