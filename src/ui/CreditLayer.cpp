@@ -4,10 +4,8 @@
 
 #include "common/Common.h"
 #include "util/AudioManager.h"
-#include "util/ButtonAnimation.h"
 
 #include "engine/base/FileUtils.h"
-#include "engine/layout/LayoutReader.h"
 #include "engine/ui/Button.h"
 
 namespace {
@@ -20,12 +18,9 @@ engine::RefPtr<CreditLayer> CreditLayer::create() { return engine::createWithIni
 
 bool CreditLayer::init() {
     if (!SecondaryScreen::init()) return false;
-    const std::string file = Common::getLayoutDirLanguage(kLayoutFile);
-    const engine::RefPtr<engine::Node> root = engine::LayoutReader::createNode(file);
-    if (!root) return false;
-    addChild(root);
-    layoutRoot_ = root.get();
-    util::setRecursiveButtonAnimation(layoutRoot_);
+    std::string file;
+    layoutRoot_ = addLanguageLayout(kLayoutFile, file);
+    if (!layoutRoot_) return false;
 
     auto* back = util::findLayoutNode<engine::Button>(layoutRoot_, "button_back", file);
     listView_ = util::findLayoutNode<engine::ListView>(layoutRoot_, "listview", file);

@@ -4,7 +4,6 @@
 
 #include "common/Common.h"
 #include "util/AudioManager.h"
-#include "util/ButtonAnimation.h"
 #include "util/SimpleXmlParser.h"
 
 #include "engine/layout/LayoutReader.h"
@@ -40,12 +39,9 @@ engine::RefPtr<HowtoLayer> HowtoLayer::create() { return engine::createWithInit<
 
 bool HowtoLayer::init() {
     if (!SecondaryScreen::init()) return false;
-    const std::string file = Common::getLayoutDirLanguage(kLayoutFile);
-    const engine::RefPtr<engine::Node> root = engine::LayoutReader::createNode(file);
-    if (!root) return false;
-    addChild(root);
-    layoutRoot_ = root.get();
-    util::setRecursiveButtonAnimation(layoutRoot_);
+    std::string file;
+    layoutRoot_ = addLanguageLayout(kLayoutFile, file);
+    if (!layoutRoot_) return false;
 
     currentPageText_ = util::findLayoutNode<engine::Text>(layoutRoot_, "text_page_current", file);
     auto* maxPageText = util::findLayoutNode<engine::Text>(layoutRoot_, "text_page_max", file);

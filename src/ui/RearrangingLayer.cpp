@@ -6,7 +6,6 @@
 #include "common/Common.h"
 #include "model/Placement.h"
 #include "util/AudioManager.h"
-#include "util/ButtonAnimation.h"
 
 #include "engine/core/Hide.h"
 #include "engine/core/JumpTo.h"
@@ -86,12 +85,9 @@ bool RearrangingLayer::loadPreview() {
 }
 
 bool RearrangingLayer::loadLayout() {
-    const std::string file = Common::getLayoutDirLanguage(kLayoutFile);
-    const engine::RefPtr<engine::Node> root = engine::LayoutReader::createNode(file);
-    if (!root) return false;
-    addChild(root);
-    layoutRoot_ = root.get();
-    util::setRecursiveButtonAnimation(layoutRoot_);
+    std::string file;
+    layoutRoot_ = addLanguageLayout(kLayoutFile, file);
+    if (!layoutRoot_) return false;
 
     board_ = util::findLayoutNode<engine::Node>(layoutRoot_, "board", file);
     if (!board_) return false;

@@ -2,12 +2,14 @@
 
 #include "common/Common.h"
 #include "util/AudioManager.h"
+#include "util/ButtonAnimation.h"
 
 #include "engine/core/CallFunc.h"
 #include "engine/core/FadeIn.h"
 #include "engine/core/FadeOut.h"
 #include "engine/core/ScaleTo.h"
 #include "engine/core/Sequence.h"
+#include "engine/layout/LayoutReader.h"
 
 namespace ui {
 
@@ -44,6 +46,15 @@ bool SecondaryScreen::onBackButton() {
         util::playMenuButtonSE();
     }
     return true;
+}
+
+engine::Node* SecondaryScreen::addLanguageLayout(const char* layoutName, std::string& file) {
+    file = Common::getLayoutDirLanguage(layoutName);
+    const engine::RefPtr<engine::Node> root = engine::LayoutReader::createNode(file);
+    if (!root) return nullptr;
+    addChild(root);
+    util::setRecursiveButtonAnimation(root.get());
+    return root.get();
 }
 
 } // namespace ui

@@ -9,6 +9,7 @@
 #include "util/MultipleButtonsChecker.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -26,6 +27,11 @@ public:
     bool isClosing() const { return closing_; }
 
 protected:
+    // Loads the screen's layout of the player's language ("cs/<lang>/NAME"),
+    // adds it as a child with pressed looks on its buttons and returns it;
+    // none when it cannot be read (the reader has said why). `file` is the
+    // path, for the error lines of later lookups.
+    engine::Node* addLanguageLayout(const char* layoutName, std::string& file);
     // A release of `sender` that the screen may act on.
     bool acceptsRelease(engine::Widget* sender, engine::TouchEventType type);
     // The roots fade in from 0; the layer grows from 0.9 to 1.
