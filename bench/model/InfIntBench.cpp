@@ -57,7 +57,7 @@ struct InfIntLib {
     static void add(Value& r, const Value& a, const Value& b) { InfInt::sumInto(r, a, b); }
     static void subtract(Value& r, const Value& a, const Value& b) { r = a - b; }
     static void multiplyInt(Value& r, const Value& a, int n) { InfInt::productInto(r, a, n); }
-    static void multiply(Value& r, const Value& a, const Value& b) { r = a * b; }
+    static void multiply(Value& r, const Value& a, const Value& b) { InfInt::productInto(r, a, b); }
     static void divide(Value& r, const Value& a, const Value& b) { r = a / b; }
     static bool less(const Value& a, const Value& b) { return a < b; }
     static void print(std::string& out, const Value& v) { out = v.toString(); }

@@ -69,10 +69,11 @@ public:
     // In this value's own limbs (a balance growing by a production): no
     // temporary, no copy.
     InfInt& operator+=(const InfInt& b);
-    // r = a + b and r = a * n written straight into r (no temporary, no
-    // move); the same values as the operators.
+    // r = a + b, r = a * n and r = a * b written straight into r (no
+    // temporary, no move); the same values as the operators.
     static void sumInto(InfInt& r, const InfInt& a, const InfInt& b);
     static void productInto(InfInt& r, const InfInt& a, int n);
+    static void productInto(InfInt& r, const InfInt& a, const InfInt& b);
     InfInt& operator-=(const InfInt& b);
 
     // Limb by limb: same flag, same limb count, same limbs.
@@ -136,7 +137,9 @@ private:
     }
     static InfInt addIrregular(const InfInt& a, const InfInt& b, bool subtract);
     static InfInt multiplyShort(const InfInt& a, std::uint64_t factor, bool positive);
-    static InfInt multiplyLong(const InfInt& a, const InfInt& b);
+    static void multiplyInto(const InfInt& a, const InfInt& b, InfInt& result);
+    static InfInt multiplyRegular(const InfInt& a, const InfInt& b);
+    static void multiplyLongInto(const InfInt& a, const InfInt& b, InfInt& result);
     static InfInt divideShort(const InfInt& a, std::uint64_t divisor, bool positive);
     static InfInt divideLong(const InfInt& a, const InfInt& b);
     // |a| >= |b| > 0, both regular.
@@ -159,7 +162,8 @@ private:
     bool irregular_ = false;
     std::uint32_t capacity_ = kInlineLimbs; // a heap buffer is always larger
     bool positive_ = true;
-    // Always all set (zero beyond the value), so that copies take them all.
+    // Always initialised, so that copies take them all; the limbs beyond the
+    // value may be left from an earlier one.
     std::int32_t inline_[kInlineLimbs]{};
 };
 
@@ -348,17 +352,32 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
     return result;
 }
 
-[[gnu::always_inline]] inline InfInt InfInt::multiplyLong(const InfInt& a, const InfInt& b) {
-    InfInt result{Unwritten{}};
+[[gnu::always_inline]] inline void InfInt::multiplyLongInto(const InfInt& a, const InfInt& b, InfInt& result) {
     if (a.size_ <= infint_limbs::kFewLimbs && b.size_ <= infint_limbs::kFewLimbs) {
         // Game amounts: the unrolled product, inline.
         result.size_ = infint_limbs::multiplyFew(a.limbs(), a.size_, b.limbs(), b.size_, result.inline_);
-        result.positive_ = a.positive_ == b.positive_;
-        return result;
+    } else {
+        result.reserveLimbs(a.size_ + b.size_);
+        result.size_ = infint_limbs::multiply(a.limbs(), a.size_, b.limbs(), b.size_, result.limbs());
     }
-    result.reserveLimbs(a.size_ + b.size_);
-    result.size_ = infint_limbs::multiply(a.limbs(), a.size_, b.limbs(), b.size_, result.limbs());
     result.positive_ = a.positive_ == b.positive_;
+}
+
+// Both regular; result is neither of them.
+[[gnu::always_inline]] inline void InfInt::multiplyInto(const InfInt& a, const InfInt& b, InfInt& result) {
+    if (a.size_ > 1 && b.size_ > 1) {
+        multiplyLongInto(a, b, result);
+        return;
+    }
+    // One of them is a single limb: multiply the other by it.
+    const InfInt& single = a.size_ == 1 ? a : b;
+    const InfInt& other = a.size_ == 1 ? b : a;
+    multiplyShortInto(other, static_cast<std::uint64_t>(single.limbs()[0]), a.positive_ == b.positive_, result);
+}
+
+[[gnu::always_inline]] inline InfInt InfInt::multiplyRegular(const InfInt& a, const InfInt& b) {
+    InfInt result{Unwritten{}};
+    multiplyInto(a, b, result);
     return result;
 }
 
@@ -389,14 +408,10 @@ inline std::strong_ordering operator<=>(const InfInt& a, const InfInt& b) {
 
 [[gnu::always_inline]] inline InfInt operator*(const InfInt& a, const InfInt& b) {
     if (a.irregular_ || b.irregular_) return InfInt::multiplyIrregular(a, b);
-    if (a.size_ > 1 && b.size_ > 1) return InfInt::multiplyLong(a, b);
-    // One of them is a single limb: multiply the other by it.
-    const InfInt& single = a.size_ == 1 ? a : b;
-    const InfInt& other = a.size_ == 1 ? b : a;
-    return InfInt::multiplyShort(other, static_cast<std::uint64_t>(single.limbs()[0]), a.positive_ == b.positive_);
+    return InfInt::multiplyRegular(a, b);
 }
 
-inline void InfInt::sumInto(InfInt& r, const InfInt& a, const InfInt& b) {
+[[gnu::always_inline]] inline void InfInt::sumInto(InfInt& r, const InfInt& a, const InfInt& b) {
     if (!writableInPlace(r, a, b)) {
         r = a + b;
         return;
@@ -405,7 +420,7 @@ inline void InfInt::sumInto(InfInt& r, const InfInt& a, const InfInt& b) {
     addSignedInto(a, b, b.positive_, r);
 }
 
-inline void InfInt::productInto(InfInt& r, const InfInt& a, int n) {
+[[gnu::always_inline]] inline void InfInt::productInto(InfInt& r, const InfInt& a, int n) {
     if (!writableInPlace(r, a, a)) {
         r = a * n;
         return;
@@ -413,6 +428,15 @@ inline void InfInt::productInto(InfInt& r, const InfInt& a, int n) {
     r.irregular_ = false;
     const std::uint64_t factor = n < 0 ? static_cast<std::uint64_t>(-std::int64_t{n}) : static_cast<std::uint64_t>(n);
     multiplyShortInto(a, factor, a.positive_ == (n >= 0), r);
+}
+
+[[gnu::always_inline]] inline void InfInt::productInto(InfInt& r, const InfInt& a, const InfInt& b) {
+    if (!writableInPlace(r, a, b)) {
+        r = a * b;
+        return;
+    }
+    r.irregular_ = false;
+    multiplyInto(a, b, r);
 }
 
 [[gnu::always_inline]] inline InfInt operator/(const InfInt& a, const InfInt& b) {

@@ -10,6 +10,15 @@ namespace infint_limbs {
 using Limb = std::int32_t;
 constexpr std::uint64_t kBase = 1000000000;
 
+// t / kBase for any 64-bit t, through the reciprocal: kBase = 2^9 * 1953125,
+// and (t >> 9) * ceil(2^75 / 1953125) >> 75 is exact. Written out because
+// the compiler falls back to a hardware division (several times slower) in
+// code it guesses to be rarely run, such as the last case of a switch.
+[[gnu::always_inline]] inline std::uint64_t quotientByBase(std::uint64_t t) {
+    __extension__ using Wide = unsigned __int128;
+    return static_cast<std::uint64_t>((Wide{t >> 9} * 19342813113834067u) >> 75);
+}
+
 // Limb counts without leading zeros (at least one).
 inline std::uint32_t trimmedSize(const Limb* v, std::uint32_t n) {
     while (n > 1 && v[n - 1] == 0) --n;
@@ -98,7 +107,7 @@ template <std::uint32_t N>
 
 // The limbs of p < 2^63 into r (room for three); returns their count.
 inline std::uint32_t splitProduct(std::uint64_t p, Limb* r) {
-    const std::uint64_t high = p / kBase;
+    const std::uint64_t high = quotientByBase(p);
     r[0] = static_cast<Limb>(p - high * kBase);
     if (high < kBase) {
         r[1] = static_cast<Limb>(high);
@@ -112,7 +121,7 @@ inline std::uint32_t splitProduct(std::uint64_t p, Limb* r) {
 // One limb of a product by a small factor, with the carry it passes on.
 [[gnu::always_inline]] inline Limb scaleLimb(Limb x, std::uint64_t m, std::uint64_t& carry) {
     const std::uint64_t p = static_cast<std::uint64_t>(x) * m + carry;
-    carry = p / kBase;
+    carry = quotientByBase(p);
     return static_cast<Limb>(p - carry * kBase);
 }
 
@@ -159,7 +168,7 @@ template <std::uint32_t NA, std::uint32_t NB>
     std::uint64_t carry = 0;
     for (std::uint32_t k = 0; k < NA + NB - 1; ++k) {
         const std::uint64_t t = columns[k] + carry;
-        carry = t / kBase;
+        carry = quotientByBase(t);
         r[k] = static_cast<Limb>(t - carry * kBase);
     }
     r[NA + NB - 1] = static_cast<Limb>(carry);

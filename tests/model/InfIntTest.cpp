@@ -222,6 +222,8 @@ TEST(InfInt, AddsAndSubtractsWithEverySign) {
     EXPECT_EQ(printed(into), "246913578246913578");
     InfInt::productInto(into, into, -3);
     EXPECT_EQ(printed(into), "-740740734740740734");
+    InfInt::productInto(into, into, into);
+    EXPECT_EQ(printed(into), "548696836104252426562414347006858756");
 }
 
 TEST(InfInt, MultipliesByAnInt) {

@@ -134,6 +134,8 @@ TEST(InfIntAgainstGmp, ArithmeticMatchesGmp) {
         EXPECT_EQ(inPlace.toString(), expected.text());
         mpz_mul(expected.get(), ga.get(), gb.get());
         EXPECT_EQ((a * b).toString(), expected.text());
+        InfInt::productInto(reused, a, b);
+        EXPECT_EQ(reused.toString(), expected.text()) << " productInto";
 
         const int n = random.factor();
         mpz_mul_si(expected.get(), ga.get(), n);
