@@ -9,10 +9,10 @@
 // the room for a day is "away", and bringing it back before the menu closes
 // refills half the tap stock.
 
-#include "ui/DataPanelSwitch.h"
+#include "ui/MenuEntryList.h"
+#include "ui/MenuParamFile.h"
 
 #include "util/MainUILayerInterface.h"
-#include "util/MultipleButtonsChecker.h"
 #include "util/SimpleXmlParser.h"
 
 #include "engine/core/Layer.h"
@@ -40,10 +40,10 @@ public:
     void update(float dt) override;
 
     // util::mainUILayerInterface
-    engine::Node* getBaseNode() override { return baseNode_; }
+    engine::Node* getBaseNode() override { return entries_.getBaseNode(); }
     void setup() override;
     void terminate() override;
-    void setEnableButton(bool enabled) override { buttonEnabled_ = enabled; }
+    void setEnableButton(bool enabled) override { entries_.setButtonsEnabled(enabled); }
 
     // Draws every cat's status again; see the header comment.
     void resetCatStatus();
@@ -53,11 +53,11 @@ public:
     // and scripts.
     engine::Button* getBuyButton(int i) const { return buttonBuy_.at(static_cast<std::size_t>(i)).get(); }
     engine::Widget* getSelectArea(int i) const { return catSelectArea_.at(static_cast<std::size_t>(i)).get(); }
-    engine::ListView* getListView() const { return listView_; }
-    const DataPanelSwitch& getDataPanelSwitch() const { return dataPanelSwitch_; }
+    engine::ListView* getListView() const { return entries_.getListView(); }
+    const DataPanelSwitch& getDataPanelSwitch() const { return entries_.getDataPanelSwitch(); }
 
 private:
-    bool loadEntry(const tinyxml2::XMLElement* record);
+    bool loadEntry(const tinyxml2::XMLElement* record, int index);
 
     void updateCatNameText(int i);
     void updateCatIcon(int i);
@@ -67,10 +67,11 @@ private:
     void updatePriceValueText(int i);
     void updateItemNode();
 
-    void onBuy(engine::Widget* sender, engine::TouchEventType type);
-    void onSelect(engine::Widget* sender, engine::TouchEventType type);
+    void onBuy(int i);
+    void onSelect(int i);
 
-    util::MultipleButtonsChecker buttonChecker_;
+    // The layout, its entries, the button checker and the data-panel switch.
+    MenuEntryList entries_;
 
     // [SECTION] Entry children
     // One list per child name of the list entries, in the order of the records.
@@ -100,14 +101,6 @@ private:
     std::vector<std::string> statusMessages_;  // by the last resetCatStatus
     std::vector<int> awayCats_;
     util::SimpleXmlParser parser_;
-    std::string secretName_;
-    std::string secretPrice_;
-    std::string secretExplanation_;
+    menus::SecretTexts secret_;
     int normalRate_ = 0;
-
-    DataPanelSwitch dataPanelSwitch_;
-    bool buttonEnabled_ = false;
-    engine::Node* baseNode_ = nullptr;
-    engine::ListView* listView_ = nullptr;
-    std::string itemFile_;
 };

@@ -12,12 +12,7 @@ namespace {
 
 void routeToShowData(engine::Widget* button, bool showData, util::MultipleButtonsChecker& checker,
                      const std::function<bool()>& buttonsEnabled) {
-    button->addTouchEventListener([&checker, buttonsEnabled, showData](engine::Widget* sender,
-                                                                       engine::TouchEventType type) {
-        // The checker sees every phase, so a press that outlives the menu's
-        // buttons being disabled still lets go of the other buttons.
-        const bool accepted = checker.check(sender, type);
-        if (!accepted || !buttonsEnabled() || type != engine::TouchEventType::Ended) return;
+    menus::routeRelease(button, checker, buttonsEnabled, [showData](engine::Widget*) {
         getGameData().isShowData = showData;
         util::playMenuButtonSE();
     });

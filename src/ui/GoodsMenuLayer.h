@@ -9,11 +9,11 @@
 // was made once; offered; being made; made (its own name, icon and data, and
 // offered again); at level 100 no more.
 
-#include "ui/DataPanelSwitch.h"
 #include "ui/EffectValueFormat.h"
+#include "ui/MenuEntryList.h"
+#include "ui/MenuParamFile.h"
 
 #include "util/MainUILayerInterface.h"
-#include "util/MultipleButtonsChecker.h"
 
 #include "engine/core/Layer.h"
 #include "engine/core/RefPtr.h"
@@ -41,17 +41,17 @@ public:
     void update(float dt) override;
 
     // util::mainUILayerInterface (terminate keeps the default: nothing)
-    engine::Node* getBaseNode() override { return baseNode_; }
+    engine::Node* getBaseNode() override { return entries_.getBaseNode(); }
     void setup() override;
-    void setEnableButton(bool enabled) override { buttonEnabled_ = enabled; }
+    void setEnableButton(bool enabled) override { entries_.setButtonsEnabled(enabled); }
 
     // The widgets of entry i (entry i shows goods i), for tests and scripts.
     engine::Button* getMakeButton(int i) const { return buttonSelect_.at(static_cast<std::size_t>(i)).get(); }
-    engine::ListView* getListView() const { return listView_; }
-    const DataPanelSwitch& getDataPanelSwitch() const { return dataPanelSwitch_; }
+    engine::ListView* getListView() const { return entries_.getListView(); }
+    const DataPanelSwitch& getDataPanelSwitch() const { return entries_.getDataPanelSwitch(); }
 
 private:
-    bool loadEntry(const tinyxml2::XMLElement* record, int position);
+    bool loadEntry(const tinyxml2::XMLElement* record, int index, const std::string& where);
 
     void updateGoodsNameText(int i);
     void updateExplanationText(int i);
@@ -61,9 +61,10 @@ private:
     void updateTimeValueText(int i);
     void updateItemNode();
 
-    void onMake(engine::Widget* sender, engine::TouchEventType type);
+    void onMake(int i);
 
-    util::MultipleButtonsChecker buttonChecker_;
+    // The layout, its entries, the button checker and the data-panel switch.
+    MenuEntryList entries_;
 
     // [SECTION] Entry children
     // One list per child name of the list entries, in the order of the records.
@@ -92,14 +93,5 @@ private:
     std::vector<std::string> explanationData1_;
     std::vector<EffectValueFormat> explanationData2_;
     std::vector<std::string> iconFileNames_;
-    std::string secretName_;
-    std::string secretPrice_;
-    std::string secretExplanation_;
-
-    DataPanelSwitch dataPanelSwitch_;
-    bool buttonEnabled_ = false;
-    engine::Node* baseNode_ = nullptr;
-    engine::ListView* listView_ = nullptr;
-    std::string itemFile_;
-    std::string paramFile_;
+    menus::SecretTexts secret_;
 };
