@@ -222,7 +222,7 @@ void CatMenuLayer::updateItemNode() {
         const bool selectable = unlocked && i != getGameData().currentCatIndex;
         if (selectArea->isTouchEnabled() != selectable) selectArea->setTouchEnabled(selectable);
     }
-    entries_.update();
+    entries_.updateDataPanelSwitch();
 }
 
 // [SECTION] Buttons

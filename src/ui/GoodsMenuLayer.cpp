@@ -202,7 +202,7 @@ void GoodsMenuLayer::updateItemNode() {
     if (levelChanged) {
         for (int i = 0; i < GameData::kGoodsNum; ++i) updatePriceValueText(i);
     }
-    entries_.update();
+    entries_.updateDataPanelSwitch();
 }
 
 // [SECTION] Buttons

@@ -57,7 +57,7 @@ public:
     // button is missing.
     bool finish();
     // Every frame: the switch shows the button of the current choice.
-    void update() { dataPanelSwitch_.update(); }
+    void updateDataPanelSwitch() { dataPanelSwitch_.update(); }
 
     void setButtonsEnabled(bool enabled) { buttonsEnabled_ = enabled; }
     engine::Node* getBaseNode() const { return baseNode_; }
