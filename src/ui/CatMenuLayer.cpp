@@ -33,7 +33,7 @@ engine::RefPtr<CatMenuLayer> CatMenuLayer::create() { return engine::createWithI
 // [SECTION] Building
 
 bool CatMenuLayer::init() {
-    if (!Layer::init() || !entries_.open(*this, "cat_layer.csb", "cat_item_node.csb")) return false;
+    if (!Layer::init() || !openList("cat_layer.csb", "cat_item_node.csb")) return false;
 
     const std::string file = menus::paramFile("cat_param.xml");
     parser_.loadXml(file);
@@ -45,46 +45,46 @@ bool CatMenuLayer::init() {
     };
     if (!menus::loadRecords(parser_, file, GameData::kCatNum, {"cat", "cats"}, load)) return false;
 
-    if (!entries_.finish()) return false;
+    if (!finishList()) return false;
     setup();
     scheduleUpdate();
     return true;
 }
 
 bool CatMenuLayer::loadEntry(const tinyxml2::XMLElement* record, int index) {
-    const engine::RefPtr<engine::Widget> entry = entries_.newEntry();
+    const engine::RefPtr<engine::Widget> entry = newEntry();
     if (!entry) return false;
     engine::Node* node = entry.get();
-    const bool complete = entries_.appendChild(catSelectArea_, node, "cat_select_area") &&
-        entries_.appendChild(textName_, node, "text_name") &&
-        entries_.appendChild(catIcon_, node, "cat_icon") &&
-        entries_.appendChild(newIcon_, node, "new_icon") &&
-        entries_.appendChild(selectIcon_, node, "select_icon") &&
-        entries_.appendChild(textLevelValue_, node, "text_level_value") &&
-        entries_.appendChild(textLevel_, node, "text_level") &&
-        entries_.appendChild(hukidashiDataOn_, node, "hukidashi_data_on") &&
-        entries_.appendChild(hukidashiDataOff_, node, "hukidashi_data_off") &&
-        entries_.appendChild(textExplanationData1_, node, "text_explanation_data_1") &&
-        entries_.appendChild(textExplanationData2_, node, "text_explanation_data_2") &&
-        entries_.appendChild(textExplanationDataHead1_, node, "text_explanation_data_head_1") &&
-        entries_.appendChild(textExplanationDataHead2_, node, "text_explanation_data_head_2") &&
-        entries_.appendChild(textStatus_, node, "text_status") &&
-        entries_.appendChild(textMaxLevel_, node, "text_max_level") &&
-        entries_.appendChild(textNextLevel_, node, "text_next_level") &&
-        entries_.appendChild(textPriceValue_, node, "text_price_value") &&
-        entries_.appendChild(kedama_, node, "kedama") &&
-        entries_.appendChild(buttonBuy_, node, "button_buy");
+    const bool complete = appendChild(catSelectArea_, node, "cat_select_area") &&
+        appendChild(textName_, node, "text_name") &&
+        appendChild(catIcon_, node, "cat_icon") &&
+        appendChild(newIcon_, node, "new_icon") &&
+        appendChild(selectIcon_, node, "select_icon") &&
+        appendChild(textLevelValue_, node, "text_level_value") &&
+        appendChild(textLevel_, node, "text_level") &&
+        appendChild(hukidashiDataOn_, node, "hukidashi_data_on") &&
+        appendChild(hukidashiDataOff_, node, "hukidashi_data_off") &&
+        appendChild(textExplanationData1_, node, "text_explanation_data_1") &&
+        appendChild(textExplanationData2_, node, "text_explanation_data_2") &&
+        appendChild(textExplanationDataHead1_, node, "text_explanation_data_head_1") &&
+        appendChild(textExplanationDataHead2_, node, "text_explanation_data_head_2") &&
+        appendChild(textStatus_, node, "text_status") &&
+        appendChild(textMaxLevel_, node, "text_max_level") &&
+        appendChild(textNextLevel_, node, "text_next_level") &&
+        appendChild(textPriceValue_, node, "text_price_value") &&
+        appendChild(kedama_, node, "kedama") &&
+        appendChild(buttonBuy_, node, "button_buy");
     if (!complete) return false;
 
-    entries_.routeTouches(catSelectArea_.back().get(), index, [this](int cat) { onSelect(cat); });
+    routeTouchArea(catSelectArea_.back().get(), index, [this](int cat) { onSelect(cat); });
     displayNames_.push_back(util::SimpleXmlParser::getString(record, "displayName", ""));
     if (Common::getLanguageType() == Common::kLanguageJapanese) {
         textPriceValue_.back()->setAdditionalKerning(kJapanesePriceKerning);
     }
     engine::Button* buy = buttonBuy_.back().get();
     buy->setScale9Enabled(false);
-    entries_.routeButton(buy, index, [this](int cat) { onBuy(cat); });
-    entries_.add(entry);
+    routeButton(buy, index, [this](int cat) { onBuy(cat); });
+    addEntry(entry);
     return true;
 }
 
@@ -222,7 +222,7 @@ void CatMenuLayer::updateItemNode() {
         const bool selectable = unlocked && i != getGameData().currentCatIndex;
         if (selectArea->isTouchEnabled() != selectable) selectArea->setTouchEnabled(selectable);
     }
-    entries_.updateDataPanelSwitch();
+    updateDataPanelSwitch();
 }
 
 // [SECTION] Buttons

@@ -2,20 +2,19 @@
 // The cat menu: the 15 cats in a list, each with its name, icon, level,
 // mood line, production, the price of its next level and a buy or level-up
 // button. Here the player lets new cats join, raises their levels and picks
-// the cat that lives in the room. The main UI hosts it (MainUILayerInterface).
+// the cat that lives in the room. The main UI hosts it; ListMenuLayer holds
+// its list, buttons and data-panel switch.
 //
 // Every frame the entries follow the game data, so the balance and purchases
 // show at once. Each showing draws the cats' moods anew; a cat left out of
 // the room for a day is "away", and bringing it back before the menu closes
 // refills half the tap stock.
 
-#include "ui/MenuEntryList.h"
+#include "ui/ListMenuLayer.h"
 #include "ui/MenuParamFile.h"
 
-#include "util/MainUILayerInterface.h"
 #include "util/SimpleXmlParser.h"
 
-#include "engine/core/Layer.h"
 #include "engine/core/RefPtr.h"
 
 #include <string>
@@ -23,13 +22,12 @@
 
 namespace engine {
 class Button;
-class ListView;
 class Sprite;
 class Text;
 class Widget;
 }
 
-class CatMenuLayer : public engine::Layer, public util::mainUILayerInterface {
+class CatMenuLayer : public ListMenuLayer {
 public:
     static constexpr const char* kLevelUpSound = "sound/se/levelup.wav";
 
@@ -40,10 +38,8 @@ public:
     void update(float dt) override;
 
     // util::mainUILayerInterface
-    engine::Node* getBaseNode() override { return entries_.getBaseNode(); }
     void setup() override;
     void terminate() override;
-    void setEnableButton(bool enabled) override { entries_.setButtonsEnabled(enabled); }
 
     // Draws every cat's status again; see the header comment.
     void resetCatStatus();
@@ -53,8 +49,6 @@ public:
     // and scripts.
     engine::Button* getBuyButton(int i) const { return buttonBuy_.at(static_cast<std::size_t>(i)).get(); }
     engine::Widget* getSelectArea(int i) const { return catSelectArea_.at(static_cast<std::size_t>(i)).get(); }
-    engine::ListView* getListView() const { return entries_.getListView(); }
-    const DataPanelSwitch& getDataPanelSwitch() const { return entries_.getDataPanelSwitch(); }
 
 private:
     bool loadEntry(const tinyxml2::XMLElement* record, int index);
@@ -69,9 +63,6 @@ private:
 
     void onBuy(int i);
     void onSelect(int i);
-
-    // The layout, its entries, the button checker and the data-panel switch.
-    MenuEntryList entries_;
 
     // [SECTION] Entry children
     // One list per child name of the list entries, in the order of the records.

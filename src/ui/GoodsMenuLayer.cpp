@@ -32,7 +32,7 @@ engine::RefPtr<GoodsMenuLayer> GoodsMenuLayer::create() { return engine::createW
 // [SECTION] Building
 
 bool GoodsMenuLayer::init() {
-    if (!Layer::init() || !entries_.open(*this, "goods_layer.csb", "goods_item_node.csb")) return false;
+    if (!Layer::init() || !openList("goods_layer.csb", "goods_item_node.csb")) return false;
 
     // The parser is needed only while the menu is built.
     const std::string file = menus::paramFile("goods_param.xml");
@@ -44,34 +44,34 @@ bool GoodsMenuLayer::init() {
     };
     if (!menus::loadRecords(parser, file, GameData::kGoodsNum, {"goods", "goods"}, load)) return false;
 
-    if (!entries_.finish()) return false;
+    if (!finishList()) return false;
     setup();
     scheduleUpdate();
     return true;
 }
 
 bool GoodsMenuLayer::loadEntry(const tinyxml2::XMLElement* record, int index, const std::string& where) {
-    const engine::RefPtr<engine::Widget> entry = entries_.newEntry();
+    const engine::RefPtr<engine::Widget> entry = newEntry();
     if (!entry) return false;
     engine::Node* node = entry.get();
-    const bool complete = entries_.appendChild(textName_, node, "text_name") &&
-        entries_.appendChild(textExplanation_, node, "text_explanation") &&
-        entries_.appendChild(textExplanationData1_, node, "text_explanation_data_1") &&
-        entries_.appendChild(textExplanationData2_, node, "text_explanation_data_2") &&
-        entries_.appendChild(goodsIcon_, node, "goods_icon") &&
-        entries_.appendChild(newIcon_, node, "new_icon") &&
-        entries_.appendChild(textNum_, node, "text_num") &&
-        entries_.appendChild(textNumValue_, node, "text_num_value") &&
-        entries_.appendChild(textPriceValue_, node, "text_price_value") &&
-        entries_.appendChild(kedama_, node, "kedama") &&
-        entries_.appendChild(making_, node, "making") &&
-        entries_.appendChild(hukidashiDataOn_, node, "hukidashi_data_on") &&
-        entries_.appendChild(hukidashiDataOff_, node, "hukidashi_data_off") &&
-        entries_.appendChild(textTime_, node, "text_time") &&
-        entries_.appendChild(textTimeSec_, node, "text_time_sec") &&
-        entries_.appendChild(textTimeValue_, node, "text_time_value") &&
-        entries_.appendChild(textMaxLevel_, node, "text_max_level") &&
-        entries_.appendChild(buttonSelect_, node, "button_select");
+    const bool complete = appendChild(textName_, node, "text_name") &&
+        appendChild(textExplanation_, node, "text_explanation") &&
+        appendChild(textExplanationData1_, node, "text_explanation_data_1") &&
+        appendChild(textExplanationData2_, node, "text_explanation_data_2") &&
+        appendChild(goodsIcon_, node, "goods_icon") &&
+        appendChild(newIcon_, node, "new_icon") &&
+        appendChild(textNum_, node, "text_num") &&
+        appendChild(textNumValue_, node, "text_num_value") &&
+        appendChild(textPriceValue_, node, "text_price_value") &&
+        appendChild(kedama_, node, "kedama") &&
+        appendChild(making_, node, "making") &&
+        appendChild(hukidashiDataOn_, node, "hukidashi_data_on") &&
+        appendChild(hukidashiDataOff_, node, "hukidashi_data_off") &&
+        appendChild(textTime_, node, "text_time") &&
+        appendChild(textTimeSec_, node, "text_time_sec") &&
+        appendChild(textTimeValue_, node, "text_time_value") &&
+        appendChild(textMaxLevel_, node, "text_max_level") &&
+        appendChild(buttonSelect_, node, "button_select");
     if (!complete) return false;
 
     using util::SimpleXmlParser;
@@ -84,8 +84,8 @@ bool GoodsMenuLayer::loadEntry(const tinyxml2::XMLElement* record, int index, co
         textPriceValue_.back()->setAdditionalKerning(kJapaneseNumberKerning);
         textTimeValue_.back()->setAdditionalKerning(kJapaneseNumberKerning);
     }
-    entries_.routeButton(buttonSelect_.back().get(), index, [this](int goods) { onMake(goods); });
-    entries_.add(entry);
+    routeButton(buttonSelect_.back().get(), index, [this](int goods) { onMake(goods); });
+    addEntry(entry);
     return true;
 }
 
@@ -202,7 +202,7 @@ void GoodsMenuLayer::updateItemNode() {
     if (levelChanged) {
         for (int i = 0; i < GameData::kGoodsNum; ++i) updatePriceValueText(i);
     }
-    entries_.updateDataPanelSwitch();
+    updateDataPanelSwitch();
 }
 
 // [SECTION] Buttons

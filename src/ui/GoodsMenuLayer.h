@@ -3,19 +3,16 @@
 // times it was made, what it does, its effect, and the price of the next
 // making or the seconds the making still takes. A making costs hairballs and
 // 30 seconds; the main UI finishes it and raises the level. The main UI hosts
-// the menu (MainUILayerInterface).
+// the menu; ListMenuLayer holds its list, buttons and data-panel switch.
 //
 // An entry goes: hidden behind the secret texts until the goods before it
 // was made once; offered; being made; made (its own name, icon and data, and
 // offered again); at level 100 no more.
 
 #include "ui/EffectValueFormat.h"
-#include "ui/MenuEntryList.h"
+#include "ui/ListMenuLayer.h"
 #include "ui/MenuParamFile.h"
 
-#include "util/MainUILayerInterface.h"
-
-#include "engine/core/Layer.h"
 #include "engine/core/RefPtr.h"
 
 #include <string>
@@ -23,16 +20,14 @@
 
 namespace engine {
 class Button;
-class ListView;
 class Sprite;
 class Text;
-class Widget;
 }
 namespace tinyxml2 {
 class XMLElement;
 }
 
-class GoodsMenuLayer : public engine::Layer, public util::mainUILayerInterface {
+class GoodsMenuLayer : public ListMenuLayer {
 public:
     static engine::RefPtr<GoodsMenuLayer> create();
 
@@ -41,14 +36,10 @@ public:
     void update(float dt) override;
 
     // util::mainUILayerInterface (terminate keeps the default: nothing)
-    engine::Node* getBaseNode() override { return entries_.getBaseNode(); }
     void setup() override;
-    void setEnableButton(bool enabled) override { entries_.setButtonsEnabled(enabled); }
 
     // The widgets of entry i (entry i shows goods i), for tests and scripts.
     engine::Button* getMakeButton(int i) const { return buttonSelect_.at(static_cast<std::size_t>(i)).get(); }
-    engine::ListView* getListView() const { return entries_.getListView(); }
-    const DataPanelSwitch& getDataPanelSwitch() const { return entries_.getDataPanelSwitch(); }
 
 private:
     bool loadEntry(const tinyxml2::XMLElement* record, int index, const std::string& where);
@@ -62,9 +53,6 @@ private:
     void updateItemNode();
 
     void onMake(int i);
-
-    // The layout, its entries, the button checker and the data-panel switch.
-    MenuEntryList entries_;
 
     // [SECTION] Entry children
     // One list per child name of the list entries, in the order of the records.

@@ -1,7 +1,5 @@
 #include "ui/MenuWidgets.h"
 
-#include "util/MultipleButtonsChecker.h"
-
 #include "engine/layout/LayoutReader.h"
 #include "engine/ui/ListView.h"
 
@@ -23,18 +21,6 @@ engine::RefPtr<engine::Widget> loadListEntry(const std::string& file) {
     engine::RefPtr<engine::Widget> entry = engine::retained(base);
     entry->removeFromParentAndCleanup(true);
     return entry;
-}
-
-void routeRelease(engine::Widget* widget, util::MultipleButtonsChecker& checker, std::function<bool()> enabled,
-                  std::function<void(engine::Widget* sender)> onRelease) {
-    widget->addTouchEventListener([&checker, enabled = std::move(enabled), onRelease = std::move(onRelease)](
-                                      engine::Widget* sender, engine::TouchEventType type) {
-        // The checker sees every phase, so a press that outlives the menu's
-        // buttons being disabled still lets go of the other buttons.
-        const bool accepted = checker.check(sender, type);
-        if (!accepted || !enabled() || type != engine::TouchEventType::Ended) return;
-        onRelease(sender);
-    });
 }
 
 void setButtonActive(engine::Widget* button, bool active) {

@@ -1,24 +1,19 @@
 #pragma once
 // What the cat and goods menus share about their layouts: finding a named
 // widget of the expected kind, detaching one list entry from its loaded
-// layout, the one way their buttons answer a touch, and switching a button
-// between usable and dimmed without touching it when it is already so (both
-// menus refresh every entry every frame).
+// layout, and switching a button between usable and dimmed without touching
+// it when it is already so (both menus refresh every entry every frame).
 
 #include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/RefPtr.h"
 #include "engine/ui/Widget.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace engine {
 class ListView;
-}
-namespace util {
-class MultipleButtonsChecker;
 }
 
 namespace menus {
@@ -50,11 +45,6 @@ bool appendChild(std::vector<engine::RefPtr<T>>& list, engine::Node* entry, cons
 // loaded root so that a list view can hold it; null (logged) when the file
 // or the node is bad.
 engine::RefPtr<engine::Widget> loadListEntry(const std::string& file);
-
-// Routes the touches of `widget` through `checker`: `onRelease(sender)` runs
-// on a release the checker accepts while `enabled` answers true.
-void routeRelease(engine::Widget* widget, util::MultipleButtonsChecker& checker, std::function<bool()> enabled,
-                  std::function<void(engine::Widget* sender)> onRelease);
 
 // Enabled and bright together, or neither; nothing changes when the button
 // already is in that state.
