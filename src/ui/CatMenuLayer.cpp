@@ -33,7 +33,7 @@ engine::RefPtr<CatMenuLayer> CatMenuLayer::create() { return engine::createWithI
 // [SECTION] Building
 
 bool CatMenuLayer::init() {
-    if (!Layer::init() || !openList("cat_layer.csb", "cat_item_node.csb")) return false;
+    if (!ListMenuLayer::init() || !openList("cat_layer.csb", "cat_item_node.csb")) return false;
 
     const std::string file = menus::paramFile("cat_param.xml");
     parser_.loadXml(file);
@@ -91,7 +91,7 @@ bool CatMenuLayer::loadEntry(const tinyxml2::XMLElement* record, int index) {
 // [SECTION] Showing and hiding
 
 void CatMenuLayer::onEnter() {
-    Layer::onEnter();
+    ListMenuLayer::onEnter();
     Common::analyticsSendScreen("CatMenu");
 }
 
@@ -188,7 +188,7 @@ void CatMenuLayer::updatePriceValueText(int i) {
 // [SECTION] Every frame
 
 void CatMenuLayer::update(float dt) {
-    Layer::update(dt);
+    ListMenuLayer::update(dt);
     updateItemNode();
 }
 

@@ -32,7 +32,7 @@ engine::RefPtr<GoodsMenuLayer> GoodsMenuLayer::create() { return engine::createW
 // [SECTION] Building
 
 bool GoodsMenuLayer::init() {
-    if (!Layer::init() || !openList("goods_layer.csb", "goods_item_node.csb")) return false;
+    if (!ListMenuLayer::init() || !openList("goods_layer.csb", "goods_item_node.csb")) return false;
 
     // The parser is needed only while the menu is built.
     const std::string file = menus::paramFile("goods_param.xml");
@@ -92,7 +92,7 @@ bool GoodsMenuLayer::loadEntry(const tinyxml2::XMLElement* record, int index, co
 // [SECTION] Showing
 
 void GoodsMenuLayer::onEnter() {
-    Layer::onEnter();
+    ListMenuLayer::onEnter();
     Common::analyticsSendScreen("GoodsMenu");
 }
 
@@ -150,7 +150,7 @@ void GoodsMenuLayer::updateTimeValueText(int i) {
 // [SECTION] Every frame
 
 void GoodsMenuLayer::update(float dt) {
-    Layer::update(dt);
+    ListMenuLayer::update(dt);
     checkGoodsBoostInducementStart();
     checkGoodsBoostInducementEnd(false);
     updateItemNode();
