@@ -159,11 +159,12 @@ inline std::uint32_t multiplySmall(const Limb* a, std::uint32_t na, std::uint64_
 // has NA + NB or NA + NB - 1 limbs.
 template <std::uint32_t NA, std::uint32_t NB>
 [[gnu::always_inline]] inline std::uint32_t multiplyFixed(const Limb* a, const Limb* b, Limb* r) {
+    std::uint64_t x[NA], y[NB];
+    for (std::uint32_t i = 0; i < NA; ++i) x[i] = static_cast<std::uint64_t>(a[i]);
+    for (std::uint32_t j = 0; j < NB; ++j) y[j] = static_cast<std::uint64_t>(b[j]);
     std::uint64_t columns[NA + NB - 1] = {};
     for (std::uint32_t i = 0; i < NA; ++i) {
-        for (std::uint32_t j = 0; j < NB; ++j) {
-            columns[i + j] += static_cast<std::uint64_t>(a[i]) * static_cast<std::uint64_t>(b[j]);
-        }
+        for (std::uint32_t j = 0; j < NB; ++j) columns[i + j] += x[i] * y[j];
     }
     std::uint64_t carry = 0;
     for (std::uint32_t k = 0; k < NA + NB - 1; ++k) {
