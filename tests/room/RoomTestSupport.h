@@ -18,18 +18,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace roomtest {
 
 inline constexpr double kStartTime = testsupport::kNewGameTime;
-inline constexpr float kFrame = 1.0f / 60.0f;
+inline constexpr float kFrame = testsupport::kFrame;
+// The room's tests draw their random numbers from a seed of their own.
+inline constexpr std::uint32_t kSeed = 20261222;
 
 class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        audio = &testsupport::startNewGame({VELUNE_ROOM_FIXTURES, testsupport::dataDir() + "/"}, 20261222);
+        audio = &testsupport::startNewGame({VELUNE_ROOM_FIXTURES, testsupport::dataDir() + "/"}, kSeed);
         scene = testsupport::runEmptyScene();
     }
 
@@ -42,13 +45,8 @@ protected:
     static GameData& data() { return getGameData(); }
 
     // The clock moves on, then the frame runs, as on screen.
-    static void frame(float dt = kFrame) {
-        engine::Clock::advance(dt);
-        director().tick(dt);
-    }
-    static void run(double seconds) {
-        for (double t = 0.0; t < seconds - 1e-9; t += kFrame) frame();
-    }
+    static void frame(float dt = kFrame) { testsupport::frame(dt); }
+    static void run(double seconds) { testsupport::run(seconds); }
 
     static void down(engine::Vec2 p, int id = 0) { director().getTouchInput().touchesBegan({{id, p}}); }
     static void move(engine::Vec2 p, int id = 0) { director().getTouchInput().touchesMoved({{id, p}}); }

@@ -2,8 +2,9 @@
 // What every headless test of the game's scenes starts from: a new game on
 // the manual clock with the shared generator seeded, a fresh director with
 // the portrait design size in English, the recording (null) audio backend
-// and an empty settings store; and the clean slate after it, so nothing of
-// one test's game, content or settings reaches the next.
+// and an empty settings store; its frames on that clock; and the clean
+// slate after it, so nothing of one test's game, content or settings
+// reaches the next.
 
 #include "support/LoadedContent.h"
 
@@ -26,6 +27,7 @@ namespace testsupport {
 
 inline constexpr double kNewGameTime = 1'800'000'000.0;  // 2027-01-15 08:00 UTC
 inline constexpr std::uint32_t kNewGameSeed = 20261224;
+inline constexpr float kFrame = 1.0f / 60.0f;
 
 // Content is looked for in these folders, in order; layouts read from the
 // folders before are forgotten.
@@ -61,6 +63,17 @@ inline void endNewGame() {
     engine::AudioEngine::instance().useNullBackend();
     engine::Director::instance().setLanguageOverride("");
     engine::Clock::useWall();
+}
+
+// The clock moves on, then the frame runs, as on screen.
+inline void frame(float dt = kFrame) {
+    engine::Clock::advance(dt);
+    engine::Director::instance().tick(dt);
+}
+
+// Frames of kFrame until `seconds` have passed.
+inline void run(double seconds) {
+    for (double t = 0.0; t < seconds - 1e-9; t += kFrame) frame();
 }
 
 } // namespace testsupport

@@ -34,7 +34,7 @@
 namespace uitest {
 
 inline constexpr double kStartTime = testsupport::kNewGameTime;
-inline constexpr float kFrame = 1.0f / 60.0f;
+inline constexpr float kFrame = testsupport::kFrame;
 
 // A menu with a base node that counts what the main UI asks of it.
 class FakeMenu : public engine::Layer, public util::mainUILayerInterface {
@@ -125,13 +125,8 @@ protected:
 
     static engine::Director& director() { return engine::Director::instance(); }
     static GameData& data() { return getGameData(); }
-    static void frame() {
-        engine::Clock::advance(kFrame);
-        director().tick(kFrame);
-    }
-    static void run(double seconds) {
-        for (double t = 0.0; t < seconds - 1e-9; t += kFrame) frame();
-    }
+    static void frame() { testsupport::frame(); }
+    static void run(double seconds) { testsupport::run(seconds); }
 
     std::vector<engine::ShownNode> shown() const {
         return engine::findShownNamedNodes(scene.get(), {0, 0, 720, 1280});

@@ -32,7 +32,7 @@
 namespace menutest {
 
 inline constexpr double kStartTime = testsupport::kNewGameTime;
-inline constexpr float kFrame = 1.0f / 60.0f;
+inline constexpr float kFrame = testsupport::kFrame;
 inline constexpr double kDay = 86400.0;
 
 // Pictures that exist in the data folder, standing in for the menus' icons.
@@ -60,10 +60,7 @@ protected:
     static engine::Director& director() { return engine::Director::instance(); }
     static GameData& data() { return getGameData(); }
 
-    static void frame(float dt = kFrame) {
-        engine::Clock::advance(dt);
-        director().tick(dt);
-    }
+    static void frame(float dt = kFrame) { testsupport::frame(dt); }
 
     // A child of list entry `entry` of the open menu's list.
     engine::Node* child(int entry, const char* name) const {

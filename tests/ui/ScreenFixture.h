@@ -30,7 +30,7 @@
 namespace uitest {
 
 inline constexpr double kNow = testsupport::kNewGameTime;
-inline constexpr float kFrame = 1.0f / 60.0f;
+inline constexpr float kFrame = testsupport::kFrame;
 
 class ScreenTest : public ::testing::Test {
 protected:
@@ -59,13 +59,8 @@ protected:
         ASSERT_TRUE(engine::writeFileAtomically(dir.file(name), text));
     }
 
-    static void frame(float dt = kFrame) {
-        engine::Clock::advance(dt);
-        director().tick(dt);
-    }
-    static void run(double seconds) {
-        for (double t = 0.0; t < seconds - 1e-9; t += kFrame) frame();
-    }
+    static void frame(float dt = kFrame) { testsupport::frame(dt); }
+    static void run(double seconds) { testsupport::run(seconds); }
 
     static engine::Vec2 centreOf(const engine::Node* node) {
         const engine::Size size = node->getContentSize();

@@ -27,7 +27,7 @@
 
 namespace screenstest {
 
-inline constexpr float kFrame = 1.0f / 60.0f;
+inline constexpr float kFrame = testsupport::kFrame;
 
 class ScreenTest : public ::testing::Test {
 protected:
@@ -51,13 +51,8 @@ protected:
         testsupport::useSearchPaths(searchPaths());
     }
 
-    static void frame(float dt = kFrame) {
-        engine::Clock::advance(dt);
-        director().tick(dt);
-    }
-    static void run(double seconds) {
-        for (double t = 0.0; t < seconds - 1e-9; t += kFrame) frame();
-    }
+    static void frame(float dt = kFrame) { testsupport::frame(dt); }
+    static void run(double seconds) { testsupport::run(seconds); }
 
     // Down and up on the middle of the widget as it is drawn now; false
     // when no part of it can be touched there (hidden, clipped away).
