@@ -12,6 +12,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/base/Clock.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/Language.h"
 #include "engine/base/Random.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/core/Director.h"
@@ -45,7 +46,7 @@ inline engine::NullAudioBackend& startNewGame(const std::vector<std::string>& se
     engine::Director& director = engine::Director::instance();
     director.reset();
     director.setDesignResolutionSize(720, 1280);
-    director.setLanguageOverride("en");
+    engine::setLanguageOverride("en");
     useSearchPaths(searchPaths);
     engine::NullAudioBackend& audio = engine::AudioEngine::instance().useNullBackend();
     engine::SettingsStore::instance().reset();
@@ -61,7 +62,7 @@ inline void endNewGame() {
     engine::FileUtils::instance().setSearchPaths({});
     engine::SettingsStore::instance().reset();
     engine::AudioEngine::instance().useNullBackend();
-    engine::Director::instance().setLanguageOverride("");
+    engine::setLanguageOverride("");
     engine::Clock::useWall();
 }
 
