@@ -5,13 +5,10 @@
 // the software shortcuts (engine::RenderShortcuts), whose ratio is the gain.
 
 #include "app/GameLayer.h"
+#include "support/GameScene.h"
+#include "support/NewGame.h"
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
-#include "engine/base/FileUtils.h"
-#include "engine/base/Language.h"
-#include "engine/base/Random.h"
-#include "engine/base/SettingsStore.h"
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneDrawer.h"
@@ -19,8 +16,6 @@
 #include "engine/render/TextureCache.h"
 #include "engine/layout/LayoutReader.h"
 #include "model/GameData.h"
-#include "model/GameTables.h"
-#include "model/Persistence.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,23 +27,13 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // False when the room could not be built (its layouts or the atlas missing).
 bool startGame(int hairballs) {
-    engine::Clock::useManual(1'800'000'000.0);
-    engine::seedRandom(7);
-    engine::Director& director = engine::Director::instance();
-    director.reset();
-    director.setDesignResolutionSize(720, 1280);
-    engine::setLanguageOverride("en");
-    engine::FileUtils::instance().setSearchPaths({VELUNE_BUILT_DATA});
-    engine::AudioEngine::instance().useNullBackend();
-    engine::SettingsStore::instance().reset();
-    initCalcTable();
-    resetGameData();
+    benchsupport::startNewGame();
     for (int i = 0; i < hairballs; ++i) getHairballData(i) = {0, 1, 51 + i % 3};
     getGameData().hairballNum = hairballs;
-    const engine::RefPtr<engine::Scene> scene = GameLayer::createScene();
-    director.runWithScene(scene);
-    director.tick(0.0f);
-    return scene->getChildrenCount() == 1;
+    const engine::RefPtr<engine::Scene> scene = benchsupport::createGameScene();
+    if (!scene) return false;
+    benchsupport::runScene(scene);
+    return true;
 }
 
 // The drawing path: 0 the plain one, 1 with the software shortcuts.

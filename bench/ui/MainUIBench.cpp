@@ -4,21 +4,15 @@
 // scene, as the `ui` and `press` script commands make it.
 
 #include "app/GameImplLayer.h"
-#include "app/GameLayer.h"
+#include "support/GameScene.h"
+#include "support/NewGame.h"
 #include "ui/MainUILayer.h"
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
-#include "engine/base/Language.h"
 #include "engine/core/Director.h"
-#include "engine/base/FileUtils.h"
-#include "engine/base/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/base/SettingsStore.h"
 #include "engine/ui/ShownNodes.h"
 #include "model/GameData.h"
-#include "model/GameTables.h"
-#include "model/Persistence.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,22 +22,11 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // The game scene on an idle home screen; null when it could not be built.
 GameImplLayer* startGame() {
-    engine::Clock::useManual(1'800'000'000.0);
-    engine::seedRandom(7);
-    engine::Director& director = engine::Director::instance();
-    director.reset();
-    director.setDesignResolutionSize(720, 1280);
-    engine::setLanguageOverride("en");
-    engine::FileUtils::instance().setSearchPaths({VELUNE_BUILT_DATA});
-    engine::AudioEngine::instance().useNullBackend();
-    engine::SettingsStore::instance().reset();
-    initCalcTable();
-    resetGameData();
+    benchsupport::startNewGame();
     getGameData().tutorialStep = 5;
-    const engine::RefPtr<engine::Scene> scene = GameLayer::createScene();
-    director.runWithScene(scene);
-    director.tick(0.0f);
-    if (scene->getChildrenCount() != 1) return nullptr;
+    const engine::RefPtr<engine::Scene> scene = benchsupport::createGameScene();
+    if (!scene) return nullptr;
+    benchsupport::runScene(scene);
     auto* game = dynamic_cast<GameImplLayer*>(scene->getChildren()[0].get());
     return game && game->getMainUI() ? game : nullptr;
 }

@@ -4,24 +4,18 @@
 // eight cats, six goods made and one being made, so every entry refreshes
 // texts and states each frame.
 
-#include "app/GameLayer.h"
+#include "support/GameScene.h"
+#include "support/NewGame.h"
 #include "ui/CatMenuLayer.h"
 #include "ui/GoodsMenuLayer.h"
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
-#include "engine/base/Language.h"
 #include "engine/core/Director.h"
-#include "engine/base/FileUtils.h"
-#include "engine/base/Random.h"
-#include "engine/base/SettingsStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneDrawer.h"
 #include "model/CatRules.h"
 #include "model/GameData.h"
-#include "model/GameTables.h"
 #include "model/GoodsRules.h"
-#include "model/Persistence.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,27 +42,16 @@ void advancedGame() {
 
 // The scene, or null when the room or the menu could not be built.
 engine::RefPtr<engine::Scene> startGame(int menu) {
-    engine::Clock::useManual(1'800'000'000.0);
-    engine::seedRandom(7);
-    engine::Director* director = &engine::Director::instance();
-    director->reset();
-    director->setDesignResolutionSize(720, 1280);
-    engine::setLanguageOverride("en");
-    engine::FileUtils::instance().setSearchPaths({VELUNE_BUILT_DATA});
-    engine::AudioEngine::instance().useNullBackend();
-    engine::SettingsStore::instance().reset();
-    initCalcTable();
-    resetGameData();
+    benchsupport::startNewGame();
     advancedGame();
-    engine::RefPtr<engine::Scene> scene = GameLayer::createScene();
-    if (scene->getChildrenCount() != 1) return {};
+    engine::RefPtr<engine::Scene> scene = benchsupport::createGameScene();
+    if (!scene) return {};
     engine::RefPtr<engine::Node> layer;
     if (menu == kCatMenu) layer = CatMenuLayer::create();
     if (menu == kGoodsMenu) layer = GoodsMenuLayer::create();
     if (menu != kNoMenu && !layer) return {};
     if (layer) scene->getChildren().front()->addChild(layer);
-    director->runWithScene(scene);
-    director->tick(0.0f);
+    benchsupport::runScene(scene);
     return scene;
 }
 

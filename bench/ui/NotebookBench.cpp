@@ -3,35 +3,20 @@
 // fifteen stories open (each page's text is laid out and drawn into its
 // picture when the diary is built).
 
+#include "support/NewGame.h"
 #include "ui/GameMenuLayer.h"
 #include "ui/RecordLayer.h"
 #include "ui/StoryLayer.h"
 
-#include "engine/audio/AudioEngine.h"
-#include "engine/base/Clock.h"
-#include "engine/base/Language.h"
 #include "engine/core/Director.h"
-#include "engine/base/FileUtils.h"
-#include "engine/base/SettingsStore.h"
 #include "model/GameData.h"
-#include "model/GameTables.h"
-#include "model/Persistence.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 void startGame(int openStories) {
-    engine::Clock::useManual(1'800'000'000.0);
-    engine::Director* director = &engine::Director::instance();
-    director->reset();
-    director->setDesignResolutionSize(720, 1280);
-    engine::setLanguageOverride("ja");
-    engine::FileUtils::instance().setSearchPaths({VELUNE_BUILT_DATA});
-    engine::AudioEngine::instance().useNullBackend();
-    engine::SettingsStore::instance().reset();
-    initCalcTable();
-    resetGameData();
+    benchsupport::startNewGame("ja");
     for (int i = 0; i < openStories; ++i) getStoryData(i).isOpen = true;
 }
 

@@ -13,19 +13,12 @@
 
 #include "app/GameLayer.h"
 
-#include "engine/audio/AudioEngine.h"
-#include "engine/base/Clock.h"
-#include "engine/base/FileUtils.h"
-#include "engine/base/Language.h"
-#include "engine/base/Random.h"
-#include "engine/base/SettingsStore.h"
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneDrawer.h"
 #include "model/GameData.h"
-#include "model/GameTables.h"
-#include "model/Persistence.h"
 #include "support/DataDir.h"
+#include "support/NewGame.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -82,18 +75,9 @@ std::string difference(SDL_Surface* a, SDL_Surface* b, int tolerance = 0, double
 class SoftwareDrawingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Clock::useManual(1'800'000'000.0);
-        engine::seedRandom(11);
+        testsupport::startNewGame({testsupport::dataDir() + "/"}, 11);
         auto& director = engine::Director::instance();
-        director.reset();
-        director.setDesignResolutionSize(kWidth, kHeight);
         director.setFrameSize(kWidth, kHeight);
-        engine::setLanguageOverride("en");
-        engine::FileUtils::instance().setSearchPaths({testsupport::dataDir() + "/"});
-        engine::AudioEngine::instance().useNullBackend();
-        engine::SettingsStore::instance().reset();
-        initCalcTable();
-        resetGameData();
         // Hairballs of every kind, each at its own random size.
         for (int i = 0; i < 64; ++i) getHairballData(i) = {0, 1, 51 + i % 3};
         getGameData().hairballNum = 64;
@@ -104,10 +88,7 @@ protected:
     }
     void TearDown() override {
         engine::Renderer::setShortcuts({});
-        engine::Director::instance().reset();
-        engine::SettingsStore::instance().reset();
-        engine::FileUtils::instance().setSearchPaths({});
-        engine::Clock::useWall();
+        testsupport::endNewGame();
     }
 
     static Frame draw(engine::Renderer& renderer) {

@@ -4,18 +4,9 @@
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
-function(velune expect_status script)
-  execute_process(
-    COMMAND "${VELUNE}" --headless --script "${script}" --data-dir "${DATA}" --writable-dir save --seed 7
-            --language en
-    WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE status ERROR_VARIABLE err)
-  if(NOT status EQUAL expect_status)
-    message(FATAL_ERROR "velune --script ${script}: exit ${status}, expected ${expect_status}\n${err}")
-  endif()
-endfunction()
-
-velune(137 "${PLAY_SCRIPT}")
-velune(0 "${CHECK_SCRIPT}")
+include("${CMAKE_CURRENT_LIST_DIR}/../support/PlayHeadlessScript.cmake")
+play_headless_script(SCRIPT "${PLAY_SCRIPT}" EXIT 137)
+play_headless_script(SCRIPT "${CHECK_SCRIPT}")
 function(records file out_taps out_total)
   file(READ "${WORK}/${file}" json)
   string(JSON taps GET "${json}" VASD data recordData tapCount)

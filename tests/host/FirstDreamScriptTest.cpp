@@ -11,6 +11,7 @@
 #include "host/HostSetup.h"
 #include "host/ScriptRunner.h"
 #include "support/DataDir.h"
+#include "support/PlayedEffects.h"
 #include "support/TempDir.h"
 
 #include "app/GameImplLayer.h"
@@ -116,9 +117,7 @@ TEST_F(FirstDreamScriptTest, TheTappedBalloonsHairballsArePaidIntoTheBalance) {
         }
     }
 
-    int delusions = 0;
-    for (const auto& call : audio.calls()) delusions += call.op == "playEffect" && call.path.ends_with("delusion.wav");
-    EXPECT_EQ(delusions, 1) << "the waiting balloon was tapped once";
+    EXPECT_EQ(testsupport::effectsPlayed(audio, "delusion.wav"), 1) << "the waiting balloon was tapped once";
     EXPECT_EQ(paid.count, getGameData().gameRulesData.dreamHairballNum);
     EXPECT_GT(paid.count, 0);
     MainRoomLayer* room = runningRoom();

@@ -16,15 +16,8 @@ set(size_args "")
 if(DEFINED WINDOW_SIZE)
   set(size_args --window-size "${WINDOW_SIZE}")
 endif()
-execute_process(
-  COMMAND "${VELUNE}" --headless --script "${SCRIPT}" --data-dir "${DATA}" --writable-dir save --seed 7
-          --language en ${size_args}
-  WORKING_DIRECTORY "${WORK}"
-  RESULT_VARIABLE status
-  ERROR_VARIABLE errors)
-if(NOT status EQUAL EXPECT_EXIT)
-  message(FATAL_ERROR "exit status ${status}, expected ${EXPECT_EXIT}:\n${errors}")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/../support/PlayHeadlessScript.cmake")
+play_headless_script(EXIT ${EXPECT_EXIT} ERRORS errors ARGS ${size_args})
 string(REPLACE "|" ";" files "${EXPECT_FILES}")
 foreach(name ${files})
   if(NOT EXISTS "${WORK}/${name}")

@@ -5,6 +5,7 @@
 #include "model/GameData.h"
 #include "model/GameTables.h"
 #include "model/InfInt.h"
+#include "support/Amounts.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +27,7 @@ protected:
     static GameData& data() { return getGameData(); }
     static void setBalance(const std::string& text) { data().currentHoldProduction = amount(text); }
 
-    static InfInt amount(const std::string& text) {
-        InfInt value(0);
-        value.fromString(text);
-        return value;
-    }
+    static InfInt amount(const std::string& text) { return testsupport::amount(text); }
 };
 
 // Amounts are compared as the decimal text the game prints and saves.

@@ -5,11 +5,7 @@
 namespace savetest {
 namespace {
 
-InfInt amount(const std::string& text) {
-    InfInt value;
-    value.fromString(text);
-    return value;
-}
+using testsupport::amount;
 
 // 20 to 59 digits, negative now and then: far beyond 64 bits.
 std::string largeAmount(int seed) {

@@ -4,70 +4,49 @@
 // hairball atlas, the sounds), the null audio backend and a seeded
 // generator: everything a headless test of the room or the game scene needs.
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/base/Clock.h"
-#include "engine/base/FileUtils.h"
-#include "engine/base/Language.h"
-#include "engine/base/Random.h"
-#include "engine/base/SettingsStore.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
-#include "engine/layout/LayoutReader.h"
 #include "model/GameData.h"
-#include "model/GameTables.h"
-#include "model/Persistence.h"
+#include "model/InfInt.h"
+#include "support/Amounts.h"
 #include "support/DataDir.h"
+#include "support/LoadedContent.h"
+#include "support/NewGame.h"
+#include "support/PlayedEffects.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace roomtest {
 
-inline constexpr double kStartTime = 1'800'000'000.0;
-inline constexpr float kFrame = 1.0f / 60.0f;
+inline constexpr double kStartTime = testsupport::kNewGameTime;
+inline constexpr float kFrame = testsupport::kFrame;
+// The room's tests draw their random numbers from a seed of their own.
+inline constexpr std::uint32_t kSeed = 20261222;
 
 class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Clock::useManual(kStartTime);
-        engine::seedRandom(20261222);
-        director().reset();
-        director().setDesignResolutionSize(720, 1280);
-        engine::setLanguageOverride("en");
-        engine::FileUtils::instance().setSearchPaths({VELUNE_ROOM_FIXTURES, testsupport::dataDir() + "/"});
-        engine::LayoutReader::purgeCache();
-        audio = &engine::AudioEngine::instance().useNullBackend();
-        engine::SettingsStore::instance().reset();
-        initCalcTable();
-        resetGameData();
-        scene = engine::Scene::create();
-        director().runWithScene(scene);
-        director().tick(0.0f);
+        audio = &testsupport::startNewGame({VELUNE_ROOM_FIXTURES, testsupport::dataDir() + "/"}, kSeed);
+        scene = testsupport::runEmptyScene();
     }
 
     void TearDown() override {
         scene.reset();
-        director().reset();
-        engine::FileUtils::instance().setSearchPaths({});
-        engine::SettingsStore::instance().reset();
-        engine::AudioEngine::instance().useNullBackend();
-        engine::Clock::useWall();
+        testsupport::endNewGame();
     }
 
     static engine::Director& director() { return engine::Director::instance(); }
     static GameData& data() { return getGameData(); }
 
     // The clock moves on, then the frame runs, as on screen.
-    static void frame(float dt = kFrame) {
-        engine::Clock::advance(dt);
-        director().tick(dt);
-    }
-    static void run(double seconds) {
-        for (double t = 0.0; t < seconds - 1e-9; t += kFrame) frame();
-    }
+    static void frame(float dt = kFrame) { testsupport::frame(dt); }
+    static void run(double seconds) { testsupport::run(seconds); }
 
     static void down(engine::Vec2 p, int id = 0) { director().getTouchInput().touchesBegan({{id, p}}); }
     static void move(engine::Vec2 p, int id = 0) { director().getTouchInput().touchesMoved({{id, p}}); }
@@ -87,19 +66,8 @@ protected:
     }
 
     // How often a sound effect was started.
-    int effectsPlayed(const std::string& path) const {
-        int count = 0;
-        for (const auto& call : audio->calls()) {
-            if (call.op == "playEffect" && call.path.ends_with(path)) ++count;
-        }
-        return count;
-    }
-
-    static InfInt amount(const std::string& text) {
-        InfInt value(0);
-        value.fromString(text);
-        return value;
-    }
+    int effectsPlayed(const std::string& path) const { return testsupport::effectsPlayed(*audio, path); }
+    static InfInt amount(const std::string& text) { return testsupport::amount(text); }
 
     engine::NullAudioBackend* audio = nullptr;
     engine::RefPtr<engine::Scene> scene;

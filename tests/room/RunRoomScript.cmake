@@ -12,15 +12,8 @@ if(DEFINED FIXTURES)
   file(COPY "${DATA}/" DESTINATION "${data}")
   file(COPY "${FIXTURES}/cs" "${FIXTURES}/text" "${FIXTURES}/setting" DESTINATION "${data}")
 endif()
-execute_process(
-  COMMAND "${VELUNE}" --headless --script "${SCRIPT}" --data-dir "${data}" --writable-dir save --seed 7
-          --language en
-  WORKING_DIRECTORY "${WORK}"
-  RESULT_VARIABLE status
-  ERROR_VARIABLE errors)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "exit status ${status}:\n${errors}")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/../support/PlayHeadlessScript.cmake")
+play_headless_script(DATA "${data}" ERRORS errors)
 if(NOT EXISTS "${WORK}/room.png")
   message(FATAL_ERROR "no screenshot:\n${errors}")
 endif()

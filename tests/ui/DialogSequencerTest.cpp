@@ -37,6 +37,17 @@ protected:
         }
         run(0.15);
     }
+    // The main UI started and back home from a menu: the first return asks
+    // for an interstitial.
+    void showInterstitial() {
+        startUI();
+        frame();
+        ASSERT_TRUE(press("button_cat"));
+        run(0.3);
+        ASSERT_TRUE(press("button_home"));
+        run(0.3);
+        ASSERT_EQ(ui->getDialogStep(), MainUILayer::kDialogStepInterstitial);
+    }
     static void made(int goods) { getGoodsData(goods).level = 1; }
     static bool reviewDisabled() {
         return engine::SettingsStore::instance().getBool(Common::getKeyIsDisableReviewDialog(), false);
@@ -108,13 +119,7 @@ TEST_F(DialogSequencerTest, ATutorialPageComesBeforeAPendingInterstitial) {
 }
 
 TEST_F(DialogSequencerTest, TheInterstitialEndsThirtyOneFramesAfterItsCloseMessage) {
-    startUI();
-    frame();
-    ASSERT_TRUE(press("button_cat"));
-    run(0.3);
-    ASSERT_TRUE(press("button_home"));
-    run(0.3);
-    ASSERT_EQ(ui->getDialogStep(), MainUILayer::kDialogStepInterstitial);
+    ASSERT_NO_FATAL_FAILURE(showInterstitial());
     run(2.0);
     EXPECT_EQ(hostCalls("finishADGInterstitial"), 0) << "it waits for the close message";
     ADGInterstitialForAndroid::receiveAdMessage("ADGOpenUrl", "");  // not the close
@@ -130,13 +135,7 @@ TEST_F(DialogSequencerTest, TheInterstitialEndsThirtyOneFramesAfterItsCloseMessa
 }
 
 TEST_F(DialogSequencerTest, AMenuComingInEndsTheInterstitialAtOnce) {
-    startUI();
-    frame();
-    ASSERT_TRUE(press("button_cat"));
-    run(0.3);
-    ASSERT_TRUE(press("button_home"));
-    run(0.3);
-    ASSERT_EQ(ui->getDialogStep(), MainUILayer::kDialogStepInterstitial);
+    ASSERT_NO_FATAL_FAILURE(showInterstitial());
     ADGInterstitialForAndroid::receiveAdMessage("ADGInterstitialClose", "");
     ASSERT_TRUE(press("button_item"));
     frame();

@@ -8,6 +8,7 @@
 #include "model/BoostInducement.h"
 #include "model/GoodsRules.h"
 #include "model/NewIcon.h"
+#include "support/PlayedEffects.h"
 
 #include "engine/base/Language.h"
 #include "engine/ui/Button.h"
@@ -185,9 +186,7 @@ TEST_F(MainUILayerTest, GoodsWhoseMakingEndedLevelUpWithTheSound) {
     EXPECT_EQ(getGoodsData(0).level, 0);
     run(1.1);
     EXPECT_EQ(getGoodsData(0).level, 1);
-    int levelUps = 0;
-    for (const auto& call : audio->calls()) levelUps += call.op == "playEffect" && call.path.ends_with("levelup.wav");
-    EXPECT_EQ(levelUps, 1);
+    EXPECT_EQ(testsupport::effectsPlayed(*audio, "levelup.wav"), 1);
 }
 
 TEST_F(MainUILayerTest, TheBoostOfferShowsOnlyOnTheHomeScreen) {

@@ -9,8 +9,6 @@
 #include "ui/MainUIScreens.h"
 
 #include "model/GameData.h"
-#include "model/GameTables.h"
-#include "model/Persistence.h"
 #include "platform/ADGInterstitialForAndroid.h"
 #include "platform/SNSLauncher.h"
 #include "platform/SNSLauncherAndroid.h"
@@ -18,19 +16,14 @@
 #include "support/DataDir.h"
 #include "support/FakeHostActivity.h"
 #include "support/LoadedContent.h"
+#include "support/NewGame.h"
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/base/Clock.h"
-#include "engine/base/Language.h"
 #include "engine/core/Director.h"
-#include "engine/base/FileUtils.h"
 #include "engine/base/HostBridge.h"
 #include "engine/core/Layer.h"
-#include "engine/base/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/base/SettingsStore.h"
-#include "engine/layout/LayoutReader.h"
 #include "engine/ui/ShownNodes.h"
 
 #include <gtest/gtest.h>
@@ -40,8 +33,8 @@
 
 namespace uitest {
 
-inline constexpr double kStartTime = 1'800'000'000.0;
-inline constexpr float kFrame = 1.0f / 60.0f;
+inline constexpr double kStartTime = testsupport::kNewGameTime;
+inline constexpr float kFrame = testsupport::kFrame;
 
 // A menu with a base node that counts what the main UI asks of it.
 class FakeMenu : public engine::Layer, public util::mainUILayerInterface {
@@ -83,16 +76,7 @@ struct FakeStoryScreens {
 class MainUITest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Clock::useManual(kStartTime);
-        engine::seedRandom(20261224);
-        director().reset();
-        director().setDesignResolutionSize(720, 1280);
-        engine::setLanguageOverride("en");
-        useSearchPaths({});
-        audio = &engine::AudioEngine::instance().useNullBackend();
-        engine::SettingsStore::instance().reset();
-        initCalcTable();
-        resetGameData();
+        audio = &testsupport::startNewGame(searchPaths({}));
         data().tutorialStep = 5;  // the tutorial is done unless a test starts it
         FakeMenu::created().clear();
         for (int slot = 0; slot < kMenuCount; ++slot) previousMenus_[slot] = setMainUIMenuFactory(slot, createHostedMenu<FakeMenu>);
@@ -108,9 +92,7 @@ protected:
         SNSLauncherAndroid::setScreenCapture([](const std::string& path, SNSLauncherAndroid::CaptureDone done) {
             done(true, path);
         });
-        scene = engine::Scene::create();
-        director().runWithScene(scene);
-        director().tick(0.0f);
+        scene = testsupport::runEmptyScene();
     }
 
     void TearDown() override {
@@ -120,20 +102,18 @@ protected:
         setStoryUnlockFactory(previousStories_);
         ui = nullptr;
         scene.reset();
-        testsupport::forgetLoadedContent();
-        engine::FileUtils::instance().setSearchPaths({});
-        engine::SettingsStore::instance().reset();
-        engine::AudioEngine::instance().useNullBackend();
-        engine::Clock::useWall();
+        testsupport::endNewGame();
     }
 
     // Fixture folders (below tests/ui/fixtures) in front of the data folder.
-    static void useSearchPaths(const std::vector<std::string>& fixtures) {
+    static std::vector<std::string> searchPaths(const std::vector<std::string>& fixtures) {
         std::vector<std::string> paths;
         for (const auto& f : fixtures) paths.push_back(std::string(VELUNE_UI_FIXTURES) + f + "/");
         paths.push_back(testsupport::dataDir() + "/");
-        engine::FileUtils::instance().setSearchPaths(paths);
-        engine::LayoutReader::purgeCache();
+        return paths;
+    }
+    static void useSearchPaths(const std::vector<std::string>& fixtures) {
+        testsupport::useSearchPaths(searchPaths(fixtures));
     }
 
     void startUI() {
@@ -145,13 +125,8 @@ protected:
 
     static engine::Director& director() { return engine::Director::instance(); }
     static GameData& data() { return getGameData(); }
-    static void frame() {
-        engine::Clock::advance(kFrame);
-        director().tick(kFrame);
-    }
-    static void run(double seconds) {
-        for (double t = 0.0; t < seconds - 1e-9; t += kFrame) frame();
-    }
+    static void frame() { testsupport::frame(); }
+    static void run(double seconds) { testsupport::run(seconds); }
 
     std::vector<engine::ShownNode> shown() const {
         return engine::findShownNamedNodes(scene.get(), {0, 0, 720, 1280});

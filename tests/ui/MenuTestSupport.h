@@ -6,24 +6,21 @@
 // Buttons are pressed by real touches at their place on screen, after the
 // list has been scrolled to show them.
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/base/Clock.h"
-#include "engine/base/Language.h"
 #include "engine/core/Director.h"
-#include "engine/base/FileUtils.h"
-#include "engine/base/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/base/SettingsStore.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "model/GameData.h"
-#include "model/GameTables.h"
-#include "model/Persistence.h"
+#include "model/InfInt.h"
+#include "support/Amounts.h"
 #include "support/DataDir.h"
 #include "support/LoadedContent.h"
+#include "support/NewGame.h"
+#include "support/PlayedEffects.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -34,8 +31,8 @@
 
 namespace menutest {
 
-inline constexpr double kStartTime = 1'800'000'000.0;
-inline constexpr float kFrame = 1.0f / 60.0f;
+inline constexpr double kStartTime = testsupport::kNewGameTime;
+inline constexpr float kFrame = testsupport::kFrame;
 inline constexpr double kDay = 86400.0;
 
 // Pictures that exist in the data folder, standing in for the menus' icons.
@@ -44,26 +41,13 @@ inline std::string roomPicture(int n) { return "image/room/goods" + std::string(
 class MenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Clock::useManual(kStartTime);
-        engine::seedRandom(20261224);
-        director().reset();
-        director().setDesignResolutionSize(720, 1280);
-        engine::setLanguageOverride("en");
-        engine::FileUtils::instance().setSearchPaths({params.path().string() + "/", testsupport::dataDir() + "/"});
-        audio = &engine::AudioEngine::instance().useNullBackend();
-        engine::SettingsStore::instance().reset();
-        initCalcTable();
-        resetGameData();
+        audio = &testsupport::startNewGame({params.path().string() + "/", testsupport::dataDir() + "/"});
         scene = testsupport::runEmptyScene();
     }
 
     void TearDown() override {
         scene.reset();
-        testsupport::forgetLoadedContent();
-        engine::FileUtils::instance().setSearchPaths({});
-        engine::SettingsStore::instance().reset();
-        engine::AudioEngine::instance().useNullBackend();
-        engine::Clock::useWall();
+        testsupport::endNewGame();
     }
 
     // A parameter file of the test, found before the shipped ones.
@@ -76,10 +60,7 @@ protected:
     static engine::Director& director() { return engine::Director::instance(); }
     static GameData& data() { return getGameData(); }
 
-    static void frame(float dt = kFrame) {
-        engine::Clock::advance(dt);
-        director().tick(dt);
-    }
+    static void frame(float dt = kFrame) { testsupport::frame(dt); }
 
     // A child of list entry `entry` of the open menu's list.
     engine::Node* child(int entry, const char* name) const {
@@ -117,19 +98,8 @@ protected:
         director().getTouchInput().touchesEnded({{0, at}});
     }
 
-    int effectsPlayed(const std::string& path) const {
-        int count = 0;
-        for (const auto& call : audio->calls()) {
-            if (call.op == "playEffect" && call.path.ends_with(path)) ++count;
-        }
-        return count;
-    }
-
-    static InfInt amount(const std::string& text) {
-        InfInt value(0);
-        value.fromString(text);
-        return value;
-    }
+    int effectsPlayed(const std::string& path) const { return testsupport::effectsPlayed(*audio, path); }
+    static InfInt amount(const std::string& text) { return testsupport::amount(text); }
 
     testsupport::TempDir params;
     engine::ListView* list = nullptr;  // of the open menu

@@ -1,6 +1,7 @@
 #include "ui/RecordLayer.h"
 
 #include "ScreenFixture.h"
+#include "support/Amounts.h"
 #include "support/LogCapture.h"
 
 #include "engine/ui/ImageView.h"
@@ -18,11 +19,7 @@ namespace {
 constexpr int kDay = 86400;
 constexpr const char* kPlaceholder = "image/ui/record/icon_unknown.png";
 
-InfInt decimal(const char* text) {
-    InfInt value;
-    value.fromString(text);
-    return value;
-}
+using testsupport::amount;
 
 class RecordLayerTest : public uitest::ScreenTest {
 protected:
@@ -97,9 +94,9 @@ TEST_F(RecordLayerTest, TheStartDateIsInLocalCalendarTime) {
 
 TEST_F(RecordLayerTest, StatisticsAreShownInFullWithCommas) {
     auto& record = data().recordData;
-    record.tapCount = decimal("123456789012345678901234");  // far above 2^64
+    record.tapCount = amount("123456789012345678901234");  // far above 2^64
     record.tapProduction = 1000;
-    record.totalProduction = decimal("18446744073709551616");  // 2^64
+    record.totalProduction = amount("18446744073709551616");  // 2^64
     record.bestHoldProduction = 999;
     record.tapPointPerOne = 0;
     record.autoPointPerOne = 1234567;

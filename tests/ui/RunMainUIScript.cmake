@@ -3,7 +3,7 @@
 #   -DVELUNE=<exe> -DDATA=<data dir> -DSCRIPT=<file> -DWORK=<dir>
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
-include("${CMAKE_CURRENT_LIST_DIR}/PlayHeadlessScript.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../support/PlayHeadlessScript.cmake")
 play_headless_script()
 
 include("${CMAKE_CURRENT_LIST_DIR}/UiListing.cmake")

@@ -7,7 +7,7 @@ execute_process(COMMAND "${MAKE_SAVE}" "${WORK}/save/settings.store" RESULT_VARI
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "make-notebook-save: exit status ${status}")
 endif()
-include("${CMAKE_CURRENT_LIST_DIR}/PlayHeadlessScript.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../support/PlayHeadlessScript.cmake")
 play_headless_script()
 
 include("${CMAKE_CURRENT_LIST_DIR}/UiListing.cmake")

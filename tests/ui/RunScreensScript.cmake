@@ -1,7 +1,7 @@
 # Plays headless/screens.script on the built game and checks what the `ui`
 # listings and the dumped game data show at each step.
 #   -DVELUNE=<exe> -DDATA=<data dir> -DSCRIPT=<file> -DWORK=<dir>
-include("${CMAKE_CURRENT_LIST_DIR}/PlayHeadlessScript.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../support/PlayHeadlessScript.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/UiListing.cmake")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")

@@ -8,21 +8,18 @@
 #include "support/DataDir.h"
 #include "support/FakeHostActivity.h"
 #include "support/LoadedContent.h"
+#include "support/NewGame.h"
+#include "support/PlayedEffects.h"
 #include "support/TempDir.h"
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Language.h"
 #include "engine/core/Director.h"
 #include "engine/base/FileIO.h"
-#include "engine/base/FileUtils.h"
 #include "engine/core/Layer.h"
-#include "engine/base/SettingsStore.h"
 #include "engine/ui/Widget.h"
 #include "model/GameData.h"
-#include "model/GameTables.h"
-#include "model/Persistence.h"
 #include "util/AudioManager.h"
 
 #include <gtest/gtest.h>
@@ -33,23 +30,15 @@
 
 namespace uitest {
 
-inline constexpr double kNow = 1'800'000'000.0;  // 2027-01-15 08:00 UTC
-inline constexpr float kFrame = 1.0f / 60.0f;
+inline constexpr double kNow = testsupport::kNewGameTime;
+inline constexpr float kFrame = testsupport::kFrame;
 
 class ScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Clock::useManual(kNow);
-        director().reset();
-        director().setDesignResolutionSize(720, 1280);
-        useLanguage("en");
-        engine::FileUtils::instance().setSearchPaths({dir.path().string() + "/", testsupport::dataDir() + "/"});
-        audio = &engine::AudioEngine::instance().useNullBackend();
+        audio = &testsupport::startNewGame({dir.path().string() + "/", testsupport::dataDir() + "/"});
         util::AudioManager::instance().setBGMVolume(0.2f);
         util::AudioManager::instance().setSEVolume(1.0f);
-        engine::SettingsStore::instance().reset();
-        initCalcTable();
-        resetGameData();
         scene = testsupport::runEmptyScene();
         mainUI = engine::Layer::create();
         scene->addChild(mainUI);
@@ -58,12 +47,7 @@ protected:
     void TearDown() override {
         mainUI.reset();
         scene.reset();
-        testsupport::forgetLoadedContent();
-        engine::FileUtils::instance().setSearchPaths({});
-        engine::SettingsStore::instance().reset();
-        engine::AudioEngine::instance().useNullBackend();
-        engine::setLanguageOverride("");
-        engine::Clock::useWall();
+        testsupport::endNewGame();
     }
 
     static engine::Director& director() { return engine::Director::instance(); }
@@ -76,13 +60,8 @@ protected:
         ASSERT_TRUE(engine::writeFileAtomically(dir.file(name), text));
     }
 
-    static void frame(float dt = kFrame) {
-        engine::Clock::advance(dt);
-        director().tick(dt);
-    }
-    static void run(double seconds) {
-        for (double t = 0.0; t < seconds - 1e-9; t += kFrame) frame();
-    }
+    static void frame(float dt = kFrame) { testsupport::frame(dt); }
+    static void run(double seconds) { testsupport::run(seconds); }
 
     static engine::Vec2 centreOf(const engine::Node* node) {
         const engine::Size size = node->getContentSize();
@@ -110,13 +89,7 @@ protected:
     }
 
     // The effects played since the last clearCalls, by file name.
-    std::vector<std::string> effectsPlayed() const {
-        std::vector<std::string> played;
-        for (const auto& call : audio->calls()) {
-            if (call.op == "playEffect") played.push_back(std::filesystem::path(call.path).filename().string());
-        }
-        return played;
-    }
+    std::vector<std::string> effectsPlayed() const { return testsupport::effectFilesPlayed(*audio); }
 
     testsupport::TempDir dir;
     testsupport::FakeHostActivity host;

@@ -5,22 +5,17 @@
 // test of a screen over the room needs. Widgets are pressed where they are
 // drawn, through the director's touch input, as a finger would.
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/base/Clock.h"
-#include "engine/base/Language.h"
 #include "engine/core/Director.h"
-#include "engine/base/FileUtils.h"
-#include "engine/base/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/base/SettingsStore.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 #include "model/GameData.h"
-#include "model/GameTables.h"
-#include "model/Persistence.h"
 #include "support/DataDir.h"
 #include "support/LoadedContent.h"
+#include "support/NewGame.h"
+#include "support/PlayedEffects.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -28,34 +23,22 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace screenstest {
 
-inline constexpr float kFrame = 1.0f / 60.0f;
+inline constexpr float kFrame = testsupport::kFrame;
 
 class ScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Clock::useManual(1'800'000'000.0);
-        engine::seedRandom(20261224);
-        director().reset();
-        director().setDesignResolutionSize(720, 1280);
-        engine::setLanguageOverride("en");
-        useSearchPaths();
-        audio = &engine::AudioEngine::instance().useNullBackend();
-        engine::SettingsStore::instance().reset();
-        initCalcTable();
-        resetGameData();
+        audio = &testsupport::startNewGame(searchPaths());
         scene = testsupport::runEmptyScene();
     }
 
     void TearDown() override {
         scene.reset();
-        testsupport::forgetLoadedContent();
-        engine::FileUtils::instance().setSearchPaths({});
-        engine::SettingsStore::instance().reset();
-        engine::AudioEngine::instance().useNullBackend();
-        engine::Clock::useWall();
+        testsupport::endNewGame();
     }
 
     static engine::Director& director() { return engine::Director::instance(); }
@@ -65,16 +48,11 @@ protected:
         const std::filesystem::path path = overlay.file(name);
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << text;
-        useSearchPaths();
+        testsupport::useSearchPaths(searchPaths());
     }
 
-    static void frame(float dt = kFrame) {
-        engine::Clock::advance(dt);
-        director().tick(dt);
-    }
-    static void run(double seconds) {
-        for (double t = 0.0; t < seconds - 1e-9; t += kFrame) frame();
-    }
+    static void frame(float dt = kFrame) { testsupport::frame(dt); }
+    static void run(double seconds) { testsupport::run(seconds); }
 
     // Down and up on the middle of the widget as it is drawn now; false
     // when no part of it can be touched there (hidden, clipped away).
@@ -100,23 +78,14 @@ protected:
         return true;
     }
 
-    int effectsPlayed(const std::string& path) const {
-        int count = 0;
-        for (const auto& call : audio->calls()) {
-            if (call.op == "playEffect" && call.path.ends_with(path)) ++count;
-        }
-        return count;
-    }
+    int effectsPlayed(const std::string& path) const { return testsupport::effectsPlayed(*audio, path); }
 
     testsupport::TempDir overlay;
     engine::NullAudioBackend* audio = nullptr;
     engine::RefPtr<engine::Scene> scene;
 
 private:
-    void useSearchPaths() {
-        engine::FileUtils::instance().setSearchPaths({overlay.path().string() + "/", testsupport::dataDir() + "/"});
-        engine::LayoutReader::purgeCache();
-    }
+    std::vector<std::string> searchPaths() const { return {overlay.path().string() + "/", testsupport::dataDir() + "/"}; }
 };
 
 } // namespace screenstest

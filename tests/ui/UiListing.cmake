@@ -1,20 +1,29 @@
 # Checks on the `ui` listings of a headless run (a JSON array of the shown
 # named nodes), for the end-to-end runners. expect() reads FILE from ${WORK}.
 
-# The JSON object of the first listed node called `name`, or "" when none.
+# find_node(LISTING NAME OUT [NTH]): the JSON object of the NTH (from 1,
+# the first without it) listed node called NAME, or "" when there are fewer.
 function(find_node listing name out)
+  set(nth 1)
+  if(ARGC GREATER 3)
+    set(nth ${ARGV3})
+  endif()
   set(${out} "" PARENT_SCOPE)
   string(JSON count LENGTH "${listing}")
   if(count EQUAL 0)
     return()
   endif()
   math(EXPR last "${count} - 1")
+  set(seen 0)
   foreach(i RANGE ${last})
     string(JSON node_name GET "${listing}" ${i} name)
     if(node_name STREQUAL name)
-      string(JSON node GET "${listing}" ${i})
-      set(${out} "${node}" PARENT_SCOPE)
-      return()
+      math(EXPR seen "${seen} + 1")
+      if(seen EQUAL nth)
+        string(JSON node GET "${listing}" ${i})
+        set(${out} "${node}" PARENT_SCOPE)
+        return()
+      endif()
     endif()
   endforeach()
 endfunction()
