@@ -1,6 +1,6 @@
 #include "host/DesktopShare.h"
 
-#include "host/TextEscaping.h"
+#include "host/UrlEncoding.h"
 
 #include <utility>
 

@@ -1,7 +1,6 @@
 #include "host/HostEventLog.h"
 
 #include "host/HostLogRouting.h"
-#include "host/TextEscaping.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"

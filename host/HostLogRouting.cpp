@@ -25,7 +25,31 @@ void appendTo(const std::string& path, engine::LogLevel level, std::string_view 
     out << time << ' ' << levelName(level) << ": " << singleLine(message) << '\n';
 }
 
+constexpr char kHex[] = "0123456789ABCDEF";
+
 } // namespace
+
+std::string escapeForLogLine(std::string_view text) {
+    std::string out;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20 || c == 0x7f) {
+                out += "\\x";
+                out += kHex[c >> 4];
+                out += kHex[c & 0xF];
+            } else {
+                out += ch;
+            }
+        }
+    }
+    return out;
+}
 
 std::string singleLine(std::string_view text) {
     std::string out;

@@ -4,6 +4,7 @@
 
 #include "engine/base/FileIO.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/Language.h"
 #include "engine/base/Random.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/core/Director.h"
@@ -110,7 +111,7 @@ bool applyHostSetup(const HostOptions& options, const HostPaths& paths) {
     engine::FileUtils::instance().setSearchPaths({"data"});
 
     if (!options.language.empty()) {
-        engine::Director::instance().setLanguageOverride(languageCode(options.language));
+        engine::setLanguageOverride(languageCode(options.language));
     }
     if (options.seed) engine::seedRandom(*options.seed);
     return true;

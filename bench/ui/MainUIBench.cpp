@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Language.h"
 #include "engine/core/Director.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Random.h"
@@ -32,7 +33,7 @@ GameImplLayer* startGame() {
     engine::Director& director = engine::Director::instance();
     director.reset();
     director.setDesignResolutionSize(720, 1280);
-    director.setLanguageOverride("en");
+    engine::setLanguageOverride("en");
     engine::FileUtils::instance().setSearchPaths({VELUNE_BUILT_DATA});
     engine::AudioEngine::instance().useNullBackend();
     engine::SettingsStore::instance().reset();

@@ -1,5 +1,6 @@
 #include "engine/core/Director.h"
 
+#include "engine/base/Language.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 

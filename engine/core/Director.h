@@ -13,7 +13,6 @@
 // by one ViewportMapping that both touches and drawing go through.
 
 #include "engine/base/Geometry.h"
-#include "engine/base/Language.h"
 #include "engine/core/ActionManager.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/RefPtr.h"
@@ -84,13 +83,6 @@ public:
     // (y up), and back.
     Vec2 convertToGL(Vec2 windowPoint) const { return viewport_.windowToDesign(windowPoint); }
     Vec2 convertToUI(Vec2 designPoint) const { return viewport_.designToWindow(designPoint); }
-
-    // [SECTION] Language
-    // The language of engine/base/Language.h, here for the scenes' sake.
-    std::string getCurrentLanguageCode() const { return currentLanguageCode(); }
-    LanguageType getCurrentLanguage() const { return currentLanguage(); }
-    // A language code such as "ja"; empty to follow the locale again.
-    void setLanguageOverride(std::string code) { engine::setLanguageOverride(std::move(code)); }
 
     // Back to a fresh director: no scene, nothing scheduled, running or
     // listening, default screen, interval and language (tests).

@@ -1,7 +1,6 @@
 #include "room/HairballPool.h"
 
 #include "engine/base/Random.h"
-#include "engine/core/Director.h"
 #include "engine/core/EaseOut.h"
 #include "engine/core/MoveTo.h"
 #include "engine/core/RotateBy.h"
@@ -48,14 +47,14 @@ Hairball* HairballPool::addHairballFromTarget(engine::Vec2 from, int catNo, Hair
     return hairball;
 }
 
-Hairball* HairballPool::addAutoHairball() {
+Hairball* HairballPool::addAutoHairball(const engine::Rect& screen) {
     Hairball* hairball = getHairball();
     if (!hairball) return nullptr;
     // Cat 0 is always there (the save repairs a record without it).
     const int catNo = catArrayIndexToCatNo(engine::randomInt(1, std::max(getCatUnlockNum(), 1)) - 1);
     const engine::Vec2 to = getRandomPosition();
-    const float half = engine::Director::instance().getWinSize().width / 2.0f;
-    const engine::Vec2 from = to + engine::Vec2(to.x < half ? -half : half, 0.0f);
+    const float half = screen.size.width / 2.0f;
+    const engine::Vec2 from = to + engine::Vec2(to.x < screen.getMidX() ? -half : half, 0.0f);
     hairball->setImageIndex(catNo * 10 + randomVariant());
     hairball->state = Hairball::kHairballStateLying;
     hairball->setPosition(from);

@@ -27,9 +27,10 @@ public:
     engine::Vec2 getRandomPosition() const;
     // A hairball of that cat thrown from `from` to a random floor point.
     Hairball* addHairballFromTarget(engine::Vec2 from, int catNo, Hairball::Callback callback);
-    // A hairball of a random unlocked cat, rolling in from the nearer side
-    // of the screen; lying (gatherable) at once.
-    Hairball* addAutoHairball();
+    // A hairball of a random unlocked cat, rolling in from half a screen
+    // away on the side of the nearer screen edge; lying (gatherable) at
+    // once. `screen` is the window in the area's space.
+    Hairball* addAutoHairball(const engine::Rect& screen);
 
     int countActive() const;
     int countLying() const;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
+#include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "model/GameData.h"
@@ -129,8 +130,15 @@ void RoomHairballs::scheduleAutoHairballOne() {
     addRolledInHairball(rules_->autoHairballValue, Hairball::kHairballKindAuto);
 }
 
+engine::Rect RoomHairballs::screenInRoot() const {
+    const engine::Size win = engine::Director::instance().getWinSize();
+    const engine::Vec2 a = nodes_.root->convertToNodeSpace({0.0f, 0.0f});
+    const engine::Vec2 b = nodes_.root->convertToNodeSpace({win.width, win.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
 void RoomHairballs::addRolledInHairball(const InfInt& value, int kind) {
-    Hairball* hairball = pool_.addAutoHairball();
+    Hairball* hairball = pool_.addAutoHairball(screenInRoot());
     if (!hairball) return;
     hairball->value = value;
     hairball->kind = kind;

@@ -95,6 +95,8 @@ private:
     void scheduleGroomingHairballOne();
     // From beside the screen, as automatic and away production make them.
     void addRolledInHairball(const InfInt& value, int kind);
+    // The window in the root's space, which the rolled-in hairballs cross.
+    engine::Rect screenInRoot() const;
     void addThrownHairball(engine::Vec2 from, int kind);
     void addToRoot(Hairball* hairball, int zOrder);
     void landed(Hairball* hairball) const;

@@ -3,7 +3,6 @@
 #include "util/LayoutNodes.h"
 
 #include "common/Common.h"
-#include "util/AudioManager.h"
 
 #include "engine/base/FileUtils.h"
 #include "engine/ui/Button.h"
@@ -18,12 +17,12 @@ engine::RefPtr<CreditLayer> CreditLayer::create() { return engine::createWithIni
 
 bool CreditLayer::init() {
     if (!SecondaryScreen::init()) return false;
-    std::string file;
-    layoutRoot_ = addLanguageLayout(kLayoutFile, file);
-    if (!layoutRoot_) return false;
+    engine::Node* root = loadLanguageLayout(kLayoutFile);
+    if (!root) return false;
+    const std::string& file = getLayoutFile();
 
-    auto* back = util::findLayoutNode<engine::Button>(layoutRoot_, "button_back", file);
-    listView_ = util::findLayoutNode<engine::ListView>(layoutRoot_, "listview", file);
+    auto* back = util::findLayoutNode<engine::Button>(root, "button_back", file);
+    listView_ = util::findLayoutNode<engine::ListView>(root, "listview", file);
     text_ = util::findLayoutNode<engine::Text>(listView_, "text_1", file);
     if (!back || !listView_ || !text_) return false;
     back->addTouchEventListener([this](engine::Widget* sender, engine::TouchEventType type) { onBack(sender, type); });
@@ -48,11 +47,8 @@ void CreditLayer::fitText(const std::string& text) {
 void CreditLayer::onEnter() {
     SecondaryScreen::onEnter();
     Common::analyticsSendScreen("Credit");
-    startOpenAction({layoutRoot_});
 }
 
 void CreditLayer::onBack(engine::Widget* sender, engine::TouchEventType type) {
-    if (!acceptsRelease(sender, type)) return;
-    startCloseAction({layoutRoot_});
-    util::playMenuButtonSE();
+    if (acceptsRelease(sender, type)) close();
 }

@@ -31,5 +31,4 @@ private:
 
     engine::ListView* listView_ = nullptr;
     engine::Text* text_ = nullptr;
-    engine::Node* layoutRoot_ = nullptr;
 };

@@ -39,16 +39,16 @@ engine::RefPtr<HowtoLayer> HowtoLayer::create() { return engine::createWithInit<
 
 bool HowtoLayer::init() {
     if (!SecondaryScreen::init()) return false;
-    std::string file;
-    layoutRoot_ = addLanguageLayout(kLayoutFile, file);
-    if (!layoutRoot_) return false;
+    engine::Node* root = loadLanguageLayout(kLayoutFile);
+    if (!root) return false;
+    const std::string& file = getLayoutFile();
 
-    currentPageText_ = util::findLayoutNode<engine::Text>(layoutRoot_, "text_page_current", file);
-    auto* maxPageText = util::findLayoutNode<engine::Text>(layoutRoot_, "text_page_max", file);
-    pageView_ = util::findLayoutNode<engine::PageView>(layoutRoot_, "pageview", file);
-    rightArrow_ = util::findLayoutNode<engine::Button>(layoutRoot_, "//button_arrow_right", file);
-    leftArrow_ = util::findLayoutNode<engine::Button>(layoutRoot_, "//button_arrow_left", file);
-    auto* back = util::findLayoutNode<engine::Button>(layoutRoot_, "//button_back", file);
+    currentPageText_ = util::findLayoutNode<engine::Text>(root, "text_page_current", file);
+    auto* maxPageText = util::findLayoutNode<engine::Text>(root, "text_page_max", file);
+    pageView_ = util::findLayoutNode<engine::PageView>(root, "pageview", file);
+    rightArrow_ = util::findLayoutNode<engine::Button>(root, "//button_arrow_right", file);
+    leftArrow_ = util::findLayoutNode<engine::Button>(root, "//button_arrow_left", file);
+    auto* back = util::findLayoutNode<engine::Button>(root, "//button_back", file);
     if (!currentPageText_ || !maxPageText || !pageView_ || !rightArrow_ || !leftArrow_ || !back) return false;
 
     currentPageText_->setString("1");
@@ -105,7 +105,6 @@ bool HowtoLayer::addPages(const std::string& layoutFile) {
 void HowtoLayer::onEnter() {
     SecondaryScreen::onEnter();
     Common::analyticsSendScreen("Howto");
-    startOpenAction({layoutRoot_});
 }
 
 void HowtoLayer::onPageEvent(engine::PageView* sender, engine::PageView::EventType type) {
@@ -127,7 +126,5 @@ void HowtoLayer::onArrow(engine::Widget* sender, engine::TouchEventType type, in
 }
 
 void HowtoLayer::onBack(engine::Widget* sender, engine::TouchEventType type) {
-    if (!acceptsRelease(sender, type)) return;
-    startCloseAction({layoutRoot_});
-    util::playMenuButtonSE();
+    if (acceptsRelease(sender, type)) close();
 }

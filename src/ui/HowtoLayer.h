@@ -47,5 +47,4 @@ private:
     engine::Button* rightArrow_ = nullptr;
     engine::PageView* pageView_ = nullptr;
     std::size_t lastPageIndex_ = 0;
-    engine::Node* layoutRoot_ = nullptr;
 };

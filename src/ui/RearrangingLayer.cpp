@@ -66,6 +66,7 @@ bool RearrangingLayer::loadPreview() {
     if (!root) return false;
     addChild(root);
     previewRoot_ = root.get();
+    fadeWithScreen(previewRoot_);
     for (int place = 0; place < kPlaceNum; ++place) {
         for (int index = 0; index < kCandidateNum; ++index) {
             if (!isExistPlacementObject(place, index)) continue;
@@ -85,11 +86,11 @@ bool RearrangingLayer::loadPreview() {
 }
 
 bool RearrangingLayer::loadLayout() {
-    std::string file;
-    layoutRoot_ = addLanguageLayout(kLayoutFile, file);
-    if (!layoutRoot_) return false;
+    engine::Node* layoutRoot = loadLanguageLayout(kLayoutFile);
+    if (!layoutRoot) return false;
+    const std::string& file = getLayoutFile();
 
-    board_ = util::findLayoutNode<engine::Node>(layoutRoot_, "board", file);
+    board_ = util::findLayoutNode<engine::Node>(layoutRoot, "board", file);
     if (!board_) return false;
     board_->setPositionY(kBoardHiddenY);
     boardShown_ = false;
@@ -100,14 +101,14 @@ bool RearrangingLayer::loadLayout() {
     for (int place = 0; place < kPlaceNum; ++place) {
         char name[24];
         std::snprintf(name, sizeof name, "button%02d", place + 1);
-        engine::Button* spot = util::findLayoutNode<engine::Button>(layoutRoot_, name, file);
+        engine::Button* spot = util::findLayoutNode<engine::Button>(layoutRoot, name, file);
         if (!spot) return false;
         spot->setTag(place);
         spot->addTouchEventListener([this](engine::Widget* sender, engine::TouchEventType type) { onSpotButton(sender, type); });
         spotButtons_[at(place)] = spot;
     }
-    auto* cancel = util::findLayoutNode<engine::Button>(layoutRoot_, "button_cancel", file);
-    auto* ok = util::findLayoutNode<engine::Button>(layoutRoot_, "button_ok", file);
+    auto* cancel = util::findLayoutNode<engine::Button>(layoutRoot, "button_cancel", file);
+    auto* ok = util::findLayoutNode<engine::Button>(layoutRoot, "button_ok", file);
     if (!cancel || !ok) return false;
     cancel->addTouchEventListener([this](engine::Widget* sender, engine::TouchEventType type) { onCancel(sender, type); });
     ok->addTouchEventListener([this](engine::Widget* sender, engine::TouchEventType type) { onOk(sender, type); });
@@ -119,7 +120,6 @@ bool RearrangingLayer::loadLayout() {
 void RearrangingLayer::onEnter() {
     SecondaryScreen::onEnter();
     Common::analyticsSendScreen("Rearrange");
-    startOpenAction();
 }
 
 engine::Node* RearrangingLayer::getPreviewNode(int place, int index) const {
@@ -280,7 +280,7 @@ void RearrangingLayer::hopOut(engine::Node& node) {
         ->setTag(kHopOutTag);
 }
 
-// [SECTION] OK, cancel, opening and closing
+// [SECTION] OK and cancel
 
 void RearrangingLayer::updateGameData() {
     for (int place = 0; place < kPlaceNum; ++place) getPlacementObjectIndex(place) = workingChoice_[at(place)];
@@ -289,16 +289,9 @@ void RearrangingLayer::updateGameData() {
 void RearrangingLayer::onOk(engine::Widget* sender, engine::TouchEventType type) {
     if (!acceptsRelease(sender, type)) return;
     updateGameData();
-    startCloseAction();
-    util::playMenuButtonSE();
+    close();
 }
 
 void RearrangingLayer::onCancel(engine::Widget* sender, engine::TouchEventType type) {
-    if (!acceptsRelease(sender, type)) return;
-    startCloseAction();
-    util::playMenuButtonSE();
+    if (acceptsRelease(sender, type)) close();
 }
-
-void RearrangingLayer::startOpenAction() { SecondaryScreen::startOpenAction({previewRoot_, layoutRoot_}); }
-
-void RearrangingLayer::startCloseAction() { SecondaryScreen::startCloseAction({previewRoot_, layoutRoot_}); }

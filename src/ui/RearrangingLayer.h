@@ -45,8 +45,9 @@ public:
     void addListViewDisable(int index);
     void updatePlacementObject(bool animate);
     void updateGameData();
-    void startOpenAction();
-    void startCloseAction();
+    // The preview and the layout fade together.
+    using SecondaryScreen::startOpenAction;
+    using SecondaryScreen::startCloseAction;
 
     // [SECTION] What the screen shows (tests and scripts look through these)
     // The list entries are named "entry_put_away" and "entry%02d" with their
@@ -84,5 +85,4 @@ private:
     int selectedPlace_ = 0;
     std::array<int, kPlaceNum> workingChoice_{};
     engine::Node* previewRoot_ = nullptr;
-    engine::Node* layoutRoot_ = nullptr;
 };

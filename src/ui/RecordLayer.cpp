@@ -81,10 +81,10 @@ int RecordLayer::getShownDays(int startDate, double now) {
 }
 
 bool RecordLayer::init() {
-    if (!ModalScreenLayer::init()) return false;
-    const std::string path = Common::getLayoutDirLanguage(kLayout);
-    if (!loadLayout(path)) return false;
-    engine::Node* root = getLayoutRoot();
+    if (!SecondaryScreen::init()) return false;
+    engine::Node* root = loadLanguageLayout(kLayout);
+    if (root == nullptr) return false;
+    const std::string& path = getLayoutFile();
     engine::Node* panelBase = util::findLayoutNode<engine::Node>(root, "listview/panel_base", path);
     engine::Node* panelTop = util::findLayoutNode<engine::Node>(panelBase, "panel_top", path);
     engine::Node* panelIcon = util::findLayoutNode<engine::Node>(panelBase, "panel_icon", path);
@@ -113,7 +113,7 @@ bool RecordLayer::init() {
 }
 
 void RecordLayer::onEnter() {
-    ModalScreenLayer::onEnter();
+    SecondaryScreen::onEnter();
     Common::analyticsSendScreen("Record");
 }
 

@@ -4,11 +4,11 @@
 // hairball production, with two buttons that share the sheet as a
 // screenshot. It only reads the game data.
 
-#include "util/ModalScreenLayer.h"
+#include "ui/SecondaryScreen.h"
 
 #include <string>
 
-class RecordLayer : public util::ModalScreenLayer {
+class RecordLayer : public ui::SecondaryScreen {
 public:
     static engine::RefPtr<RecordLayer> create();
 

@@ -3,6 +3,7 @@
 #include "common/Common.h"
 #include "util/AudioManager.h"
 #include "util/ButtonAnimation.h"
+#include "util/ButtonRouting.h"
 
 #include "engine/core/CallFunc.h"
 #include "engine/core/FadeIn.h"
@@ -13,14 +14,33 @@
 
 namespace ui {
 
+engine::Node* SecondaryScreen::loadLanguageLayout(const char* layoutName) {
+    layoutFile_ = Common::getLayoutDirLanguage(layoutName);
+    const engine::RefPtr<engine::Node> root = engine::LayoutReader::createNode(layoutFile_);
+    if (!root) return nullptr;
+    addChild(root);
+    util::setRecursiveButtonAnimation(root.get());
+    layoutRoot_ = root.get();
+    fadeWithScreen(layoutRoot_);
+    return layoutRoot_;
+}
+
+void SecondaryScreen::routeButton(engine::Widget* button, std::function<void()> action) {
+    util::routeButton(checker_, button, std::move(action));
+}
+
 bool SecondaryScreen::acceptsRelease(engine::Widget* sender, engine::TouchEventType type) {
     return checker_.check(sender, type) && type == engine::TouchEventType::Ended && !closing_;
 }
 
-void SecondaryScreen::startOpenAction(const std::vector<engine::Node*>& fadedRoots) {
-    fadedRoots_ = fadedRoots;
+void SecondaryScreen::onEnter() {
+    ModalLayer::onEnter();
+    startOpenAction();
+}
+
+void SecondaryScreen::startOpenAction() {
     const float duration = Common::getMenuChangeActionDuration();
-    for (engine::Node* root : fadedRoots) {
+    for (engine::Node* root : fadedRoots_) {
         root->setOpacity(0);
         root->runAction(engine::FadeIn::create(duration));
     }
@@ -28,11 +48,13 @@ void SecondaryScreen::startOpenAction(const std::vector<engine::Node*>& fadedRoo
     runAction(engine::ScaleTo::create(duration, 1.0f));
 }
 
-void SecondaryScreen::startCloseAction(const std::vector<engine::Node*>& fadedRoots) {
+// The close action runs at the end of the layer's own shrinking, so in the
+// frame in which every root has faded out, whichever roots the screen has.
+void SecondaryScreen::startCloseAction() {
     if (closing_) return;
     closing_ = true;
     const float duration = Common::getMenuChangeActionDuration();
-    for (engine::Node* root : fadedRoots) root->runAction(engine::FadeOut::create(duration));
+    for (engine::Node* root : fadedRoots_) root->runAction(engine::FadeOut::create(duration));
     runAction(engine::Sequence::create({engine::ScaleTo::create(duration, Common::getMenuChangeActionScale()),
                                         engine::CallFunc::create([this] {
                                             if (closeCallback_) closeCallback_();
@@ -40,21 +62,15 @@ void SecondaryScreen::startCloseAction(const std::vector<engine::Node*>& fadedRo
                                         })}));
 }
 
-bool SecondaryScreen::onBackButton() {
-    if (!closing_) {
-        startCloseAction(fadedRoots_);
-        util::playMenuButtonSE();
-    }
-    return true;
+void SecondaryScreen::close() {
+    if (closing_) return;
+    startCloseAction();
+    util::playMenuButtonSE();
 }
 
-engine::Node* SecondaryScreen::addLanguageLayout(const char* layoutName, std::string& file) {
-    file = Common::getLayoutDirLanguage(layoutName);
-    const engine::RefPtr<engine::Node> root = engine::LayoutReader::createNode(file);
-    if (!root) return nullptr;
-    addChild(root);
-    util::setRecursiveButtonAnimation(root.get());
-    return root.get();
+bool SecondaryScreen::onBackButton() {
+    close();
+    return true;
 }
 
 } // namespace ui

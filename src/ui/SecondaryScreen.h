@@ -1,9 +1,12 @@
 #pragma once
-// What the screens opened from the game menu (rearranging, how-to, credits)
-// share: a modal layer with a close action, one button checker, and the
-// open and close animations (the layout roots fade while the layer scales
-// between 0.9 and 1 over 0.1 s). Closing happens once: after the first close
-// no button of the screen acts any more.
+// What the full screens over the room share (the record sheet, the diary,
+// the story announcement, the how-to, the credits and the rearranging
+// screen): a modal layer with its layout of the player's language, a close
+// action, one button checker, and the way they come and go. On entering,
+// the faded roots (the layout, and any other root the screen adds) fade in
+// from 0 while the layer grows from 0.9 to 1 over 0.1 s; closing is the
+// reverse, after which the close action runs and the layer removes itself.
+// A screen closes once: a second close, by a button or Escape, does nothing.
 
 #include "util/ModalLayer.h"
 #include "util/MultipleButtonsChecker.h"
@@ -14,7 +17,8 @@
 
 namespace engine {
 class Node;
-}
+class Widget;
+} // namespace engine
 
 namespace ui {
 
@@ -22,31 +26,47 @@ class SecondaryScreen : public util::ModalLayer {
 public:
     using CloseCallback = std::function<void()>;
 
-    // Run when the screen has faded out, just before it leaves its parent.
+    // May be empty; run once, when the screen has faded out, just before it
+    // leaves its parent.
     void setCloseCallback(CloseCallback action) { closeCallback_ = std::move(action); }
+    // Plays the opening.
+    void onEnter() override;
+
+    engine::Node* getLayoutRoot() const { return layoutRoot_; }
     bool isClosing() const { return closing_; }
 
 protected:
     // Loads the screen's layout of the player's language ("cs/<lang>/NAME"),
-    // adds it as a child with pressed looks on its buttons and returns it;
-    // none when it cannot be read (the reader has said why). `file` is the
-    // path, for the error lines of later lookups.
-    engine::Node* addLanguageLayout(const char* layoutName, std::string& file);
-    // A release of `sender` that the screen may act on.
+    // adds it with pressed looks on its buttons, keeps it as the layout root
+    // and fades it with the screen; none when it cannot be read (the reader
+    // has said why).
+    engine::Node* loadLanguageLayout(const char* layoutName);
+    // The layout's path, for the error lines of lookups in it.
+    const std::string& getLayoutFile() const { return layoutFile_; }
+    // Another root that fades in and out with the screen, as the layout does.
+    void fadeWithScreen(engine::Node* root) { fadedRoots_.push_back(root); }
+
+    // The button acts on the releases the checker accepts (util::routeButton),
+    // closing or not.
+    void routeButton(engine::Widget* button, std::function<void()> action);
+    // For handlers of their own: a release of `sender` that the checker
+    // accepts while the screen is not closing.
     bool acceptsRelease(engine::Widget* sender, engine::TouchEventType type);
-    // The roots fade in from 0; the layer grows from 0.9 to 1.
-    void startOpenAction(const std::vector<engine::Node*>& fadedRoots);
-    // The roots fade out while the layer shrinks to 0.9; then the close
-    // action runs and the layer removes itself.
-    void startCloseAction(const std::vector<engine::Node*>& fadedRoots);
-    // Escape closes the screen without acting, as its back (or cancel)
-    // button does, fading what faded in.
+
+    void startOpenAction();
+    // Starts the closing; the screen's buttons add the tap sound.
+    void startCloseAction();
+    // The back button's closing, with the tap sound.
+    void close();
+    // Escape closes the screen as its back (or cancel) button does.
     bool onBackButton() override;
 
     util::MultipleButtonsChecker checker_;
 
 private:
     CloseCallback closeCallback_;
+    engine::Node* layoutRoot_ = nullptr;
+    std::string layoutFile_;
     std::vector<engine::Node*> fadedRoots_;
     bool closing_ = false;
 };

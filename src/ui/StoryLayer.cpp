@@ -18,10 +18,10 @@ constexpr const char* kLayout = "story_layer.csb";
 engine::RefPtr<StoryLayer> StoryLayer::create() { return engine::createWithInit<StoryLayer>(); }
 
 bool StoryLayer::init() {
-    if (!ModalScreenLayer::init()) return false;
-    const std::string path = Common::getLayoutDirLanguage(kLayout);
-    if (!loadLayout(path)) return false;
-    engine::Node* root = getLayoutRoot();
+    if (!SecondaryScreen::init()) return false;
+    engine::Node* root = loadLanguageLayout(kLayout);
+    if (root == nullptr) return false;
+    const std::string& path = getLayoutFile();
 
     pageCurrentText_ = util::findLayoutNode<engine::Text>(root, "text_page_current", path);
     if (pageCurrentText_ != nullptr) pageCurrentText_->setString("1");
@@ -51,7 +51,7 @@ bool StoryLayer::init() {
 }
 
 void StoryLayer::onEnter() {
-    ModalScreenLayer::onEnter();
+    SecondaryScreen::onEnter();
     Common::analyticsSendScreen("Story");
 }
 

@@ -2,7 +2,7 @@
 // The diary: one page per open story, in the order of the story file, with
 // page arrows and a page counter. Opened from the game menu.
 
-#include "util/ModalScreenLayer.h"
+#include "ui/SecondaryScreen.h"
 
 #include <cstddef>
 
@@ -12,7 +12,7 @@ class PageView;
 class Text;
 } // namespace engine
 
-class StoryLayer : public util::ModalScreenLayer {
+class StoryLayer : public ui::SecondaryScreen {
 public:
     static engine::RefPtr<StoryLayer> create();
 

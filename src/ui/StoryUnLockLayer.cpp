@@ -1,6 +1,5 @@
 #include "ui/StoryUnLockLayer.h"
 
-#include "common/Common.h"
 #include "ui/StoryPage.h"
 #include "util/LayoutNodes.h"
 
@@ -15,10 +14,10 @@ engine::RefPtr<StoryUnLockLayer> StoryUnLockLayer::create(int index) {
 }
 
 bool StoryUnLockLayer::init(int index) {
-    if (!ModalScreenLayer::init()) return false;
-    const std::string path = Common::getLayoutDirLanguage(kLayout);
-    if (!loadLayout(path)) return false;
-    engine::Node* root = getLayoutRoot();
+    if (!SecondaryScreen::init()) return false;
+    engine::Node* root = loadLanguageLayout(kLayout);
+    if (root == nullptr) return false;
+    const std::string& path = getLayoutFile();
 
     if (auto* itemRoot = util::findLayoutNode<engine::Node>(root, "item_root_node", path)) {
         for (const StoryRecord& story : readStoryParameters()) {

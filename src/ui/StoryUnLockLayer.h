@@ -3,13 +3,13 @@
 // the room, until the player closes it. Shown by the main UI, which opens
 // the story first and sets the close action.
 
-#include "util/ModalScreenLayer.h"
+#include "ui/SecondaryScreen.h"
 
-class StoryUnLockLayer : public util::ModalScreenLayer {
+class StoryUnLockLayer : public ui::SecondaryScreen {
 public:
     static engine::RefPtr<StoryUnLockLayer> create(int index);
 
-    using ModalScreenLayer::init;
+    using SecondaryScreen::init;
     // Every record of the story file with this index becomes one copy of
     // the page; an index no record has shows none.
     bool init(int index);

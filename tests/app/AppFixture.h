@@ -13,6 +13,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/FileIO.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/Language.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/core/Director.h"
 
@@ -44,7 +45,7 @@ protected:
         auto& director = engine::Director::instance();
         director.reset();
         director.setFrameSize(450, 800);
-        director.setLanguageOverride("en");
+        engine::setLanguageOverride("en");
         audio = &engine::AudioEngine::instance().useNullBackend();
 
         host.provideActivity();

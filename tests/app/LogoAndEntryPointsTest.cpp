@@ -5,6 +5,7 @@
 #include "AppFixture.h"
 #include "support/LogCapture.h"
 
+#include "engine/base/Language.h"
 #include "engine/core/EventCustom.h"
 #include "engine/core/Scene.h"
 
@@ -48,7 +49,7 @@ TEST_F(LogoTest, TheTitleComesFromTheLanguageFolder) {
     };
     for (const Case& c : {Case{"ja", "image_ext/ui/logo/ja/title.png"}, Case{"zh", "image_ext/ui/logo/zh-Hans/title.png"},
                           Case{"fr", "image_ext/ui/logo/en/title.png"}}) {
-        director().setLanguageOverride(c.code);
+        engine::setLanguageOverride(c.code);
         EXPECT_EQ(LogoImplLayer::getTitleImagePath(), c.path);
     }
 }

@@ -16,6 +16,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/Language.h"
 #include "engine/base/Random.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/core/Director.h"
@@ -87,7 +88,7 @@ protected:
         director.reset();
         director.setDesignResolutionSize(kWidth, kHeight);
         director.setFrameSize(kWidth, kHeight);
-        director.setLanguageOverride("en");
+        engine::setLanguageOverride("en");
         engine::FileUtils::instance().setSearchPaths({testsupport::dataDir() + "/"});
         engine::AudioEngine::instance().useNullBackend();
         engine::SettingsStore::instance().reset();

@@ -23,6 +23,12 @@ TEST(HostLogRouting, EveryMessageStaysOnOneLine) {
     for (const auto& c : cases) EXPECT_EQ(host::singleLine(c.text), c.line) << c.line;
 }
 
+TEST(HostLogRouting, EventLogLinesKeepTextOnOneLine) {
+    EXPECT_EQ(host::escapeForLogLine("room\n1.000 reminder 9 shown"), "room\\n1.000 reminder 9 shown");
+    EXPECT_EQ(host::escapeForLogLine("a\rb\tc\\d\x01" "e\x7f"), "a\\rb\\tc\\\\d\\x01e\\x7F");
+    EXPECT_EQ(host::escapeForLogLine("ねこ cat"), "ねこ cat") << "text itself is kept as written";
+}
+
 TEST(HostLogRouting, AQuietRunWritesInformationOnlyToHostLog) {
     testsupport::TempDir dir;
     const std::string log = (dir.path() / "host.log").string();

@@ -1,58 +1,25 @@
 # Fails when a folder includes a header of a layer above it. Every quoted
 # include of every source in the folders below is checked against what its
 # folder may use; a quoted include without a folder must name a file beside
-# the includer (in tools/, beside any tool), so no layer reaches another
-# through an include path.
+# the includer (in tools/ and the tools' tests, beside any tool), so no
+# layer reaches another through an include path.
 #   cmake -DROOT=<source tree> -P CheckLayers.cmake
 #
-# The order is the one of docs/decisions.md: host -> src -> engine; in src,
-# app -> ui -> room -> model -> common -> platform, util beside the scene
-# layers; model, common and platform use engine/base only; tools are used by
-# nothing of the game. Angle-bracket includes (std, SDL, ...) are not checked.
+# The table of what each folder may use is Layers.cmake; CheckLinks.cmake
+# holds the targets' link libraries against the same table. Angle-bracket
+# includes (std, SDL, ...) are not checked.
 
 cmake_minimum_required(VERSION 3.25)
-
-set(engine_below_scene "engine/base")
-set(engine_all "engine/base;engine/core;engine/render;engine/ui;engine/layout;engine/audio")
-
-# What each folder may include besides its own headers.
-set(folders engine/base engine/core engine/render engine/ui engine/layout engine/audio
-            src/platform src/common src/model src/util src/room src/ui src/app host tools
-            tests/engine/base tests/platform tests/common tests/model)
-set(uses_engine/base "")
-set(uses_engine/core engine/base)
-set(uses_engine/render engine/base engine/core)
-set(uses_engine/ui engine/base engine/core engine/render)
-set(uses_engine/layout engine/base engine/core engine/render engine/ui)
-set(uses_engine/audio engine/base)
-set(uses_src/platform ${engine_below_scene})
-set(uses_src/common ${engine_below_scene} platform)
-set(uses_src/model ${engine_below_scene} common platform)
-set(uses_src/util ${engine_all} model common platform)
-set(uses_src/room ${engine_all} util model common platform)
-set(uses_src/ui ${engine_all} util room model common platform)
-set(uses_src/app ${engine_all} util ui room model common platform)
-set(uses_host ${engine_all} app util ui room model common platform)
-set(uses_tools ${engine_all} app util ui room model common platform)
-# The tests of the layers without a screen stay without one too (their
-# support headers are the fake host, log capture and temporary folders).
-set(uses_tests/engine/base support)
-set(uses_tests/platform ${uses_src/platform} support)
-set(uses_tests/common ${uses_src/common} support)
-set(uses_tests/model ${uses_src/model} support)
+include("${CMAKE_CURRENT_LIST_DIR}/Layers.cmake")
 
 set(problems "")
 set(checked 0)
-foreach(folder ${folders})
-  set(allowed ${uses_${folder}})
-  # A folder's own headers: engine/core/X.h in engine/core, model/X.h in
-  # src/model (and in tests/model), host/X.h in host.
-  string(REGEX REPLACE "^(src|tests)/" "" own "${folder}")
-  list(JOIN allowed ", " shown_allowed)
-  if(shown_allowed STREQUAL "")
-    set(shown_allowed "its own headers")
-  endif()
-  list(APPEND allowed "${own}")
+foreach(folder ${layer_folders})
+  # Besides the folders below, a folder's own headers: engine/core/X.h in
+  # engine/core, model/X.h in src/model (and in tests/model), host/X.h in host.
+  layer_own_name("${folder}" own)
+  layer_shown_uses("${folder}" "its own headers" shown_allowed)
+  set(allowed ${uses_${folder}} "${own}")
   file(GLOB_RECURSE sources "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
   foreach(source ${sources})
     math(EXPR checked "${checked} + 1")
@@ -73,9 +40,10 @@ foreach(folder ${folders})
       set(header "${CMAKE_MATCH_1}")
       if(NOT header MATCHES "/")
         # The tools are one layer: a tool may use another tool's library
-        # (sound-synth measures with sound-meter) by its bare header name.
+        # (sound-synth measures with sound-meter) by its bare header name,
+        # and so do the tools' tests.
         set(beside_tool FALSE)
-        if(folder STREQUAL "tools")
+        if(folder STREQUAL "tools" OR folder STREQUAL "tests/tools")
           file(GLOB beside_tool "${ROOT}/tools/*/${header}")
         endif()
         if(NOT EXISTS "${source_dir}/${header}" AND NOT beside_tool)

@@ -17,7 +17,7 @@ TEST_F(SceneTest, AnAutomaticHairballWithNoCatUnlockedIsCatZeros) {
     HairballPool pool;
     pool.setArea({100, 100, 200, 100});
     testsupport::LogCapture log;
-    Hairball* hairball = pool.addAutoHairball();
+    Hairball* hairball = pool.addAutoHairball({0, 0, 720, 1280});
     ASSERT_NE(hairball, nullptr);
     EXPECT_EQ(hairball->getImageIndex() / 10, catArrayIndexToCatNo(0));
     EXPECT_FALSE(log.contains("empty range")) << "no draw over an empty range was asked for";

@@ -3,6 +3,7 @@
 
 #include "RoomTest.h"
 
+#include "engine/base/Language.h"
 #include "engine/ui/Text.h"
 #include "model/Placement.h"
 #include "support/LogCapture.h"
@@ -85,7 +86,7 @@ TEST_F(RoomTest, TheCounterIsRemadeOnlyWhenTheBalanceChanges) {
 }
 
 TEST_F(RoomTest, JapaneseDigitsGetTighterKerning) {
-    director().setLanguageOverride("ja");
+    engine::setLanguageOverride("ja");
     buildRoom();
     EXPECT_FLOAT_EQ(room->getCountText()->getVirtualRenderer()->getAdditionalKerning(), -8.0f);
 }

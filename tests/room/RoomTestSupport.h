@@ -8,6 +8,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/base/Clock.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/Language.h"
 #include "engine/base/Random.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/core/Director.h"
@@ -35,7 +36,7 @@ protected:
         engine::seedRandom(20261222);
         director().reset();
         director().setDesignResolutionSize(720, 1280);
-        director().setLanguageOverride("en");
+        engine::setLanguageOverride("en");
         engine::FileUtils::instance().setSearchPaths({VELUNE_ROOM_FIXTURES, testsupport::dataDir() + "/"});
         engine::LayoutReader::purgeCache();
         audio = &engine::AudioEngine::instance().useNullBackend();

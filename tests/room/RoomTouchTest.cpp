@@ -5,6 +5,7 @@
 #include "room/RoomSounds.h"
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -192,6 +193,28 @@ TEST_F(RoomTest, WithTheRoomRootMovedTapsDreamsAndTouchesStillMeetTheirHairballs
                                   static_cast<float>(balloon.getMidY() + 48.0 * std::sin(angle))});
     }
     EXPECT_EQ(ring, 6);
+
+    // Automatic hairballs roll in from half a screen away, on the side of the
+    // screen edge nearer to where they stop as drawn.
+    const float middle = director().getWinSize().width / 2.0f;
+    std::map<const Hairball*, engine::Vec2> starts;
+    for (double t = 0.0; t < 31.0; t += roomtest::kFrame) {
+        frame();  // a hairball made in this frame still stands where it starts
+        for (const auto& h : pool().getHairballs()) {
+            if (h->kind == Hairball::kHairballKindAuto && h->isActive()) starts.try_emplace(h.get(), onScreen(*h));
+        }
+    }
+    run(1.1);
+    ASSERT_EQ(starts.size(), 20u);
+    int besideTheMiddle = 0;
+    for (const auto& [h, start] : starts) {
+        const engine::Vec2 end = onScreen(*h);
+        expectNear(start, end + engine::Vec2(end.x < middle ? -middle : middle, 0.0f));
+        // Right of the screen's middle but left of the root's: the two sides
+        // differ here.
+        if (end.x >= middle && end.x < middle + offset.x) ++besideTheMiddle;
+    }
+    EXPECT_GT(besideTheMiddle, 0) << "no hairball stopped where the root's middle and the screen's differ";
 }
 
 }  // namespace

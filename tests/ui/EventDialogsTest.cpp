@@ -8,6 +8,7 @@
 #include "ui/SimpleTutorialLayer.h"
 #include "util/ReviewDialogLayer.h"
 
+#include "engine/base/Language.h"
 #include "engine/core/BackButton.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -44,7 +45,7 @@ TEST_F(EventDialogsTest, ATutorialPageShowsItsRecordAndTheLastOfTwoWins) {
 
 TEST_F(EventDialogsTest, EveryShippedPageHasAPictureAndAText) {
     for (const char* language : {"ja", "en", "zh-Hans"}) {
-        director().setLanguageOverride(language);
+        engine::setLanguageOverride(language);
         for (int page = 0; page < 5; ++page) {
             SCOPED_TRACE(std::string(language) + " page " + std::to_string(page));
             auto* dialog = show(SimpleTutorialLayer::create(page));

@@ -5,6 +5,7 @@
 
 #include "support/LogCapture.h"
 
+#include "engine/base/Language.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ImageView.h"
 
@@ -113,7 +114,7 @@ TEST_F(HowtoTest, ADragOfAnEighthOfAPageTurnsIt) {
 
 TEST_F(HowtoTest, TheShippedPagesTeachTheGameInEveryLanguage) {
     for (const char* language : {"ja", "en", "zh"}) {  // device language codes
-        director().setLanguageOverride(language);
+        engine::setLanguageOverride(language);
         ASSERT_NO_FATAL_FAILURE(open());
         const std::size_t count = layer->getPageView()->getPages().size();
         EXPECT_GE(count, 9u) << language;

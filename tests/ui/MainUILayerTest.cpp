@@ -9,6 +9,7 @@
 #include "model/GoodsRules.h"
 #include "model/NewIcon.h"
 
+#include "engine/base/Language.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -163,7 +164,7 @@ TEST_F(MainUILayerTest, TheBalanceIsShownWithThousandsSeparators) {
 
 TEST_F(MainUILayerTest, TheJapaneseBalanceIsSetCloser) {
     EXPECT_FLOAT_EQ(ui->getCountText()->getVirtualRenderer()->getAdditionalKerning(), 0.0f);
-    director().setLanguageOverride("ja");
+    engine::setLanguageOverride("ja");
     auto japanese = MainUILayer::create(&rules);
     EXPECT_FLOAT_EQ(japanese->getCountText()->getVirtualRenderer()->getAdditionalKerning(), -8.0f);
 }

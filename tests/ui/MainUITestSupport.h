@@ -22,6 +22,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Language.h"
 #include "engine/core/Director.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/HostBridge.h"
@@ -86,7 +87,7 @@ protected:
         engine::seedRandom(20261224);
         director().reset();
         director().setDesignResolutionSize(720, 1280);
-        director().setLanguageOverride("en");
+        engine::setLanguageOverride("en");
         useSearchPaths({});
         audio = &engine::AudioEngine::instance().useNullBackend();
         engine::SettingsStore::instance().reset();

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Language.h"
 #include "engine/core/Director.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Random.h"
@@ -47,7 +48,7 @@ protected:
         engine::seedRandom(20261224);
         director().reset();
         director().setDesignResolutionSize(720, 1280);
-        director().setLanguageOverride("en");
+        engine::setLanguageOverride("en");
         engine::FileUtils::instance().setSearchPaths({params.path().string() + "/", testsupport::dataDir() + "/"});
         audio = &engine::AudioEngine::instance().useNullBackend();
         engine::SettingsStore::instance().reset();

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Language.h"
 #include "engine/core/Director.h"
 #include "engine/base/FileIO.h"
 #include "engine/base/FileUtils.h"
@@ -61,13 +62,13 @@ protected:
         engine::FileUtils::instance().setSearchPaths({});
         engine::SettingsStore::instance().reset();
         engine::AudioEngine::instance().useNullBackend();
-        director().setLanguageOverride("");
+        engine::setLanguageOverride("");
         engine::Clock::useWall();
     }
 
     static engine::Director& director() { return engine::Director::instance(); }
     static GameData& data() { return getGameData(); }
-    static void useLanguage(const char* code) { director().setLanguageOverride(code); }
+    static void useLanguage(const char* code) { engine::setLanguageOverride(code); }
 
     // A file of the test's own, found before the shipped one.
     void writeData(const std::string& name, const std::string& text) const {

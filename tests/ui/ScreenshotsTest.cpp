@@ -11,6 +11,7 @@
 #include "room/GameRules.h"
 #include "room/MainRoomLayer.h"
 
+#include "engine/base/Language.h"
 #include "engine/render/SceneDrawer.h"
 
 #include <cstdlib>
@@ -31,7 +32,7 @@ TEST_F(ScreenshotsTest, EveryScreenInEveryLanguage) {
     for (int goods : {1, 4, 5, 6, 8, 9}) unlockWithStory(goods);
     locateGoodsAtPrescribedPlaceAll();
     for (const char* language : {"ja", "en", "zh"}) {  // device language codes
-        director().setLanguageOverride(language);
+        engine::setLanguageOverride(language);
         GameRules rules;
         const auto room = MainRoomLayer::create(&rules);
         ASSERT_TRUE(room);

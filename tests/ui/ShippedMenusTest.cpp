@@ -8,6 +8,7 @@
 #include "ui/CatMenuLayer.h"
 #include "ui/GoodsMenuLayer.h"
 
+#include "engine/base/Language.h"
 #include "model/CatRules.h"
 #include "model/GoodsRules.h"
 #include "support/LogCapture.h"
@@ -21,7 +22,7 @@ class ShippedMenusTest : public MenuTest, public ::testing::WithParamInterface<c
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        director().setLanguageOverride(GetParam());
+        engine::setLanguageOverride(GetParam());
         for (int i = 0; i < GameData::kCatNum; ++i) {
             getCatData(i).isUnlock = true;
             getCatData(i).lastSelectTime = engine::Clock::now();

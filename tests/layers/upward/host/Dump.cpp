@@ -1,2 +1,3 @@
 #include "JsonWriter.h"
 #include "room/Fine.h"
+#include "support/FakeHost.h"

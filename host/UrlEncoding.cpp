@@ -1,4 +1,4 @@
-#include "host/TextEscaping.h"
+#include "host/UrlEncoding.h"
 
 namespace host {
 namespace {
@@ -11,28 +11,6 @@ bool isUnreserved(unsigned char c) {
 }
 
 } // namespace
-
-std::string escapeForLogLine(std::string_view text) {
-    std::string out;
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20 || c == 0x7f) {
-                out += "\\x";
-                out += kHex[c >> 4];
-                out += kHex[c & 0xF];
-            } else {
-                out += ch;
-            }
-        }
-    }
-    return out;
-}
 
 std::string percentEncode(std::string_view text) {
     std::string out;

@@ -1,17 +1,11 @@
 #include "host/DesktopShare.h"
-#include "host/TextEscaping.h"
+#include "host/UrlEncoding.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(TextEscapingTest, LogLinesKeepTextOnOneLine) {
-    EXPECT_EQ(host::escapeForLogLine("room\n1.000 reminder 9 shown"), "room\\n1.000 reminder 9 shown");
-    EXPECT_EQ(host::escapeForLogLine("a\rb\tc\\d\x01" "e\x7f"), "a\\rb\\tc\\\\d\\x01e\\x7F");
-    EXPECT_EQ(host::escapeForLogLine("ねこ cat"), "ねこ cat") << "text itself is kept as written";
-}
-
-TEST(TextEscapingTest, PercentEncodingKeepsOnlyUnreservedCharacters) {
+TEST(UrlEncodingTest, PercentEncodingKeepsOnlyUnreservedCharacters) {
     struct Case {
         const char* text;
         const char* encoded;
@@ -24,7 +18,7 @@ TEST(TextEscapingTest, PercentEncodingKeepsOnlyUnreservedCharacters) {
     }
 }
 
-TEST(TextEscapingTest, SharePagesCarryTextAndUrlEscaped) {
+TEST(UrlEncodingTest, SharePagesCarryTextAndUrlPercentEncoded) {
     EXPECT_EQ(host::sharePageUrl("twitter", "I have 1,000 & more", "https://example.org/a?b=c"),
               "https://twitter.com/intent/tweet?text=I%20have%201%2C000%20%26%20more"
               "&url=https%3A%2F%2Fexample.org%2Fa%3Fb%3Dc");

@@ -1,0 +1,3 @@
+#include "host/Dump.h"
+#include "room/Fine.h"
+#include "support/FakeHost.h"
