@@ -13,6 +13,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/Language.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -44,7 +45,7 @@ struct CreditsScene {
         auto& director = engine::Director::instance();
         director.reset();
         director.setDesignResolutionSize(720, 1280);
-        director.setLanguageOverride("en");
+        engine::setLanguageOverride("en");
         engine::FileUtils::instance().setSearchPaths({VELUNE_BUILT_DATA});
         engine::AudioEngine::instance().useNullBackend();
         engine::SettingsStore::instance().reset();
