@@ -5,7 +5,6 @@
 #include "engine/render/TextStrips.h"
 #include "engine/render/Texture.h"
 
-
 namespace engine {
 
 namespace {
@@ -118,9 +117,10 @@ void Label::render() {
     std::shared_ptr<const TextLayout> layout = TextRenderer::layOut(style_, text_, dimensions_.width);
     if (layout) {
         lineCount_ = static_cast<int>(layout->lines.size());
-        const auto height = static_cast<float>(layout->pictureHeight());
+        // An empty text takes no width, but a line's height.
         textSize_ = text_.empty() ? Size{0, static_cast<float>(layout->height + 2 * style_.outlineSize)}
-                                  : Size{static_cast<float>(layout->pictureWidth()), height};
+                                  : Size{static_cast<float>(layout->pictureWidth()),
+                                         static_cast<float>(layout->pictureHeight())};
         if (TextStrips::fitsOneStrip(*layout)) {
             picture_ = Texture::fromSurface(TextRenderer::renderRows(*layout, 0, layout->pictureHeight()), "label");
         } else {
