@@ -6,7 +6,8 @@
 // frame drawn, from the top to the end and round again. Their peer is the
 // frame with nothing moved. peak_rss_MB is the process's largest resident
 // size so far: run one benchmark per process (--benchmark_filter) to read it
-// for that benchmark alone.
+// for that benchmark alone. strips: the pictures the text is cut into;
+// most_strips_held: the most of them rendered at once while scrolling.
 
 #include "ui/CreditLayer.h"
 
@@ -17,6 +18,7 @@
 #include "engine/base/SettingsStore.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Label.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneDrawer.h"
 
@@ -24,6 +26,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -104,13 +107,18 @@ void BM_ScrollCredits(benchmark::State& state) {
         return;
     }
     engine::ListView* list = layer->getListView();
+    const engine::Label* text = layer->getText()->getVirtualRenderer();
     const float screen = list->getContentSize().height * static_cast<float>(state.range(0));
+    std::size_t mostHeld = 0;
     for (auto _ : state) {
         const float next = list->getScrollOffset() + screen;
         list->setScrollOffset(next > list->getMaxScrollOffset() ? 0.0f : next);
         credits.frame();
+        mostHeld = std::max(mostHeld, text->getRenderedStrips().size());
     }
     state.counters["screens"] = static_cast<double>(list->getMaxScrollOffset() / list->getContentSize().height);
+    state.counters["strips"] = static_cast<double>(text->getStripCount());
+    state.counters["most_strips_held"] = static_cast<double>(mostHeld);
     state.counters["peak_rss_MB"] = peakResidentMegabytes();
 }
 
