@@ -175,10 +175,9 @@ protected:
         label->setAnchorPoint({0, 0});
         return label;
     }
-    // The same cuts the label makes, to tell which strips a view shows.
-    static TextStrips stripsOf(const engine::Label& label) {
-        TextStyle style = styleOf(kFontSize);
-        style.color = label.getTextColor();
+    // The same cuts a label of that style makes, to tell which strips a
+    // view shows.
+    static TextStrips stripsOf(const engine::Label& label, const TextStyle& style = styleOf(kFontSize)) {
         return TextStrips(TextRenderer::layOut(style, label.getString()));
     }
     SDL_Surface* drawFrame(engine::Renderer& renderer, engine::Node& root) {
@@ -204,7 +203,7 @@ TEST_F(LabelStripsTest, ALabelInStripsDrawsTheFrameOfItsWholePicture) {
         engine::Texture::fromSurface(TextRenderer::render(style, label->getString()), "whole")));
     ASSERT_EQ(picture->getContentSize(), size);
     picture->setAnchorPoint({0, 0});
-    const TextStrips strips = stripsOf(*label);
+    const TextStrips strips = stripsOf(*label, style);
 
     constexpr int kFrameHeight = 300;
     auto renderer = engine::Renderer::createHeadless(static_cast<int>(size.width), kFrameHeight);
