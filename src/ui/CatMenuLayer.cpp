@@ -8,13 +8,11 @@
 #include "model/NewIcon.h"
 #include "model/Persistence.h"
 #include "util/AudioManager.h"
-#include "util/ButtonAnimation.h"
 #include "util/StringUtils.h"
 
 #include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -26,15 +24,7 @@ constexpr int kStatusSecond = 1;
 constexpr int kStatusAway = 2;
 constexpr float kJapanesePriceKerning = -6.0f;
 
-std::string paramFile() { return "setting/" + Common::getLanguageStr() + "/cat_param.xml"; }
-
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
-
-// The first record and every sibling element after it, whatever its name.
-const tinyxml2::XMLElement* firstRecord(const util::SimpleXmlParser& parser) {
-    const tinyxml2::XMLElement* root = parser.getDocument().RootElement();
-    return root ? root->FirstChildElement("filter") : nullptr;
-}
 
 } // namespace
 
@@ -43,94 +33,65 @@ engine::RefPtr<CatMenuLayer> CatMenuLayer::create() { return engine::createWithI
 // [SECTION] Building
 
 bool CatMenuLayer::init() {
-    if (!Layer::init()) return false;
-    const std::string layerFile = Common::getLayoutDirLanguage("cat_layer.csb");
-    listView_ = menus::addMenuLayout(*this, layerFile, baseNode_);
-    if (!listView_) return false;
+    if (!ListMenuLayer::init() || !openList("cat_layer.csb", "cat_item_node.csb")) return false;
 
-    const std::string file = paramFile();
+    const std::string file = menus::paramFile("cat_param.xml");
     parser_.loadXml(file);
-    const tinyxml2::XMLElement* root = parser_.getDocument().RootElement();
-    const tinyxml2::XMLElement* dict = root ? root->FirstChildElement("dict") : nullptr;
-    secretName_ = util::SimpleXmlParser::getString(dict, "secretDisplayName", "");
-    secretPrice_ = util::SimpleXmlParser::getString(dict, "secretPrice", "");
-    secretExplanation_ = util::SimpleXmlParser::getString(dict, "secretExplanation", "");
+    const tinyxml2::XMLElement* dict = menus::dictRecord(parser_);
+    secret_ = menus::readSecretTexts(dict);
     normalRate_ = util::SimpleXmlParser::getInt(dict, "catStatusNormalRate", 0);
+    const auto load = [this](const tinyxml2::XMLElement* record, int index, const std::string&) {
+        return loadEntry(record, index);
+    };
+    if (!menus::loadRecords(parser_, file, GameData::kCatNum, {"cat", "cats"}, load)) return false;
 
-    itemFile_ = Common::getLayoutDirLanguage("cat_item_node.csb");
-    int records = 0;
-    for (const auto* record = firstRecord(parser_); record && records < GameData::kCatNum;
-         record = record->NextSiblingElement(), ++records) {
-        if (!loadEntry(record)) return false;
-    }
-    // Entries are read by cat index, so every cat needs its record.
-    if (records < GameData::kCatNum) {
-        engine::logError(file + ": " + std::to_string(records) + " cat records, " +
-                         std::to_string(GameData::kCatNum) + " needed");
-        return false;
-    }
-
-    if (!dataPanelSwitch_.bind(baseNode_, layerFile, buttonChecker_, [this] { return buttonEnabled_; })) return false;
-    util::setRecursiveButtonAnimation(baseNode_);
+    if (!finishList()) return false;
     setup();
     scheduleUpdate();
     return true;
 }
 
-bool CatMenuLayer::loadEntry(const tinyxml2::XMLElement* record) {
-    const int index = util::SimpleXmlParser::getInt(record, "index", 0);
-    if (index < 0 || index >= GameData::kCatNum) {
-        engine::logError(paramFile() + ": record " + std::to_string(displayNames_.size()) + " has index " +
-                         std::to_string(index) + ", outside the cats");
-        return false;
-    }
-    const engine::RefPtr<engine::Widget> entry = menus::loadListEntry(itemFile_);
+bool CatMenuLayer::loadEntry(const tinyxml2::XMLElement* record, int index) {
+    const engine::RefPtr<engine::Widget> entry = newEntry();
     if (!entry) return false;
     engine::Node* node = entry.get();
-    const std::string& f = itemFile_;
-    using menus::appendChild;
-    const bool complete = appendChild(catSelectArea_, node, "cat_select_area", f) &&
-        appendChild(textName_, node, "text_name", f) &&
-        appendChild(catIcon_, node, "cat_icon", f) &&
-        appendChild(newIcon_, node, "new_icon", f) &&
-        appendChild(selectIcon_, node, "select_icon", f) &&
-        appendChild(textLevelValue_, node, "text_level_value", f) &&
-        appendChild(textLevel_, node, "text_level", f) &&
-        appendChild(hukidashiDataOn_, node, "hukidashi_data_on", f) &&
-        appendChild(hukidashiDataOff_, node, "hukidashi_data_off", f) &&
-        appendChild(textExplanationData1_, node, "text_explanation_data_1", f) &&
-        appendChild(textExplanationData2_, node, "text_explanation_data_2", f) &&
-        appendChild(textExplanationDataHead1_, node, "text_explanation_data_head_1", f) &&
-        appendChild(textExplanationDataHead2_, node, "text_explanation_data_head_2", f) &&
-        appendChild(textStatus_, node, "text_status", f) &&
-        appendChild(textMaxLevel_, node, "text_max_level", f) &&
-        appendChild(textNextLevel_, node, "text_next_level", f) &&
-        appendChild(textPriceValue_, node, "text_price_value", f) &&
-        appendChild(kedama_, node, "kedama", f) &&
-        appendChild(buttonBuy_, node, "button_buy", f);
+    const bool complete = appendChild(catSelectArea_, node, "cat_select_area") &&
+        appendChild(textName_, node, "text_name") &&
+        appendChild(catIcon_, node, "cat_icon") &&
+        appendChild(newIcon_, node, "new_icon") &&
+        appendChild(selectIcon_, node, "select_icon") &&
+        appendChild(textLevelValue_, node, "text_level_value") &&
+        appendChild(textLevel_, node, "text_level") &&
+        appendChild(hukidashiDataOn_, node, "hukidashi_data_on") &&
+        appendChild(hukidashiDataOff_, node, "hukidashi_data_off") &&
+        appendChild(textExplanationData1_, node, "text_explanation_data_1") &&
+        appendChild(textExplanationData2_, node, "text_explanation_data_2") &&
+        appendChild(textExplanationDataHead1_, node, "text_explanation_data_head_1") &&
+        appendChild(textExplanationDataHead2_, node, "text_explanation_data_head_2") &&
+        appendChild(textStatus_, node, "text_status") &&
+        appendChild(textMaxLevel_, node, "text_max_level") &&
+        appendChild(textNextLevel_, node, "text_next_level") &&
+        appendChild(textPriceValue_, node, "text_price_value") &&
+        appendChild(kedama_, node, "kedama") &&
+        appendChild(buttonBuy_, node, "button_buy");
     if (!complete) return false;
 
-    engine::Widget* selectArea = catSelectArea_.back().get();
-    engine::Text* price = textPriceValue_.back().get();
-    engine::Button* buy = buttonBuy_.back().get();
-    selectArea->setTag(index);
-    selectArea->addTouchEventListener([this](engine::Widget* sender, engine::TouchEventType type) {
-        onSelect(sender, type);
-    });
+    routeTouchArea(catSelectArea_.back().get(), index, [this](int cat) { onSelect(cat); });
     displayNames_.push_back(util::SimpleXmlParser::getString(record, "displayName", ""));
-    if (Common::getLanguageType() == Common::kLanguageJapanese) price->setAdditionalKerning(kJapanesePriceKerning);
+    if (Common::getLanguageType() == Common::kLanguageJapanese) {
+        textPriceValue_.back()->setAdditionalKerning(kJapanesePriceKerning);
+    }
+    engine::Button* buy = buttonBuy_.back().get();
     buy->setScale9Enabled(false);
-    buy->setTag(index);
-    buy->addTouchEventListener([this](engine::Widget* sender, engine::TouchEventType type) { onBuy(sender, type); });
-    buttonChecker_.regist(buy);
-    listView_->pushBackCustomItem(entry);
+    routeButton(buy, index, [this](int cat) { onBuy(cat); });
+    addEntry(entry);
     return true;
 }
 
 // [SECTION] Showing and hiding
 
 void CatMenuLayer::onEnter() {
-    Layer::onEnter();
+    ListMenuLayer::onEnter();
     Common::analyticsSendScreen("CatMenu");
 }
 
@@ -166,7 +127,7 @@ void CatMenuLayer::resetCatStatus() {
     static const char* const kIconFields[] = {"iconFileName", "iconFileName2", "iconFileName3"};
     static const char* const kMessageFields[] = {"catStatusMsg", "catStatusMsg2", "catStatusMsg3"};
     int records = 0;
-    for (const auto* record = firstRecord(parser_); record && records < GameData::kCatNum;
+    for (const auto* record = menus::firstRecord(parser_); record && records < GameData::kCatNum;
          record = record->NextSiblingElement(), ++records) {
         const int cat = util::SimpleXmlParser::getInt(record, "index", 0);
         const int draw = engine::randomInt(0, 99);
@@ -185,7 +146,7 @@ void CatMenuLayer::resetCatStatus() {
 // [SECTION] Entry texts (entry i shows cat i)
 
 void CatMenuLayer::updateCatNameText(int i) {
-    textName_[at(i)]->setString(getCatData(i).isUnlock ? displayNames_[at(i)] : secretName_);
+    textName_[at(i)]->setString(getCatData(i).isUnlock ? displayNames_[at(i)] : secret_.name);
 }
 
 void CatMenuLayer::updateCatIcon(int i) {
@@ -212,7 +173,7 @@ void CatMenuLayer::updateExplanationText(int i) {
         textExplanationData1_[at(i)]->setString(util::toCommaValueStr(data.tapPoint.toString()));
         textExplanationData2_[at(i)]->setString(util::toCommaValueStr(data.autoPoint.toString()));
     } else {
-        textStatus_[at(i)]->setString(secretExplanation_);
+        textStatus_[at(i)]->setString(secret_.explanation);
         textExplanationData1_[at(i)]->setString("");
         textExplanationData2_[at(i)]->setString("");
     }
@@ -221,13 +182,13 @@ void CatMenuLayer::updateExplanationText(int i) {
 void CatMenuLayer::updatePriceValueText(int i) {
     const bool offered = i == 0 || getCatData(i - 1).isUnlock;
     textPriceValue_[at(i)]->setString(offered ? util::toCommaValueStr(getCatData(i).effectedPrice.toString())
-                                              : secretPrice_);
+                                              : secret_.price);
 }
 
 // [SECTION] Every frame
 
 void CatMenuLayer::update(float dt) {
-    Layer::update(dt);
+    ListMenuLayer::update(dt);
     updateItemNode();
 }
 
@@ -261,15 +222,12 @@ void CatMenuLayer::updateItemNode() {
         const bool selectable = unlocked && i != getGameData().currentCatIndex;
         if (selectArea->isTouchEnabled() != selectable) selectArea->setTouchEnabled(selectable);
     }
-    dataPanelSwitch_.update();
+    updateDataPanelSwitch();
 }
 
 // [SECTION] Buttons
 
-void CatMenuLayer::onBuy(engine::Widget* sender, engine::TouchEventType type) {
-    const bool accepted = buttonChecker_.check(sender, type);
-    if (!accepted || !buttonEnabled_ || type != engine::TouchEventType::Ended) return;
-    const int i = sender->getTag();
+void CatMenuLayer::onBuy(int i) {
     if (!isCanLevelUpCat(i)) return;
     // A cat that joins moves into the room at once.
     if (!getCatData(i).isUnlock) catSelect(i);
@@ -285,10 +243,7 @@ void CatMenuLayer::onBuy(engine::Widget* sender, engine::TouchEventType type) {
     util::AudioManager::instance().playSE(kLevelUpSound, false);
 }
 
-void CatMenuLayer::onSelect(engine::Widget* sender, engine::TouchEventType type) {
-    const bool accepted = buttonChecker_.check(sender, type);
-    if (!accepted || !buttonEnabled_ || type != engine::TouchEventType::Ended) return;
-    const int i = sender->getTag();
+void CatMenuLayer::onSelect(int i) {
     if (!getCatData(i).isUnlock) return;
     catSelect(i);
     util::playMenuButtonSE();

@@ -2,20 +2,19 @@
 // The cat menu: the 15 cats in a list, each with its name, icon, level,
 // mood line, production, the price of its next level and a buy or level-up
 // button. Here the player lets new cats join, raises their levels and picks
-// the cat that lives in the room. The main UI hosts it (MainUILayerInterface).
+// the cat that lives in the room. The main UI hosts it; ListMenuLayer holds
+// its list, buttons and data-panel switch.
 //
 // Every frame the entries follow the game data, so the balance and purchases
 // show at once. Each showing draws the cats' moods anew; a cat left out of
 // the room for a day is "away", and bringing it back before the menu closes
 // refills half the tap stock.
 
-#include "ui/DataPanelSwitch.h"
+#include "ui/ListMenuLayer.h"
+#include "ui/MenuParamFile.h"
 
-#include "util/MainUILayerInterface.h"
-#include "util/MultipleButtonsChecker.h"
 #include "util/SimpleXmlParser.h"
 
-#include "engine/core/Layer.h"
 #include "engine/core/RefPtr.h"
 
 #include <string>
@@ -23,13 +22,12 @@
 
 namespace engine {
 class Button;
-class ListView;
 class Sprite;
 class Text;
 class Widget;
 }
 
-class CatMenuLayer : public engine::Layer, public util::mainUILayerInterface {
+class CatMenuLayer : public ListMenuLayer {
 public:
     static constexpr const char* kLevelUpSound = "sound/se/levelup.wav";
 
@@ -40,10 +38,8 @@ public:
     void update(float dt) override;
 
     // util::mainUILayerInterface
-    engine::Node* getBaseNode() override { return baseNode_; }
     void setup() override;
     void terminate() override;
-    void setEnableButton(bool enabled) override { buttonEnabled_ = enabled; }
 
     // Draws every cat's status again; see the header comment.
     void resetCatStatus();
@@ -53,11 +49,9 @@ public:
     // and scripts.
     engine::Button* getBuyButton(int i) const { return buttonBuy_.at(static_cast<std::size_t>(i)).get(); }
     engine::Widget* getSelectArea(int i) const { return catSelectArea_.at(static_cast<std::size_t>(i)).get(); }
-    engine::ListView* getListView() const { return listView_; }
-    const DataPanelSwitch& getDataPanelSwitch() const { return dataPanelSwitch_; }
 
 private:
-    bool loadEntry(const tinyxml2::XMLElement* record);
+    bool loadEntry(const tinyxml2::XMLElement* record, int index);
 
     void updateCatNameText(int i);
     void updateCatIcon(int i);
@@ -67,10 +61,8 @@ private:
     void updatePriceValueText(int i);
     void updateItemNode();
 
-    void onBuy(engine::Widget* sender, engine::TouchEventType type);
-    void onSelect(engine::Widget* sender, engine::TouchEventType type);
-
-    util::MultipleButtonsChecker buttonChecker_;
+    void onBuy(int i);
+    void onSelect(int i);
 
     // [SECTION] Entry children
     // One list per child name of the list entries, in the order of the records.
@@ -100,14 +92,6 @@ private:
     std::vector<std::string> statusMessages_;  // by the last resetCatStatus
     std::vector<int> awayCats_;
     util::SimpleXmlParser parser_;
-    std::string secretName_;
-    std::string secretPrice_;
-    std::string secretExplanation_;
+    menus::SecretTexts secret_;
     int normalRate_ = 0;
-
-    DataPanelSwitch dataPanelSwitch_;
-    bool buttonEnabled_ = false;
-    engine::Node* baseNode_ = nullptr;
-    engine::ListView* listView_ = nullptr;
-    std::string itemFile_;
 };

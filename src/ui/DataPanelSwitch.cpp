@@ -4,24 +4,15 @@
 
 #include "model/GameData.h"
 #include "util/AudioManager.h"
-#include "util/MultipleButtonsChecker.h"
+#include "util/ButtonRouting.h"
 
 #include "engine/ui/Button.h"
 
 namespace {
 
-void routeToShowData(engine::Widget* button, bool showData, util::MultipleButtonsChecker& checker,
-                     const std::function<bool()>& buttonsEnabled) {
-    button->addTouchEventListener([&checker, buttonsEnabled, showData](engine::Widget* sender,
-                                                                       engine::TouchEventType type) {
-        // The checker sees every phase, so a press that outlives the menu's
-        // buttons being disabled still lets go of the other buttons.
-        const bool accepted = checker.check(sender, type);
-        if (!accepted || !buttonsEnabled() || type != engine::TouchEventType::Ended) return;
-        getGameData().isShowData = showData;
-        util::playMenuButtonSE();
-    });
-    checker.regist(button);
+void setDataShown(bool shown) {
+    getGameData().isShowData = shown;
+    util::playMenuButtonSE();
 }
 
 } // namespace
@@ -32,8 +23,8 @@ bool DataPanelSwitch::bind(engine::Node* root, const std::string& file, util::Mu
     dataOffButton_ = menus::findChildAs<engine::Button>(root, "button_data_off", file);
     if (!dataOnButton_ || !dataOffButton_) return false;
     // The button that is shown says what its press will do.
-    routeToShowData(dataOnButton_, false, checker, buttonsEnabled);
-    routeToShowData(dataOffButton_, true, checker, buttonsEnabled);
+    util::routeButton(checker, dataOnButton_, [] { setDataShown(false); }, buttonsEnabled);
+    util::routeButton(checker, dataOffButton_, [] { setDataShown(true); }, buttonsEnabled);
     return true;
 }
 

@@ -8,13 +8,11 @@
 #include "model/GoodsRules.h"
 #include "model/Persistence.h"
 #include "util/AudioManager.h"
-#include "util/ButtonAnimation.h"
 #include "util/SimpleXmlParser.h"
 #include "util/StringUtils.h"
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -34,71 +32,46 @@ engine::RefPtr<GoodsMenuLayer> GoodsMenuLayer::create() { return engine::createW
 // [SECTION] Building
 
 bool GoodsMenuLayer::init() {
-    if (!Layer::init()) return false;
-    const std::string layerFile = Common::getLayoutDirLanguage("goods_layer.csb");
-    listView_ = menus::addMenuLayout(*this, layerFile, baseNode_);
-    if (!listView_) return false;
+    if (!ListMenuLayer::init() || !openList("goods_layer.csb", "goods_item_node.csb")) return false;
 
     // The parser is needed only while the menu is built.
-    paramFile_ = "setting/" + Common::getLanguageStr() + "/goods_param.xml";
+    const std::string file = menus::paramFile("goods_param.xml");
     util::SimpleXmlParser parser;
-    parser.loadXml(paramFile_);
-    const tinyxml2::XMLElement* root = parser.getDocument().RootElement();
-    const tinyxml2::XMLElement* dict = root ? root->FirstChildElement("dict") : nullptr;
-    secretName_ = util::SimpleXmlParser::getString(dict, "secretDisplayName", "");
-    secretPrice_ = util::SimpleXmlParser::getString(dict, "secretPrice", "");
-    secretExplanation_ = util::SimpleXmlParser::getString(dict, "secretExplanation", "");
+    parser.loadXml(file);
+    secret_ = menus::readSecretTexts(menus::dictRecord(parser));
+    const auto load = [this](const tinyxml2::XMLElement* record, int index, const std::string& where) {
+        return loadEntry(record, index, where);
+    };
+    if (!menus::loadRecords(parser, file, GameData::kGoodsNum, {"goods", "goods"}, load)) return false;
 
-    itemFile_ = Common::getLayoutDirLanguage("goods_item_node.csb");
-    int records = 0;
-    for (const auto* record = root ? root->FirstChildElement("filter") : nullptr;
-         record && records < GameData::kGoodsNum; record = record->NextSiblingElement(), ++records) {
-        if (!loadEntry(record, records)) return false;
-    }
-    // Entries are read by goods index, so every goods needs its record.
-    if (records < GameData::kGoodsNum) {
-        engine::logError(paramFile_ + ": " + std::to_string(records) + " goods records, " +
-                         std::to_string(GameData::kGoodsNum) + " needed");
-        return false;
-    }
-
-    if (!dataPanelSwitch_.bind(baseNode_, layerFile, buttonChecker_, [this] { return buttonEnabled_; })) return false;
-    util::setRecursiveButtonAnimation(baseNode_);
+    if (!finishList()) return false;
     setup();
     scheduleUpdate();
     return true;
 }
 
-bool GoodsMenuLayer::loadEntry(const tinyxml2::XMLElement* record, int position) {
-    const int index = util::SimpleXmlParser::getInt(record, "index", 0);
-    const std::string where = paramFile_ + ": record " + std::to_string(position);
-    if (index < 0 || index >= GameData::kGoodsNum) {
-        engine::logError(where + " has index " + std::to_string(index) + ", outside the goods");
-        return false;
-    }
-    const engine::RefPtr<engine::Widget> entry = menus::loadListEntry(itemFile_);
+bool GoodsMenuLayer::loadEntry(const tinyxml2::XMLElement* record, int index, const std::string& where) {
+    const engine::RefPtr<engine::Widget> entry = newEntry();
     if (!entry) return false;
     engine::Node* node = entry.get();
-    const std::string& f = itemFile_;
-    using menus::appendChild;
-    const bool complete = appendChild(textName_, node, "text_name", f) &&
-        appendChild(textExplanation_, node, "text_explanation", f) &&
-        appendChild(textExplanationData1_, node, "text_explanation_data_1", f) &&
-        appendChild(textExplanationData2_, node, "text_explanation_data_2", f) &&
-        appendChild(goodsIcon_, node, "goods_icon", f) &&
-        appendChild(newIcon_, node, "new_icon", f) &&
-        appendChild(textNum_, node, "text_num", f) &&
-        appendChild(textNumValue_, node, "text_num_value", f) &&
-        appendChild(textPriceValue_, node, "text_price_value", f) &&
-        appendChild(kedama_, node, "kedama", f) &&
-        appendChild(making_, node, "making", f) &&
-        appendChild(hukidashiDataOn_, node, "hukidashi_data_on", f) &&
-        appendChild(hukidashiDataOff_, node, "hukidashi_data_off", f) &&
-        appendChild(textTime_, node, "text_time", f) &&
-        appendChild(textTimeSec_, node, "text_time_sec", f) &&
-        appendChild(textTimeValue_, node, "text_time_value", f) &&
-        appendChild(textMaxLevel_, node, "text_max_level", f) &&
-        appendChild(buttonSelect_, node, "button_select", f);
+    const bool complete = appendChild(textName_, node, "text_name") &&
+        appendChild(textExplanation_, node, "text_explanation") &&
+        appendChild(textExplanationData1_, node, "text_explanation_data_1") &&
+        appendChild(textExplanationData2_, node, "text_explanation_data_2") &&
+        appendChild(goodsIcon_, node, "goods_icon") &&
+        appendChild(newIcon_, node, "new_icon") &&
+        appendChild(textNum_, node, "text_num") &&
+        appendChild(textNumValue_, node, "text_num_value") &&
+        appendChild(textPriceValue_, node, "text_price_value") &&
+        appendChild(kedama_, node, "kedama") &&
+        appendChild(making_, node, "making") &&
+        appendChild(hukidashiDataOn_, node, "hukidashi_data_on") &&
+        appendChild(hukidashiDataOff_, node, "hukidashi_data_off") &&
+        appendChild(textTime_, node, "text_time") &&
+        appendChild(textTimeSec_, node, "text_time_sec") &&
+        appendChild(textTimeValue_, node, "text_time_value") &&
+        appendChild(textMaxLevel_, node, "text_max_level") &&
+        appendChild(buttonSelect_, node, "button_select");
     if (!complete) return false;
 
     using util::SimpleXmlParser;
@@ -111,18 +84,15 @@ bool GoodsMenuLayer::loadEntry(const tinyxml2::XMLElement* record, int position)
         textPriceValue_.back()->setAdditionalKerning(kJapaneseNumberKerning);
         textTimeValue_.back()->setAdditionalKerning(kJapaneseNumberKerning);
     }
-    engine::Button* make = buttonSelect_.back().get();
-    make->setTag(index);
-    make->addTouchEventListener([this](engine::Widget* sender, engine::TouchEventType type) { onMake(sender, type); });
-    buttonChecker_.regist(make);
-    listView_->pushBackCustomItem(entry);
+    routeButton(buttonSelect_.back().get(), index, [this](int goods) { onMake(goods); });
+    addEntry(entry);
     return true;
 }
 
 // [SECTION] Showing
 
 void GoodsMenuLayer::onEnter() {
-    Layer::onEnter();
+    ListMenuLayer::onEnter();
     Common::analyticsSendScreen("GoodsMenu");
 }
 
@@ -140,7 +110,7 @@ void GoodsMenuLayer::setup() {
 // [SECTION] Entry texts (entry i shows goods i)
 
 void GoodsMenuLayer::updateGoodsNameText(int i) {
-    textName_[at(i)]->setString(isMade(i) ? displayNames_[at(i)] : secretName_);
+    textName_[at(i)]->setString(isMade(i) ? displayNames_[at(i)] : secret_.name);
 }
 
 void GoodsMenuLayer::updateExplanationText(int i) {
@@ -150,7 +120,7 @@ void GoodsMenuLayer::updateExplanationText(int i) {
         textExplanationData2_[at(i)]->setString(
             explanationData2_[at(i)].apply(static_cast<double>(getGoodsData(i).effectValue)));
     } else {
-        textExplanation_[at(i)]->setString(secretExplanation_);
+        textExplanation_[at(i)]->setString(secret_.explanation);
         textExplanationData1_[at(i)]->setString("");
         textExplanationData2_[at(i)]->setString("");
     }
@@ -163,7 +133,7 @@ void GoodsMenuLayer::updateGoodsIcon(int i) {
 void GoodsMenuLayer::updatePriceValueText(int i) {
     const bool offered = i == 0 || isMade(i - 1);
     textPriceValue_[at(i)]->setString(offered ? util::toCommaValueStr(getGoodsData(i).effectedPrice.toString())
-                                              : secretPrice_);
+                                              : secret_.price);
 }
 
 void GoodsMenuLayer::updateGoodsNumValueText(int i) {
@@ -180,7 +150,7 @@ void GoodsMenuLayer::updateTimeValueText(int i) {
 // [SECTION] Every frame
 
 void GoodsMenuLayer::update(float dt) {
-    Layer::update(dt);
+    ListMenuLayer::update(dt);
     checkGoodsBoostInducementStart();
     checkGoodsBoostInducementEnd(false);
     updateItemNode();
@@ -232,15 +202,12 @@ void GoodsMenuLayer::updateItemNode() {
     if (levelChanged) {
         for (int i = 0; i < GameData::kGoodsNum; ++i) updatePriceValueText(i);
     }
-    dataPanelSwitch_.update();
+    updateDataPanelSwitch();
 }
 
 // [SECTION] Buttons
 
-void GoodsMenuLayer::onMake(engine::Widget* sender, engine::TouchEventType type) {
-    const bool accepted = buttonChecker_.check(sender, type);
-    if (!accepted || !buttonEnabled_ || type != engine::TouchEventType::Ended) return;
-    const int i = sender->getTag();
+void GoodsMenuLayer::onMake(int i) {
     if (!isCanLevelUpGoods(i)) return;
     makeGoods(i);
     saveGameData();

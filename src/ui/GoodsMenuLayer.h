@@ -3,19 +3,16 @@
 // times it was made, what it does, its effect, and the price of the next
 // making or the seconds the making still takes. A making costs hairballs and
 // 30 seconds; the main UI finishes it and raises the level. The main UI hosts
-// the menu (MainUILayerInterface).
+// the menu; ListMenuLayer holds its list, buttons and data-panel switch.
 //
 // An entry goes: hidden behind the secret texts until the goods before it
 // was made once; offered; being made; made (its own name, icon and data, and
 // offered again); at level 100 no more.
 
-#include "ui/DataPanelSwitch.h"
 #include "ui/EffectValueFormat.h"
+#include "ui/ListMenuLayer.h"
+#include "ui/MenuParamFile.h"
 
-#include "util/MainUILayerInterface.h"
-#include "util/MultipleButtonsChecker.h"
-
-#include "engine/core/Layer.h"
 #include "engine/core/RefPtr.h"
 
 #include <string>
@@ -23,16 +20,14 @@
 
 namespace engine {
 class Button;
-class ListView;
 class Sprite;
 class Text;
-class Widget;
 }
 namespace tinyxml2 {
 class XMLElement;
 }
 
-class GoodsMenuLayer : public engine::Layer, public util::mainUILayerInterface {
+class GoodsMenuLayer : public ListMenuLayer {
 public:
     static engine::RefPtr<GoodsMenuLayer> create();
 
@@ -41,17 +36,13 @@ public:
     void update(float dt) override;
 
     // util::mainUILayerInterface (terminate keeps the default: nothing)
-    engine::Node* getBaseNode() override { return baseNode_; }
     void setup() override;
-    void setEnableButton(bool enabled) override { buttonEnabled_ = enabled; }
 
     // The widgets of entry i (entry i shows goods i), for tests and scripts.
     engine::Button* getMakeButton(int i) const { return buttonSelect_.at(static_cast<std::size_t>(i)).get(); }
-    engine::ListView* getListView() const { return listView_; }
-    const DataPanelSwitch& getDataPanelSwitch() const { return dataPanelSwitch_; }
 
 private:
-    bool loadEntry(const tinyxml2::XMLElement* record, int position);
+    bool loadEntry(const tinyxml2::XMLElement* record, int index, const std::string& where);
 
     void updateGoodsNameText(int i);
     void updateExplanationText(int i);
@@ -61,9 +52,7 @@ private:
     void updateTimeValueText(int i);
     void updateItemNode();
 
-    void onMake(engine::Widget* sender, engine::TouchEventType type);
-
-    util::MultipleButtonsChecker buttonChecker_;
+    void onMake(int i);
 
     // [SECTION] Entry children
     // One list per child name of the list entries, in the order of the records.
@@ -92,14 +81,5 @@ private:
     std::vector<std::string> explanationData1_;
     std::vector<EffectValueFormat> explanationData2_;
     std::vector<std::string> iconFileNames_;
-    std::string secretName_;
-    std::string secretPrice_;
-    std::string secretExplanation_;
-
-    DataPanelSwitch dataPanelSwitch_;
-    bool buttonEnabled_ = false;
-    engine::Node* baseNode_ = nullptr;
-    engine::ListView* listView_ = nullptr;
-    std::string itemFile_;
-    std::string paramFile_;
+    menus::SecretTexts secret_;
 };

@@ -19,4 +19,10 @@ namespace util {
 void routeButton(MultipleButtonsChecker& checker, engine::Widget* button, std::function<void()> action,
                  std::function<bool()> allowed = {});
 
+// As routeButton, for a touch area the screen switches on and off itself:
+// it is not registered, since the checker switches every registered button
+// off while another is held and back on at the release.
+void routeTouchArea(MultipleButtonsChecker& checker, engine::Widget* area, std::function<void()> action,
+                    std::function<bool()> allowed = {});
+
 } // namespace util

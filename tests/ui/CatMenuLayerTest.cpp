@@ -293,6 +293,20 @@ TEST_F(CatMenuTest, SelectingALockedCatOrTheRoomsCatIsNotPossible) {
     EXPECT_TRUE(menu->getSelectArea(0)->isTouchEnabled());
 }
 
+TEST_F(CatMenuTest, ReleasingAButtonLeavesTheSelectAreasAsTheMenuSetThem) {
+    // The checker switches the other buttons back on at a release; the
+    // select areas are the menu's own to switch, so the released buy button
+    // must not make the room's cat or a locked cat selectable.
+    unlock(2, 1);
+    data().currentHoldProduction = amount("1000000000");
+    open();
+    buy(0);
+    EXPECT_EQ(getCatData(0).level, 2);
+    EXPECT_FALSE(menu->getSelectArea(0)->isTouchEnabled());
+    EXPECT_FALSE(menu->getSelectArea(1)->isTouchEnabled());
+    EXPECT_TRUE(menu->getSelectArea(2)->isTouchEnabled());
+}
+
 TEST_F(CatMenuTest, TheDataPanelSwitchIsSharedWithTheGoodsMenu) {
     open();
     writeParam("goods_param.xml", "<goods><dict/>" + [] {
