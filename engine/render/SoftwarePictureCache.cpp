@@ -111,7 +111,10 @@ bool SoftwarePictureCache::draw(SDL_Texture* source, std::uint64_t sourceSerial,
     SDL_SetTextureColorMod(entry->picture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(entry->picture, c.a);
     SDL_SetTextureBlendMode(entry->picture, SDL_BLENDMODE_BLEND);
-    const SDL_Rect dst{entry->x, entry->y, entry->w, entry->h};
+    // Where this draw lies, not where the picture was made: keys are
+    // relative to the whole-pixel origin, so equal pictures at other places
+    // (a column of identical buttons) share one entry.
+    const SDL_Rect dst{x, y, entry->w, entry->h};
     return SDL_RenderCopy(renderer_, entry->picture, nullptr, &dst) == 0;
 }
 
@@ -144,7 +147,7 @@ std::optional<SoftwarePictureCache::Entry> SoftwarePictureCache::make(SDL_Textur
         SDL_DestroyTexture(picture);
         return std::nullopt;
     }
-    return Entry{picture, x, y, w, h, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, frame_};
+    return Entry{picture, w, h, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, frame_};
 }
 
 void SoftwarePictureCache::nextFrame() {

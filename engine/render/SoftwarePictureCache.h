@@ -55,7 +55,7 @@ public:
 private:
     struct Entry {
         SDL_Texture* picture = nullptr;
-        int x = 0, y = 0, w = 0, h = 0;
+        int w = 0, h = 0;
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
     };
