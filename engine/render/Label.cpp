@@ -2,37 +2,18 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/render/TextStrips.h"
 #include "engine/render/Texture.h"
-
-#include <SDL.h>
-
-#include <algorithm>
-#include <cstring>
 
 namespace engine {
 
 namespace {
 
-// Takes the surface; the strips top to bottom.
-std::vector<std::shared_ptr<Texture>> cutIntoStrips(SDL_Surface* surface, int stripHeight) {
-    std::vector<std::shared_ptr<Texture>> strips;
-    if (surface->h <= stripHeight) {
-        strips.push_back(Texture::fromSurface(surface, "label"));
-        return strips;
-    }
-    for (int y = 0; y < surface->h; y += stripHeight) {
-        const int rows = std::min(stripHeight, surface->h - y);
-        SDL_Surface* strip = SDL_CreateRGBSurfaceWithFormat(0, surface->w, rows, 32, SDL_PIXELFORMAT_RGBA32);
-        if (strip == nullptr) break;
-        for (int r = 0; r < rows; ++r) {
-            std::memcpy(static_cast<Uint8*>(strip->pixels) + r * strip->pitch,
-                        static_cast<const Uint8*>(surface->pixels) + (y + r) * surface->pitch,
-                        static_cast<std::size_t>(surface->w) * 4);
-        }
-        strips.push_back(Texture::fromSurface(strip, "label"));
-    }
-    SDL_FreeSurface(surface);
-    return strips;
+// Overlapping by more than an edge: a strip that only touches the view is
+// not in it.
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+           b.getMinY() < a.getMaxY();
 }
 
 std::uint64_t& renders() {
@@ -51,6 +32,8 @@ RefPtr<Label> Label::create(const std::string& text, const std::string& fontName
 }
 
 Label::Label() { setAnchorPoint({0.5f, 0.5f}); }
+
+Label::~Label() = default;
 
 std::uint64_t Label::renderCount() { return renders(); }
 
@@ -127,17 +110,22 @@ void Label::renderIfChanged() const {
 void Label::render() {
     changed_ = false;
     ++renders();
-    strips_.clear();
-    TextMetrics metrics;
-    SDL_Surface* surface = TextRenderer::render(style_, text_, dimensions_.width, &metrics);
-    if (surface != nullptr) {
-        lineCount_ = metrics.lineCount;
-        textSize_ = text_.empty() ? Size{0, static_cast<float>(metrics.height)}
-                                  : Size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
-        strips_ = cutIntoStrips(surface, kStripHeight);
-    } else {
-        textSize_ = {};
-        lineCount_ = 0;
+    picture_.reset();
+    strips_.reset();
+    textSize_ = {};
+    lineCount_ = 0;
+    std::shared_ptr<const TextLayout> layout = TextRenderer::layOut(style_, text_, dimensions_.width);
+    if (layout) {
+        lineCount_ = static_cast<int>(layout->lines.size());
+        // An empty text takes no width, but a line's height.
+        textSize_ = text_.empty() ? Size{0, static_cast<float>(layout->height + 2 * style_.outlineSize)}
+                                  : Size{static_cast<float>(layout->pictureWidth()),
+                                         static_cast<float>(layout->pictureHeight())};
+        if (TextStrips::fitsOneStrip(*layout)) {
+            picture_ = Texture::fromSurface(TextRenderer::renderRows(*layout, 0, layout->pictureHeight()), "label");
+        } else {
+            strips_ = std::make_unique<TextStrips>(std::move(layout));
+        }
     }
     Size content = textSize_;
     if (dimensions_.width > 0) content.width = dimensions_.width;
@@ -145,9 +133,25 @@ void Label::render() {
     Node::setContentSize(content);
 }
 
+std::size_t Label::getStripCount() const {
+    renderIfChanged();
+    if (strips_) return strips_->count();
+    return picture_ ? 1 : 0;
+}
+
+std::vector<std::size_t> Label::getRenderedStrips() const {
+    renderIfChanged();
+    std::vector<std::size_t> rendered;
+    if (picture_) rendered.push_back(0);
+    for (std::size_t i = 0; strips_ && i < strips_->count(); ++i) {
+        if (strips_->isRendered(i)) rendered.push_back(i);
+    }
+    return rendered;
+}
+
 void Label::draw(Renderer& renderer, const DrawState& state) {
     renderIfChanged();
-    if (strips_.empty() || text_.empty() || state.opacity == 0) return;
+    if ((!picture_ && !strips_) || text_.empty() || state.opacity == 0) return;
     const Size content = getContentSize();
     float x = 0;
     if (style_.align == TextAlign::Center) x = (content.width - textSize_.width) / 2;
@@ -155,14 +159,38 @@ void Label::draw(Renderer& renderer, const DrawState& state) {
     DrawState placed = state;
     const AffineTransform offset{1, 0, 0, 1, x, content.height - textSize_.height};
     placed.world = offset.then(state.world);
-    float top = textSize_.height;
-    for (const auto& strip : strips_) {
-        const Size size{static_cast<float>(strip->width()), static_cast<float>(strip->height())};
+    if (picture_) {
+        drawSpriteFrame(renderer, SpriteFrame::wholeTexture(picture_), textSize_, false, placed);
+        return;
+    }
+    drawStripsInView(renderer, placed);
+}
+
+// A strip next to one in view is kept, so that scrolling back and forth
+// over a seam does not render the same strip again and again.
+void Label::drawStripsInView(Renderer& renderer, const DrawState& placed) {
+    const Rect view = renderer.visibleDesignRect();
+    const auto width = static_cast<float>(strips_->width());
+    std::ptrdiff_t firstShown = -1;
+    std::ptrdiff_t lastShown = -1;
+    for (std::size_t i = 0; i < strips_->count(); ++i) {
+        const TextStrips::Rows rows = strips_->rows(i);
+        // Node space is y up: the strip's bottom edge, from the text's bottom.
+        const float bottom = textSize_.height - static_cast<float>(rows.first + rows.count);
+        const Size size{width, static_cast<float>(rows.count)};
+        if (!overlaps(placed.world.apply(Rect{{0, bottom}, size}), view)) continue;
+        if (firstShown < 0) firstShown = static_cast<std::ptrdiff_t>(i);
+        lastShown = static_cast<std::ptrdiff_t>(i);
+        const std::shared_ptr<Texture>& picture = strips_->picture(i);
+        if (picture == nullptr) continue;
         DrawState stripState = placed;
-        const AffineTransform down{1, 0, 0, 1, 0, top - size.height};
-        stripState.world = down.then(placed.world);
-        drawSpriteFrame(renderer, SpriteFrame::wholeTexture(strip), size, false, stripState);
-        top -= size.height;
+        stripState.world = AffineTransform{1, 0, 0, 1, 0, bottom}.then(placed.world);
+        drawSpriteFrame(renderer, SpriteFrame::wholeTexture(picture), size, false, stripState);
+    }
+    if (firstShown < 0) {
+        strips_->keepOnly(0, -1);  // out of view altogether
+    } else {
+        strips_->keepOnly(firstShown - 1, lastShown + 1);
     }
 }
 

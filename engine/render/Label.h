@@ -4,9 +4,12 @@
 // node's tint and opacity apply on top. With dimensions the text wraps at
 // their width; a height of 0 takes what the text needs.
 //
-// Setters only note the change; the text is drawn into its picture once, at
-// the first size query or draw after it, so building a label with all its
-// settings costs one rendering.
+// Setters only note the change; the text is laid out and drawn into its
+// picture once, at the first size query or draw after it, so building a
+// label with all its settings costs one rendering. A text taller than one
+// strip (TextStrips: the credits) is only laid out then; each strip of its
+// picture is rendered when it first comes into view and given up when the
+// view has moved far from it, so such a text holds only what is shown.
 
 #include "engine/core/Node.h"
 #include "engine/render/Drawable.h"
@@ -20,6 +23,7 @@
 namespace engine {
 
 class Texture;
+class TextStrips;
 
 class Label : public Node, public Drawable {
 public:
@@ -29,6 +33,7 @@ public:
     static RefPtr<Label> create(const std::string& text, const std::string& fontName, int fontSize);
 
     Label();
+    ~Label() override;
 
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }
@@ -57,9 +62,13 @@ public:
 
     void draw(Renderer& renderer, const DrawState& state) override;
 
-    // How many times any label has drawn its text into a picture (tests and
-    // measurements).
+    // How many times any label has laid out its text and, when it fits one
+    // strip, drawn it into its picture (tests and measurements).
     static std::uint64_t renderCount();
+    // The pictures the text is cut into: one for a text that fits one strip
+    // (none when no font opens), and which of them are held now.
+    std::size_t getStripCount() const;
+    std::vector<std::size_t> getRenderedStrips() const;
 
 private:
     void markChanged() { changed_ = true; }
@@ -67,16 +76,18 @@ private:
     // because size queries are; a label is never a const object.
     void renderIfChanged() const;
     void render();
+    // The strips of a long text that the renderer can reach; the others are
+    // given up unless they are next to one in view.
+    void drawStripsInView(Renderer& renderer, const DrawState& placed);
 
     std::string text_;
     TextStyle style_;
     Size dimensions_;
     Size textSize_;
     int lineCount_ = 0;
-    // The drawn text, cut into strips of at most kStripHeight rows: a long
-    // text (the credits) would pass what a GPU texture may hold.
-    static constexpr int kStripHeight = 2048;
-    std::vector<std::shared_ptr<Texture>> strips_;
+    // The drawn text: its whole picture, or its strips when it is taller.
+    std::shared_ptr<Texture> picture_;
+    std::unique_ptr<TextStrips> strips_;
     bool changed_ = true;
 };
 

@@ -117,14 +117,16 @@ Renderer* Renderer::current() { return currentRenderer(); }
 
 void Renderer::makeCurrent(Renderer* renderer) { currentRenderer() = renderer; }
 
+// While fingerprinting the clips are only counted in the hash and kept for
+// visibleDesignRect(), so that a label sees the same view in both passes.
 void Renderer::pushClip(const Rect& designRect) {
     if (fingerprinting_) {
         const float corners[4] = {designRect.getMinX(), designRect.getMinY(), designRect.getMaxX(),
                                   designRect.getMaxY()};
         hash(corners, sizeof corners);
-        return;
+    } else {
+        flush();
     }
-    flush();
     const Vec2 topLeft = viewport_.designToWindow({designRect.getMinX(), designRect.getMaxY()});
     const Vec2 bottomRight = viewport_.designToWindow({designRect.getMaxX(), designRect.getMinY()});
     // A clip far off the window (huge sizes or scales) is as good as the
@@ -142,17 +144,29 @@ void Renderer::pushClip(const Rect& designRect) {
         rect = both;
     }
     clips_.push_back(rect);
-    applyClip();
+    if (!fingerprinting_) applyClip();
 }
 
 void Renderer::popClip() {
     if (fingerprinting_) {
         hash("pop", 3);
-        return;
+    } else {
+        flush();
     }
-    flush();
     if (!clips_.empty()) clips_.pop_back();
-    applyClip();
+    if (!fingerprinting_) applyClip();
+}
+
+Rect Renderer::visibleDesignRect() const {
+    SDL_Rect pixels{0, 0, pixelWidth_, pixelHeight_};
+    if (!clips_.empty()) {
+        if (!SDL_IntersectRect(&clips_.back(), &pixels, &pixels)) return {};
+    }
+    const Vec2 bottomLeft = viewport_.windowToDesign(
+        {static_cast<float>(pixels.x), static_cast<float>(pixels.y + pixels.h)});
+    const Vec2 topRight = viewport_.windowToDesign(
+        {static_cast<float>(pixels.x + pixels.w), static_cast<float>(pixels.y)});
+    return {bottomLeft.x, bottomLeft.y, topRight.x - bottomLeft.x, topRight.y - bottomLeft.y};
 }
 
 void Renderer::applyClip() {
@@ -180,6 +194,7 @@ void Renderer::refreshOutputSize() {
 void Renderer::beginFrame(Color4B clearColor) {
     if (fingerprinting_) {
         hash(&clearColor, sizeof clearColor);
+        clips_.clear();  // as a frame drawn would have them
         return;
     }
     batchVertices_.clear();

@@ -88,6 +88,10 @@ public:
     // nested clips intersect.
     void pushClip(const Rect& designRect);
     void popClip();
+    // What drawing can reach now, in design coordinates: the frame within
+    // the current clip (empty when the clip shows nothing). A long label
+    // draws only its strips that lie in it.
+    Rect visibleDesignRect() const;
     // Flushes and, for a window, shows the frame.
     void endFrame();
 

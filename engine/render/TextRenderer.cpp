@@ -1,7 +1,6 @@
 #include "engine/render/TextRenderer.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Utf8.h"
 #include "engine/render/GlyphCache.h"
 
 #include <SDL.h>
@@ -15,118 +14,6 @@
 namespace engine {
 
 namespace {
-
-bool isCjk(char32_t c) { return c >= 0x2E80 && c < 0xFFF0; }
-
-// As Japanese and Chinese are set: closing marks and small kana never begin
-// a line, opening brackets never end one.
-bool neverStartsLine(char32_t c) {
-    return std::u32string_view(U"、。，．！？：；）」』】〕〉》”’…‥ー々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ").find(c) !=
-           std::u32string_view::npos;
-}
-bool neverEndsLine(char32_t c) { return std::u32string_view(U"（「『【〔〈《“‘").find(c) != std::u32string_view::npos; }
-
-bool mayBreakBetween(char32_t before, char32_t after) {
-    return (isCjk(before) || isCjk(after)) && !neverStartsLine(after) && !neverEndsLine(before);
-}
-
-struct PlacedGlyph {
-    char32_t codePoint;
-    std::size_t fontIndex;
-    float x;
-};
-
-struct Line {
-    std::vector<PlacedGlyph> glyphs;
-    float width = 0;
-};
-
-struct Layout {
-    std::vector<Line> lines;
-    int ascent = 0;
-    int lineHeight = 0;
-    int width = 0;
-    int height = 0;
-};
-
-std::size_t fontIndexFor(const FontChain& chain, char32_t c) {
-    const auto& fonts = chain.fonts();
-    for (std::size_t i = 0; i < fonts.size(); ++i) {
-        if (TTF_GlyphIsProvided32(fonts[i], static_cast<Uint32>(c))) return i;
-    }
-    return 0;
-}
-
-float advanceOf(TTF_Font* font, char32_t c) {
-    int advance = 0;
-    if (TTF_GlyphMetrics32(font, static_cast<Uint32>(c), nullptr, nullptr, nullptr, nullptr, &advance) != 0) return 0;
-    return static_cast<float>(advance);
-}
-
-// Splits one paragraph (no '\n') into lines no wider than wrapWidth.
-std::vector<std::u32string> wrapParagraph(const FontChain& chain, const TextStyle& style, const std::u32string& text,
-                                          float wrapWidth) {
-    if (wrapWidth <= 0) return {text};
-    std::vector<std::u32string> lines;
-    std::size_t start = 0;
-    const std::size_t n = text.size();
-    while (start < n) {
-        float x = 0;
-        std::size_t breakAt = std::u32string::npos;
-        std::size_t i = start;
-        for (; i < n; ++i) {
-            const float advance = advanceOf(chain.fontFor(text[i]), text[i]);
-            if (i > start && text[i] != U' ' && x + advance > wrapWidth) break;
-            x += advance + style.letterSpacing;
-            if (text[i] == U' ') breakAt = i + 1;
-            else if (i + 1 < n && mayBreakBetween(text[i], text[i + 1])) breakAt = i + 1;
-        }
-        if (i == n) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        const std::size_t end = (breakAt != std::u32string::npos && breakAt > start) ? breakAt : i;
-        std::u32string line = text.substr(start, end - start);
-        while (!line.empty() && line.back() == U' ') line.pop_back();
-        lines.push_back(std::move(line));
-        start = end;
-        while (start < n && text[start] == U' ') ++start;
-    }
-    if (lines.empty()) lines.emplace_back();
-    return lines;
-}
-
-Layout layOut(const FontChain& chain, const TextStyle& style, std::string_view utf8, float wrapWidth) {
-    Layout layout;
-    for (TTF_Font* font : chain.fonts()) {
-        layout.ascent = std::max(layout.ascent, TTF_FontAscent(font));
-        layout.lineHeight = std::max(layout.lineHeight, TTF_FontLineSkip(font));
-    }
-    std::u32string text = decodeUtf8(utf8);
-    std::replace(text.begin(), text.end(), U'\t', U' ');
-    std::erase(text, U'\r');
-    std::size_t paragraphStart = 0;
-    while (paragraphStart <= text.size()) {
-        std::size_t paragraphEnd = text.find(U'\n', paragraphStart);
-        if (paragraphEnd == std::u32string::npos) paragraphEnd = text.size();
-        const std::u32string paragraph = text.substr(paragraphStart, paragraphEnd - paragraphStart);
-        for (const auto& lineText : wrapParagraph(chain, style, paragraph, wrapWidth)) {
-            Line line;
-            float x = 0;
-            for (char32_t c : lineText) {
-                const std::size_t fontIndex = fontIndexFor(chain, c);
-                line.glyphs.push_back({c, fontIndex, x});
-                x += advanceOf(chain.fonts()[fontIndex], c) + style.letterSpacing;
-            }
-            line.width = std::max(0.0f, x - (lineText.empty() ? 0 : style.letterSpacing));
-            layout.width = std::max(layout.width, static_cast<int>(std::ceil(line.width)));
-            layout.lines.push_back(std::move(line));
-        }
-        paragraphStart = paragraphEnd + 1;
-    }
-    layout.height = layout.lineHeight * static_cast<int>(layout.lines.size());
-    return layout;
-}
 
 // Straight-alpha "over": the source glyph (RGBA) laid onto the text picture.
 void blendOver(const SDL_Surface* glyph, SDL_Surface* dst, int dx, int dy) {
@@ -164,14 +51,26 @@ void blendOver(const SDL_Surface* glyph, SDL_Surface* dst, int dx, int dy) {
     }
 }
 
-void drawGlyphs(const Layout& layout, const FontChain& chain, const TextStyle& style, Color4B color, int shift,
+// Draws the glyphs that reach picture rows [firstRow, firstRow + target->h)
+// of the whole text's picture into `target`, whose row 0 is firstRow. Every
+// pixel gets the same glyphs in the same order as in the whole picture, so a
+// band drawn alone equals those rows of the whole.
+void drawGlyphs(const TextLayout& layout, const FontChain& chain, Color4B color, int shift, int firstRow,
                 SDL_Surface* target) {
-    for (std::size_t row = 0; row < layout.lines.size(); ++row) {
-        const Line& line = layout.lines[row];
+    if (layout.lines.empty() || layout.lineHeight <= 0) return;
+    // A glyph's picture lies in its line's band, give or take its font's
+    // height and the outline: the lines that far around the rows are enough.
+    int reach = layout.lineHeight + 2 * layout.style.outlineSize;
+    for (TTF_Font* font : chain.fonts()) reach = std::max(reach, layout.lineHeight + TTF_FontHeight(font) + shift);
+    const int lastLine = static_cast<int>(layout.lines.size()) - 1;
+    const int from = std::clamp((firstRow - reach) / layout.lineHeight, 0, lastLine);
+    const int to = std::clamp((firstRow + target->h + reach) / layout.lineHeight, 0, lastLine);
+    for (int row = from; row <= to; ++row) {
+        const TextLine& line = layout.lines[static_cast<std::size_t>(row)];
         float lineX = 0;
-        if (style.align == TextAlign::Center) lineX = (static_cast<float>(layout.width) - line.width) / 2;
-        if (style.align == TextAlign::Right) lineX = static_cast<float>(layout.width) - line.width;
-        const int baseline = static_cast<int>(row) * layout.lineHeight + layout.ascent;
+        if (layout.style.align == TextAlign::Center) lineX = (static_cast<float>(layout.width) - line.width) / 2;
+        if (layout.style.align == TextAlign::Right) lineX = static_cast<float>(layout.width) - line.width;
+        const int baseline = row * layout.lineHeight + layout.ascent - firstRow;
         for (const PlacedGlyph& g : line.glyphs) {
             if (g.codePoint == U' ' || g.fontIndex >= chain.fonts().size()) continue;
             TTF_Font* font = chain.fonts()[g.fontIndex];
@@ -188,35 +87,48 @@ void drawGlyphs(const Layout& layout, const FontChain& chain, const TextStyle& s
 TextMetrics TextRenderer::measure(const TextStyle& style, std::string_view utf8, float wrapWidth) {
     const FontChain chain = FontCache::instance().chain(style.fontName, style.fontSize);
     if (chain.empty()) return {};
-    const Layout layout = layOut(chain, style, utf8, wrapWidth);
+    const TextLayout layout = TextLayout::layOut(chain, style, utf8, wrapWidth);
     const int pad = 2 * style.outlineSize;
     return {layout.width + pad, layout.height + pad, static_cast<int>(layout.lines.size())};
 }
 
-SDL_Surface* TextRenderer::render(const TextStyle& style, std::string_view utf8, float wrapWidth,
-                                  TextMetrics* metrics) {
+std::shared_ptr<const TextLayout> TextRenderer::layOut(const TextStyle& style, std::string_view utf8,
+                                                       float wrapWidth) {
     const FontChain chain = FontCache::instance().chain(style.fontName, style.fontSize);
     if (chain.empty()) {
         logError("text \"" + std::string(utf8.substr(0, 40)) + "\": no font opens");
         return nullptr;
     }
-    const Layout layout = layOut(chain, style, utf8, wrapWidth);
-    const int pad = style.outlineSize;
+    return std::make_shared<const TextLayout>(TextLayout::layOut(chain, style, utf8, wrapWidth));
+}
+
+SDL_Surface* TextRenderer::render(const TextStyle& style, std::string_view utf8, float wrapWidth,
+                                  TextMetrics* metrics) {
+    const std::shared_ptr<const TextLayout> layout = layOut(style, utf8, wrapWidth);
+    if (!layout) return nullptr;
     if (metrics != nullptr) {
-        *metrics = {layout.width + 2 * pad, layout.height + 2 * pad, static_cast<int>(layout.lines.size())};
+        const int pad = 2 * style.outlineSize;
+        *metrics = {layout->width + pad, layout->height + pad, static_cast<int>(layout->lines.size())};
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, layout.width + 2 * pad),
-                                                          std::max(1, layout.height + 2 * pad), 32,
-                                                          SDL_PIXELFORMAT_RGBA32);
+    return renderRows(*layout, 0, layout->pictureHeight());
+}
+
+SDL_Surface* TextRenderer::renderRows(const TextLayout& layout, int firstRow, int rowCount) {
+    const TextStyle& style = layout.style;
+    const FontChain chain = FontCache::instance().chain(style.fontName, style.fontSize);
+    if (chain.empty()) return nullptr;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, layout.pictureWidth(), std::max(1, rowCount), 32, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) return nullptr;
     SDL_FillRect(surface, nullptr, 0);
+    const int pad = style.outlineSize;
     if (pad > 0) {
         const FontChain outline = FontCache::instance().chain(style.fontName, style.fontSize, pad);
         if (outline.fonts().size() == chain.fonts().size()) {
-            drawGlyphs(layout, outline, style, style.outlineColor, 0, surface);
+            drawGlyphs(layout, outline, style.outlineColor, 0, firstRow, surface);
         }
     }
-    drawGlyphs(layout, chain, style, style.color, pad, surface);
+    drawGlyphs(layout, chain, style.color, pad, firstRow, surface);
     return surface;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
-// Lays out and draws a text into a picture: lines broken at '\n' and, given
-// a width, wrapped at spaces or between CJK characters; every glyph from the
-// first font of the chain that has it.
+// Lays out and draws a text into a picture (the layout: TextLayout.h). A
+// long text can be laid out once and drawn a band of rows at a time.
 
-#include "engine/render/FontCache.h"
+#include "engine/render/TextLayout.h"
 #include "engine/render/TextStyle.h"
 
+#include <memory>
 #include <string_view>
 
 struct SDL_Surface;
@@ -26,6 +26,13 @@ public:
     // font opens at all (logged). Fills `metrics` when given.
     static SDL_Surface* render(const TextStyle& style, std::string_view utf8, float wrapWidth = 0,
                                TextMetrics* metrics = nullptr);
+    // The text laid out; null when no font opens at all (logged).
+    static std::shared_ptr<const TextLayout> layOut(const TextStyle& style, std::string_view utf8,
+                                                    float wrapWidth = 0);
+    // Rows [firstRow, firstRow + rowCount) of the text's whole picture (the
+    // one render() draws) in a new RGBA surface of the picture's width: the
+    // very same pixels. Null when no font opens.
+    static SDL_Surface* renderRows(const TextLayout& layout, int firstRow, int rowCount);
 };
 
 } // namespace engine

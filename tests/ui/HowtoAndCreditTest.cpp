@@ -6,10 +6,14 @@
 #include "support/LogCapture.h"
 
 #include "engine/base/Language.h"
+#include "engine/render/Label.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SceneDrawer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ImageView.h"
 
 #include <string>
+#include <vector>
 
 namespace screenstest {
 namespace {
@@ -207,6 +211,29 @@ TEST_F(HowtoTest, EveryShippedPageCanBeTurnedTo) {
     EXPECT_EQ(counter(), std::to_string(count));
     EXPECT_FALSE(layer->getRightArrow()->isVisible());
     EXPECT_EQ(effectsPlayed("sound/se/page_turning.wav"), static_cast<int>(count) - 1);
+}
+
+// The notices are far taller than what the list shows: drawing the screen
+// renders only the strips of the text inside the list.
+TEST_F(CreditTest, TheShippedNoticesAreRenderedOnlyWhereTheListShowsThem) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    engine::ListView* list = layer->getListView();
+    const engine::Label* text = layer->getText()->getVirtualRenderer();
+    auto renderer = engine::Renderer::createHeadless(720, 1280);
+    ASSERT_NE(renderer, nullptr);
+    const auto draw = [&] {
+        renderer->beginFrame();
+        engine::SceneDrawer::drawTree(*scene, *renderer);
+        renderer->endFrame();
+    };
+    EXPECT_GT(text->getStripCount(), 20u);
+    draw();
+    EXPECT_EQ(text->getRenderedStrips(), std::vector<std::size_t>{0}) << "the top";
+    list->jumpToBottom();
+    frame();
+    draw();
+    EXPECT_EQ(text->getRenderedStrips().back(), text->getStripCount() - 1) << "the end";
+    EXPECT_LE(text->getRenderedStrips().size(), 2u) << "the end, and none of the top";
 }
 
 TEST_F(CreditTest, TheShippedNoticesScrollToTheirEnd) {

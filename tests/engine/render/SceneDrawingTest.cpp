@@ -4,6 +4,7 @@
 #include "engine/render/LayerColor.h"
 #include "engine/render/SceneDrawer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextStrips.h"
 #include "engine/render/TextureCache.h"
 
 #include "RenderTestSupport.h"
@@ -167,11 +168,12 @@ TEST_F(SceneDrawingTest, VeryTallTextsAreDrawnInStrips) {
     std::string lines;
     for (int i = 0; i < 120; ++i) lines += "MMMMMMMMMMMMMMMMMMMM\n";
     auto label = engine::Label::create(lines, rendertest::kMplusFont, 30);
-    ASSERT_GT(label->getContentSize().height, 2 * 2048);
+    ASSERT_GT(label->getContentSize().height, 2 * engine::TextStrips::kStripRows);
     label->setAnchorPoint({0, 0});
-    // Only a slice around the first strip boundary is in the frame.
+    // Only a slice around the first strip boundary (a line or less above
+    // kStripRows) is in the frame.
     auto root = engine::Node::create();
-    label->setPosition(0, -(label->getContentSize().height - 2048) + 50);
+    label->setPosition(0, -(label->getContentSize().height - engine::TextStrips::kStripRows) + 50);
     label->setColor({0, 255, 0});
     root->addChild(label);
     renderer->beginFrame({0, 0, 0, 255});

@@ -1,0 +1,116 @@
+#include "engine/render/TextLayout.h"
+
+#include "engine/base/Utf8.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+bool isCjk(char32_t c) { return c >= 0x2E80 && c < 0xFFF0; }
+
+// As Japanese and Chinese are set: closing marks and small kana never begin
+// a line, opening brackets never end one.
+bool neverStartsLine(char32_t c) {
+    return std::u32string_view(U"、。，．！？：；）」』】〕〉》”’…‥ー々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ").find(c) !=
+           std::u32string_view::npos;
+}
+bool neverEndsLine(char32_t c) { return std::u32string_view(U"（「『【〔〈《“‘").find(c) != std::u32string_view::npos; }
+
+bool mayBreakBetween(char32_t before, char32_t after) {
+    return (isCjk(before) || isCjk(after)) && !neverStartsLine(after) && !neverEndsLine(before);
+}
+
+std::size_t fontIndexFor(const FontChain& chain, char32_t c) {
+    const auto& fonts = chain.fonts();
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+        if (TTF_GlyphIsProvided32(fonts[i], static_cast<Uint32>(c))) return i;
+    }
+    return 0;
+}
+
+float advanceOf(TTF_Font* font, char32_t c) {
+    int advance = 0;
+    if (TTF_GlyphMetrics32(font, static_cast<Uint32>(c), nullptr, nullptr, nullptr, nullptr, &advance) != 0) return 0;
+    return static_cast<float>(advance);
+}
+
+// Splits one paragraph (no '\n') into lines no wider than wrapWidth.
+std::vector<std::u32string> wrapParagraph(const FontChain& chain, const TextStyle& style, const std::u32string& text,
+                                          float wrapWidth) {
+    if (wrapWidth <= 0) return {text};
+    std::vector<std::u32string> lines;
+    std::size_t start = 0;
+    const std::size_t n = text.size();
+    while (start < n) {
+        float x = 0;
+        std::size_t breakAt = std::u32string::npos;
+        std::size_t i = start;
+        for (; i < n; ++i) {
+            const float advance = advanceOf(chain.fontFor(text[i]), text[i]);
+            if (i > start && text[i] != U' ' && x + advance > wrapWidth) break;
+            x += advance + style.letterSpacing;
+            if (text[i] == U' ') breakAt = i + 1;
+            else if (i + 1 < n && mayBreakBetween(text[i], text[i + 1])) breakAt = i + 1;
+        }
+        if (i == n) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        const std::size_t end = (breakAt != std::u32string::npos && breakAt > start) ? breakAt : i;
+        std::u32string line = text.substr(start, end - start);
+        while (!line.empty() && line.back() == U' ') line.pop_back();
+        lines.push_back(std::move(line));
+        start = end;
+        while (start < n && text[start] == U' ') ++start;
+    }
+    if (lines.empty()) lines.emplace_back();
+    return lines;
+}
+
+} // namespace
+
+TextLayout TextLayout::layOut(const FontChain& chain, const TextStyle& style, std::string_view utf8,
+                              float wrapWidth) {
+    TextLayout layout;
+    layout.style = style;
+    for (TTF_Font* font : chain.fonts()) {
+        layout.ascent = std::max(layout.ascent, TTF_FontAscent(font));
+        layout.lineHeight = std::max(layout.lineHeight, TTF_FontLineSkip(font));
+    }
+    std::u32string text = decodeUtf8(utf8);
+    std::replace(text.begin(), text.end(), U'\t', U' ');
+    std::erase(text, U'\r');
+    std::size_t paragraphStart = 0;
+    while (paragraphStart <= text.size()) {
+        std::size_t paragraphEnd = text.find(U'\n', paragraphStart);
+        if (paragraphEnd == std::u32string::npos) paragraphEnd = text.size();
+        const std::u32string paragraph = text.substr(paragraphStart, paragraphEnd - paragraphStart);
+        for (const auto& lineText : wrapParagraph(chain, style, paragraph, wrapWidth)) {
+            TextLine line;
+            float x = 0;
+            for (char32_t c : lineText) {
+                const std::size_t fontIndex = fontIndexFor(chain, c);
+                line.glyphs.push_back({c, fontIndex, x});
+                x += advanceOf(chain.fonts()[fontIndex], c) + style.letterSpacing;
+            }
+            line.width = std::max(0.0f, x - (lineText.empty() ? 0 : style.letterSpacing));
+            layout.width = std::max(layout.width, static_cast<int>(std::ceil(line.width)));
+            layout.lines.push_back(std::move(line));
+        }
+        paragraphStart = paragraphEnd + 1;
+    }
+    layout.height = layout.lineHeight * static_cast<int>(layout.lines.size());
+    return layout;
+}
+
+int TextLayout::pictureWidth() const { return std::max(1, width + 2 * style.outlineSize); }
+
+int TextLayout::pictureHeight() const { return std::max(1, height + 2 * style.outlineSize); }
+
+} // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// A text laid out for drawing: lines broken at '\n' and, given a width,
+// wrapped at spaces or between CJK characters; every glyph placed, from the
+// first font of the chain that has it. Laying out needs no pixels, so a long
+// text is measured at once and drawn later, a band of rows at a time.
+
+#include "engine/render/FontCache.h"
+#include "engine/render/TextStyle.h"
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct PlacedGlyph {
+    char32_t codePoint;
+    std::size_t fontIndex;  // in the chain the text was laid out with
+    float x;
+};
+
+struct TextLine {
+    std::vector<PlacedGlyph> glyphs;
+    float width = 0;
+};
+
+struct TextLayout {
+    TextStyle style;
+    std::vector<TextLine> lines;
+    int ascent = 0;      // the tallest of the chain's fonts
+    int lineHeight = 0;  // likewise
+    int width = 0;       // the widest line, whole pixels
+    int height = 0;      // every line
+
+    static TextLayout layOut(const FontChain& chain, const TextStyle& style, std::string_view utf8, float wrapWidth);
+
+    // The text's picture: the lines with the outline on every side, at
+    // least one pixel each way. A line's band starts at
+    // outlineSize + row * lineHeight.
+    int pictureWidth() const;
+    int pictureHeight() const;
+};
+
+} // namespace engine
