@@ -26,7 +26,7 @@ engine::Node* SecondaryScreen::loadLanguageLayout(const char* layoutName) {
 }
 
 void SecondaryScreen::routeButton(engine::Widget* button, std::function<void()> action) {
-    util::routeButton(checker_, button, std::move(action));
+    util::routeButton(checker_, button, std::move(action), [this] { return !closing_; });
 }
 
 bool SecondaryScreen::acceptsRelease(engine::Widget* sender, engine::TouchEventType type) {

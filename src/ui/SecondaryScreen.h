@@ -46,8 +46,9 @@ protected:
     // Another root that fades in and out with the screen, as the layout does.
     void fadeWithScreen(engine::Node* root) { fadedRoots_.push_back(root); }
 
-    // The button acts on the releases the checker accepts (util::routeButton),
-    // closing or not.
+    // The button acts on the releases the checker accepts (util::routeButton)
+    // until the screen starts closing: a share or a page turn pressed during
+    // the fade-out would act on a screen that is going.
     void routeButton(engine::Widget* button, std::function<void()> action);
     // For handlers of their own: a release of `sender` that the checker
     // accepts while the screen is not closing.

@@ -6,6 +6,7 @@
 #include "ui/SecondaryScreen.h"
 
 #include "engine/core/BackButton.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 
 #include <string>
@@ -33,11 +34,20 @@ public:
         roots.push_back(layout);
         back = dynamic_cast<engine::Widget*>(layout->getChildByName("button_back"));
         routeButton(back, [this] { close(); });
+        // A button of the screen's own, as the record sheet's share buttons.
+        const engine::RefPtr<engine::Button> button = engine::Button::create();
+        button->setContentSize({120, 80});
+        button->setPosition({300, 600});
+        layout->addChild(button);
+        own = button.get();
+        routeButton(own, [this] { ++ownPresses; });
         return true;
     }
 
     std::vector<engine::Node*> roots;
     engine::Widget* back = nullptr;
+    engine::Widget* own = nullptr;
+    int ownPresses = 0;
 };
 
 struct Seen {
@@ -79,9 +89,14 @@ TEST_F(SecondaryScreenTest, EveryFadedRootComesAndGoesWithTheLayer) {
         EXPECT_EQ(seen(*screen).opacities, std::vector<int>(rootCount, 255));
         EXPECT_FLOAT_EQ(screen->getScale(), 1.0f);
 
+        ASSERT_TRUE(press(screen->own));
+        EXPECT_EQ(screen->ownPresses, 1);
+
         const std::size_t tapsBefore = static_cast<std::size_t>(effectsPlayed("tap.wav"));
         ASSERT_TRUE(press(screen->back));
         EXPECT_TRUE(screen->isClosing());
+        press(screen->own);
+        EXPECT_EQ(screen->ownPresses, 1) << "a button of a closing screen does nothing";
         EXPECT_TRUE(engine::BackButton::instance().press()) << "Escape while it closes is taken, not passed on";
         run(5 * kFrame);
         EXPECT_TRUE(atClose.empty()) << "not before the fade has ended";
