@@ -9,7 +9,8 @@
 #
 #   bench/idle-cpu.sh [velune binary] (default build/release/host/velune)
 #
-# It starts its own X server (Xvfb, through xvfb-run -a), a window manager
+# The room is the home screen with no dialog up (see below). It starts its
+# own X server (Xvfb, through xvfb-run -a), a window manager
 # ($VELUNE_WM, default openbox) and the game with a fresh writable directory.
 # Needs, installed beforehand (this script installs nothing): xvfb (Xvfb,
 # xvfb-run), an EWMH window manager (Debian's openbox), xdotool, x11-utils
@@ -41,6 +42,15 @@ trap cleanup EXIT
 "$wm" >/dev/null 2>&1 &
 pids+=($!)
 sleep 2
+
+# The room as a player leaves it: a new game opens on its first tutorial
+# page over a dimmed room, which a short headless run closes (and saves)
+# first. VELUNE_IDLE_DIALOG=1 measures with the page up instead.
+if [[ -z "${VELUNE_IDLE_DIALOG:-}" ]]; then
+    printf 'advance 3\nkey escape\nadvance 1\nbackground\nquit\n' |
+        "$binary" --headless --writable-dir "$work" >"$work/prepare.out" 2>&1 ||
+        { echo "idle-cpu: the headless run that closes the first page failed" >&2; cat "$work/prepare.out" >&2; exit 1; }
+fi
 
 "$binary" --writable-dir "$work" >"$work/game.out" 2>&1 &
 game=$!

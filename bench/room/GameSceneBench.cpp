@@ -26,13 +26,15 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 // False when the room could not be built (its layouts or the atlas missing).
-bool startGame(int hairballs) {
+// A new game opens on its first tutorial page; atHome closes it first.
+bool startGame(int hairballs, bool atHome = true) {
     benchsupport::startNewGame();
     for (int i = 0; i < hairballs; ++i) getHairballData(i) = {0, 1, 51 + i % 3};
     getGameData().hairballNum = hairballs;
     const engine::RefPtr<engine::Scene> scene = benchsupport::createGameScene();
     if (!scene) return false;
     benchsupport::runScene(scene);
+    if (atHome) benchsupport::settleAtHome();
     return true;
 }
 
@@ -50,7 +52,7 @@ void runFrames(benchmark::State& state, bool draw) {
     useShortcuts(state.range(1) != 0);
     std::unique_ptr<engine::Renderer> renderer;
     engine::Director& director = engine::Director::instance();
-    if (!startGame(static_cast<int>(state.range(0)))) {
+    if (!startGame(static_cast<int>(state.range(0)), state.range(2) == 0)) {
         state.SkipWithError("the game scene has no room");
         director.reset();
         return;
@@ -138,9 +140,13 @@ BENCHMARK(BM_HandOverToRoomWarm)->Unit(benchmark::kMillisecond);
 void BM_GameSceneFrame(benchmark::State& state) { runFrames(state, true); }
 void BM_GameSceneUpdate(benchmark::State& state) { runFrames(state, false); }
 
-// Arguments: hairballs, drawing path (0 plain, 1 shortcuts).
-BENCHMARK(BM_GameSceneFrame)->ArgsProduct({{0, 64, 256}, {0, 1}})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GameSceneUpdate)->Args({0, 1})->Args({256, 1})->Unit(benchmark::kMicrosecond);
+// Arguments: hairballs, drawing path (0 plain, 1 shortcuts), what is up
+// (0 the home screen, 1 the first tutorial page over its dimmed room).
+BENCHMARK(BM_GameSceneFrame)
+    ->ArgsProduct({{0, 64, 256}, {0, 1}, {0}})
+    ->Args({0, 1, 1})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameSceneUpdate)->Args({0, 1, 0})->Args({256, 1, 0})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 BENCHMARK_MAIN();

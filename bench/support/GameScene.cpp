@@ -2,6 +2,8 @@
 
 #include "app/GameLayer.h"
 
+#include "engine/base/Clock.h"
+#include "engine/core/BackButton.h"
 #include "engine/core/Director.h"
 
 namespace benchsupport {
@@ -15,6 +17,28 @@ engine::RefPtr<engine::Scene> createGameScene() {
 void runScene(const engine::RefPtr<engine::Scene>& scene) {
     engine::Director::instance().runWithScene(scene);
     engine::Director::instance().tick(0.0f);
+}
+
+namespace {
+
+void play(float seconds) {
+    constexpr float kFrame = 1.0f / 60.0f;
+    for (float t = 0; t < seconds; t += kFrame) {
+        engine::Clock::advance(kFrame);
+        engine::Director::instance().tick(kFrame);
+    }
+}
+
+}  // namespace
+
+void settleAtHome() {
+    // A dialog comes a moment after the home screen, and the next one of a
+    // run after the last has closed: a second each lets them all come.
+    constexpr int kMostDialogs = 32;
+    for (int i = 0; i < kMostDialogs; ++i) {
+        play(1.0f);
+        if (!engine::BackButton::instance().press()) return;
+    }
 }
 
 }  // namespace benchsupport

@@ -15,4 +15,12 @@ engine::RefPtr<engine::Scene> createGameScene();
 // The scene running on the director, past its first frame.
 void runScene(const engine::RefPtr<engine::Scene>& scene);
 
+// Plays the running scene on, closing each dialog as Escape closes it, until
+// the home screen shows none: the room as a player leaves it idle. A new
+// game opens on its first tutorial page, a game well on its way on the
+// notices and diary pages it has earned; a frame with a dialog up costs
+// several times a plain one (its dimmed background is blended over the
+// whole screen), so a benchmark of the room must not measure one by chance.
+void settleAtHome();
+
 }  // namespace benchsupport

@@ -12,7 +12,6 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/ShownNodes.h"
-#include "model/GameData.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,10 +22,10 @@ constexpr float kFrame = 1.0f / 60.0f;
 // The game scene on an idle home screen; null when it could not be built.
 GameImplLayer* startGame() {
     benchsupport::startNewGame();
-    getGameData().tutorialStep = 5;
     const engine::RefPtr<engine::Scene> scene = benchsupport::createGameScene();
     if (!scene) return nullptr;
     benchsupport::runScene(scene);
+    benchsupport::settleAtHome();
     auto* game = dynamic_cast<GameImplLayer*>(scene->getChildren()[0].get());
     return game && game->getMainUI() ? game : nullptr;
 }

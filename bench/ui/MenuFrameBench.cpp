@@ -46,12 +46,14 @@ engine::RefPtr<engine::Scene> startGame(int menu) {
     advancedGame();
     engine::RefPtr<engine::Scene> scene = benchsupport::createGameScene();
     if (!scene) return {};
+    benchsupport::runScene(scene);
+    benchsupport::settleAtHome();
     engine::RefPtr<engine::Node> layer;
     if (menu == kCatMenu) layer = CatMenuLayer::create();
     if (menu == kGoodsMenu) layer = GoodsMenuLayer::create();
     if (menu != kNoMenu && !layer) return {};
     if (layer) scene->getChildren().front()->addChild(layer);
-    benchsupport::runScene(scene);
+    engine::Director::instance().tick(0.0f);
     return scene;
 }
 
