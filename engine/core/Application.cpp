@@ -2,22 +2,28 @@
 
 #include "engine/base/Log.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace engine {
 namespace {
 
-Application* current = nullptr;
+// Every application object alive, oldest first: the newest answers, and
+// when it goes the one before it answers again.
+std::vector<Application*>& alive() {
+    static std::vector<Application*> applications;
+    return applications;
+}
 
 } // namespace
 
 Application::Application() {
-    if (current) logWarning("a second application object replaces the first");
-    current = this;
+    if (!alive().empty()) logWarning("a second application object replaces the first while it lives");
+    alive().push_back(this);
 }
 
-Application::~Application() {
-    if (current == this) current = nullptr;
-}
+Application::~Application() { std::erase(alive(), this); }
 
-Application* Application::instance() { return current; }
+Application* Application::instance() { return alive().empty() ? nullptr : alive().back(); }
 
 } // namespace engine

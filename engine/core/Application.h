@@ -14,7 +14,8 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // The application object alive now, or null.
+    // The application object alive now (the newest, while a second one
+    // lives), or null.
     static Application* instance();
 
     // Before the rendering surface exists.
