@@ -6,6 +6,7 @@
 
 #include "common/Common.h"
 #include "support/FakeHost.h"
+#include "support/LaunchedGame.h"
 #include "support/TempDir.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -55,11 +56,7 @@ protected:
         host.provideActivityMethod("cancelAllLocalNotification", "()V");
     }
     void TearDown() override {
-        engine::Director::instance().reset();
-        engine::SettingsStore::instance().reset();
-        engine::FileUtils::instance().setSearchPaths({});
-        engine::FileUtils::instance().setWritablePath("");
-        engine::Clock::useWall();
+        testsupport::forgetLaunchedGame();
         std::filesystem::current_path(previousDir);
     }
 

@@ -11,6 +11,7 @@
 #include "host/HostSetup.h"
 #include "host/ScriptRunner.h"
 #include "support/DataDir.h"
+#include "support/LaunchedGame.h"
 #include "support/PlayedEffects.h"
 #include "support/TempDir.h"
 
@@ -64,14 +65,7 @@ DreamHairballs dreamHairballsInRoom(MainRoomLayer& room) {
 
 class FirstDreamScriptTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::current_path(launchDir_, ignored);
-        engine::Director::instance().reset();
-        engine::Clock::useWall();
-    }
-
-    std::filesystem::path launchDir_ = std::filesystem::current_path();
+    testsupport::HostedGameSlate slate_;
 };
 
 TEST_F(FirstDreamScriptTest, TheTappedBalloonsHairballsArePaidIntoTheBalance) {

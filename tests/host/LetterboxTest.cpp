@@ -11,6 +11,7 @@
 #include "host/HostSetup.h"
 #include "host/WindowEventRouter.h"
 #include "support/DataDir.h"
+#include "support/LaunchedGame.h"
 #include "support/TempDir.h"
 
 #include "app/GameImplLayer.h"
@@ -103,13 +104,7 @@ protected:
         engine::Clock::useManual(engine::Clock::now());
         engine::AudioEngine::instance().useNullBackend();
     }
-    void TearDown() override {
-        renderer.reset();
-        std::error_code ignored;
-        std::filesystem::current_path(launchDir, ignored);
-        engine::Director::instance().reset();
-        engine::Clock::useWall();
-    }
+    void TearDown() override { renderer.reset(); }
 
     // What the window loop does on a resize.
     void resize(int width, int height) {
@@ -138,7 +133,7 @@ protected:
         return engine::Director::instance().getViewportMapping().designToWindow(design);
     }
 
-    std::filesystem::path launchDir = std::filesystem::current_path();
+    testsupport::HostedGameSlate slate;
     testsupport::TempDir dir;
     std::unique_ptr<host::DesktopServices> services;
     std::unique_ptr<host::FrameDrawer> drawer;
