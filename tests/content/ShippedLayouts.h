@@ -30,7 +30,7 @@ protected:
         engine::FileUtils::instance().setSearchPaths({dataPath("")});
         scene = testsupport::runEmptyScene();
     }
-    void TearDown() override { testsupport::forgetLoadedContent(); }
+    void TearDown() override { testsupport::forgetContentAndFolders(); }
 
     static void tick(float seconds) {
         for (float t = 0; t < seconds; t += 1.0f / 60) engine::Director::instance().tick(1.0f / 60);

@@ -9,8 +9,8 @@
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
-#include "engine/layout/LayoutReader.h"
 
+#include "support/LoadedContent.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -33,9 +33,7 @@ protected:
         engine::Director::instance().tick(0);
     }
     void TearDown() override {
-        engine::Director::instance().reset();
-        engine::LayoutReader::purgeCache();
-        engine::FileUtils::instance().setSearchPaths({});
+        testsupport::forgetContentAndFolders();
         engine::Clock::useWall();
     }
 

@@ -11,6 +11,8 @@
 #include "support/DataDir.h"
 #include "support/LogCapture.h"
 
+#include "engine/layout/LayoutReader.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>

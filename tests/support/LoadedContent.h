@@ -1,14 +1,15 @@
 #pragma once
 // Between tests that load layouts and pictures: a running empty scene to put
-// them in, and a clean slate afterwards (no scene, no cached layouts, frames
-// or textures), so one test's content never leaks into the next.
+// them in, and a clean slate afterwards (no scene, no cached layouts, frames,
+// textures or fonts), so one test's content never leaks into the next.
 
+#include "support/LoadedPictures.h"
+
+#include "engine/base/FileUtils.h"
 #include "engine/core/Director.h"
 #include "engine/core/RefPtr.h"
 #include "engine/core/Scene.h"
 #include "engine/layout/LayoutReader.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 
 namespace testsupport {
 
@@ -22,8 +23,14 @@ inline engine::RefPtr<engine::Scene> runEmptyScene() {
 inline void forgetLoadedContent() {
     engine::Director::instance().reset();
     engine::LayoutReader::purgeCache();
-    engine::SpriteFrameCache::instance().removeAll();
-    engine::TextureCache::instance().removeAll();
+    forgetLoadedPictures();
+}
+
+// The clean slate, and no search paths either: after a test that chose its
+// own content folders.
+inline void forgetContentAndFolders() {
+    forgetLoadedContent();
+    engine::FileUtils::instance().setSearchPaths({});
 }
 
 } // namespace testsupport

@@ -58,8 +58,7 @@ inline engine::NullAudioBackend& startNewGame(const std::vector<std::string>& se
 // After the test has let go of its scene: no scene, content, search paths,
 // settings, recorded sounds or language of its own; the wall clock again.
 inline void endNewGame() {
-    forgetLoadedContent();
-    engine::FileUtils::instance().setSearchPaths({});
+    forgetContentAndFolders();
     engine::SettingsStore::instance().reset();
     engine::AudioEngine::instance().useNullBackend();
     engine::setLanguageOverride("");

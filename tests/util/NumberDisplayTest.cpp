@@ -22,8 +22,7 @@ protected:
         engine::FileUtils::instance().setSearchPaths({testsupport::dataDir() + "/"});
     }
     void TearDown() override {
-        testsupport::forgetLoadedContent();
-        engine::FileUtils::instance().setSearchPaths({});
+        testsupport::forgetContentAndFolders();
     }
 
     engine::RefPtr<util::NumberDisplay> make(int digits) {

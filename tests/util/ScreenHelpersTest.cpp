@@ -3,6 +3,7 @@
 #include "util/VisibleRect.h"
 
 #include "engine/render/RenderTestSupport.h"
+#include "support/LoadedContent.h"
 #include "support/TempDir.h"
 
 #include "engine/base/FileUtils.h"
@@ -24,10 +25,7 @@ protected:
         director().setDesignResolutionSize(720, 1280);
         director().setFrameSize(720, 1280);
     }
-    void TearDown() override {
-        director().reset();
-        engine::FileUtils::instance().setSearchPaths({});
-    }
+    void TearDown() override { testsupport::forgetContentAndFolders(); }
     static engine::Director& director() { return engine::Director::instance(); }
 
     // A node with its own touch listener that records what it hears.

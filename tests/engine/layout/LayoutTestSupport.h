@@ -42,7 +42,7 @@ protected:
         engine::FileUtils::instance().setSearchPaths({VELUNE_LAYOUT_FIXTURES, dir.path().string() + "/"});
         scene = testsupport::runEmptyScene();
     }
-    void TearDown() override { testsupport::forgetLoadedContent(); }
+    void TearDown() override { testsupport::forgetContentAndFolders(); }
     void writeLayout(const std::string& name, const std::string& text) {
         ASSERT_TRUE(engine::writeFileAtomically(dir.file(name), text));
     }

@@ -6,6 +6,7 @@
 #include "engine/render/TextureCache.h"
 
 #include "RenderTestSupport.h"
+#include "support/LoadedPictures.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -22,10 +23,7 @@ protected:
         engine::makeDirectories(dir.file("atlas"));
         ASSERT_TRUE(rendertest::writeSolidPng(dir.file("atlas/sheet.png"), 64, 32, {0, 255, 0, 255}));
     }
-    void TearDown() override {
-        engine::SpriteFrameCache::instance().removeAll();
-        engine::TextureCache::instance().removeAll();
-    }
+    void TearDown() override { testsupport::forgetPicturesAndFolders(); }
 
     void writeAtlas(const std::string& frames) {
         const std::string plist = R"(<?xml version="1.0" encoding="UTF-8"?>

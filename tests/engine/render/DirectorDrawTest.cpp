@@ -12,6 +12,7 @@
 #include "engine/render/TextureCache.h"
 
 #include "RenderTestSupport.h"
+#include "support/LoadedPictures.h"
 #include "support/TempDir.h"
 
 #include <SDL_image.h>
@@ -27,8 +28,7 @@ protected:
     void SetUp() override { director.reset(); }
     void TearDown() override {
         director.reset();
-        engine::TextureCache::instance().removeAll();
-        engine::FileUtils::instance().setSearchPaths({});
+        testsupport::forgetPicturesAndFolders();
     }
 
     // One turn of the host's loop: update, then draw.

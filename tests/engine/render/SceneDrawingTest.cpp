@@ -8,6 +8,7 @@
 #include "engine/render/TextureCache.h"
 
 #include "RenderTestSupport.h"
+#include "support/LoadedPictures.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ protected:
         renderer = engine::Renderer::createHeadless(100, 100);
         ASSERT_NE(renderer, nullptr);
     }
-    void TearDown() override { engine::TextureCache::instance().removeAll(); }
+    void TearDown() override { testsupport::forgetPicturesAndFolders(); }
 
     // Draws the tree and reads the frame; pixel rows are counted from the top.
     Pixel probe(engine::Node& root, int x, int yUp) {

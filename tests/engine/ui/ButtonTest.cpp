@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 
 #include "UiTestScene.h"
+#include "support/LoadedPictures.h"
 #include "support/TempDir.h"
 #include "support/TestPictures.h"
 
@@ -35,7 +36,7 @@ protected:
     }
     void TearDown() override {
         SceneTest::TearDown();
-        engine::TextureCache::instance().removeAll();
+        testsupport::forgetPicturesAndFolders();
     }
 
     testsupport::TempDir dir;

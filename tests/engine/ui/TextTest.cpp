@@ -1,6 +1,7 @@
 #include "engine/base/FileIO.h"
 #include "engine/base/FileUtils.h"
 #include "engine/ui/Text.h"
+#include "support/LoadedPictures.h"
 
 #include "support/TempDir.h"
 #include "support/TestPictures.h"
@@ -18,6 +19,7 @@ protected:
         std::filesystem::create_symlink(testsupport::kMplusFont, dir.file("font/mplus/mplus-1m-regular.ttf"));
         engine::FileUtils::instance().setSearchPaths({dir.path().string() + "/"});
     }
+    void TearDown() override { testsupport::forgetPicturesAndFolders(); }
     testsupport::TempDir dir;
 };
 
