@@ -2,6 +2,7 @@
 
 #include "SaveInspector.h"
 #include "support/LogCapture.h"
+#include "support/NewGame.h"
 #include "support/TempDir.h"
 
 #include "model/GameData.h"
@@ -21,7 +22,13 @@
 
 namespace {
 
-TEST(GameDataDumpTest, ShowsTheGameInMemoryAsTheSaveToolShowsTheStore) {
+// The dumped game is the process's own: the next test finds a new one.
+class GameDataDumpTest : public ::testing::Test {
+protected:
+    void TearDown() override { testsupport::endNewGame(); }
+};
+
+TEST_F(GameDataDumpTest, ShowsTheGameInMemoryAsTheSaveToolShowsTheStore) {
     testsupport::TempDir dir;
     engine::Clock::useManual(1'700'000'000.0);
     auto& store = engine::SettingsStore::instance();
@@ -44,11 +51,9 @@ TEST(GameDataDumpTest, ShowsTheGameInMemoryAsTheSaveToolShowsTheStore) {
     EXPECT_EQ(store.filePath(), dir.file("settings.store"));
 
     EXPECT_FALSE(host::dumpGameData(dir.file("no/such/folder/dump.json")));
-    store.reset();
-    engine::Clock::useWall();
 }
 
-TEST(GameDataDumpTest, ADumpNeverReplacesALinkAFifoOrAFolder) {
+TEST_F(GameDataDumpTest, ADumpNeverReplacesALinkAFifoOrAFolder) {
     testsupport::TempDir dir;
     std::ofstream(dir.file("precious")) << "keep me";
     std::filesystem::create_symlink(dir.file("precious"), dir.file("link.json"));

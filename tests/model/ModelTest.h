@@ -22,7 +22,10 @@ protected:
         initCalcTable();
         engine::Clock::useManual(kStartTime);
     }
-    void TearDown() override { engine::Clock::useWall(); }
+    void TearDown() override {
+        getGameData() = GameData();
+        engine::Clock::useWall();
+    }
 
     static GameData& data() { return getGameData(); }
     static void setBalance(const std::string& text) { data().currentHoldProduction = amount(text); }

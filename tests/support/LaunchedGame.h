@@ -1,17 +1,14 @@
 #pragma once
 // The clean slate after a test that launched the real game (the game
 // application's launch, or the desktop host's setup and session around
-// it). A launch leaves more behind than a new game: the store file and the
-// writable folder it chose, the music and sound volumes of the player's
-// settings, the game it loaded, and the one game application, which lives
-// as long as the process and stops animating when sent to the background.
-// The next test's launch must find it as a fresh process would.
+// it). A launch leaves more behind than a new game: the writable folder it
+// chose, and the one game application, which lives as long as the process
+// and stops animating when sent to the background. The next test's launch
+// must find them as a fresh process would.
 
 #include "support/NewGame.h"
 
 #include "model/GameTables.h"
-#include "model/Persistence.h"
-#include "util/AudioManager.h"
 
 #include "engine/base/FileUtils.h"
 #include "engine/core/Application.h"
@@ -23,10 +20,7 @@ namespace testsupport {
 
 inline void forgetLaunchedGame() {
     if (engine::Application* application = engine::Application::instance()) application->startAnimation();
-    util::AudioManager::instance().setBGMVolume(1.0f);
-    util::AudioManager::instance().setSEVolume(1.0f);
-    initCalcTable();
-    resetGameData();
+    initCalcTable();  // a test that launched nothing has no tables to reset the game with yet
     engine::FileUtils::instance().setWritablePath("");
     endNewGame();
 }

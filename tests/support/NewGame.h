@@ -3,8 +3,8 @@
 // the manual clock with the shared generator seeded, a fresh director with
 // the portrait design size in English, the recording (null) audio backend
 // and an empty settings store; its frames on that clock; and the clean
-// slate after it, so nothing of one test's game, content or settings
-// reaches the next.
+// slate after it, so nothing of one test's game, content, settings or
+// volumes reaches the next.
 
 #include "support/LoadedContent.h"
 
@@ -19,6 +19,7 @@
 #include "engine/layout/LayoutReader.h"
 #include "model/GameTables.h"
 #include "model/Persistence.h"
+#include "util/AudioManager.h"
 
 #include <cstdint>
 #include <string>
@@ -56,9 +57,13 @@ inline engine::NullAudioBackend& startNewGame(const std::vector<std::string>& se
 }
 
 // After the test has let go of its scene: no scene, content, search paths,
-// settings, recorded sounds or language of its own; the wall clock again.
+// settings, game, recorded sounds, volumes or language of its own; the wall
+// clock again.
 inline void endNewGame() {
+    resetGameData();
     forgetContentAndFolders();
+    util::AudioManager::instance().setBGMVolume(1.0f);
+    util::AudioManager::instance().setSEVolume(1.0f);
     engine::SettingsStore::instance().reset();
     engine::AudioEngine::instance().useNullBackend();
     engine::setLanguageOverride("");
