@@ -38,18 +38,20 @@ bool startGame(int hairballs, bool atHome = true) {
     return true;
 }
 
-// The drawing path: 0 the plain one, 1 with the software shortcuts.
-void useShortcuts(bool on) {
+// The drawing path: 0 the plain one, 1 with the software shortcuts, 2 with
+// all of them but the translucent fill loop (the dimmed room SDL's way).
+void useShortcuts(int path) {
     engine::RenderShortcuts shortcuts;
-    if (!on) {
+    if (path == 0) {
         shortcuts.fastTargetFormat = shortcuts.opaqueWithoutBlending = shortcuts.skipCoveredClear =
-            shortcuts.scaledPictureCache = false;
+            shortcuts.scaledPictureCache = shortcuts.translucentFillLoop = false;
     }
+    if (path == 2) shortcuts.translucentFillLoop = false;
     engine::Renderer::setShortcuts(shortcuts);
 }
 
 void runFrames(benchmark::State& state, bool draw) {
-    useShortcuts(state.range(1) != 0);
+    useShortcuts(static_cast<int>(state.range(1)));
     std::unique_ptr<engine::Renderer> renderer;
     engine::Director& director = engine::Director::instance();
     if (!startGame(static_cast<int>(state.range(0)), state.range(2) == 0)) {
@@ -74,7 +76,7 @@ void runFrames(benchmark::State& state, bool draw) {
     if (renderer) state.counters["cached_MB"] = static_cast<double>(renderer->cachedPictureBytes()) / (1 << 20);
     director.reset();
     renderer.reset();
-    useShortcuts(true);
+    useShortcuts(1);
 }
 
 // A finger sweeping the floor of the full room (256 hairballs): one touch
@@ -140,11 +142,13 @@ BENCHMARK(BM_HandOverToRoomWarm)->Unit(benchmark::kMillisecond);
 void BM_GameSceneFrame(benchmark::State& state) { runFrames(state, true); }
 void BM_GameSceneUpdate(benchmark::State& state) { runFrames(state, false); }
 
-// Arguments: hairballs, drawing path (0 plain, 1 shortcuts), what is up
+// Arguments: hairballs, drawing path (0 plain, 1 shortcuts, 2 shortcuts but
+// the fill loop), what is up
 // (0 the home screen, 1 the first tutorial page over its dimmed room).
 BENCHMARK(BM_GameSceneFrame)
     ->ArgsProduct({{0, 64, 256}, {0, 1}, {0}})
     ->Args({0, 1, 1})
+    ->Args({0, 2, 1})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameSceneUpdate)->Args({0, 1, 0})->Args({256, 1, 0})->Unit(benchmark::kMicrosecond);
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/FileIO.h"
 #include "engine/base/Log.h"
+#include "engine/render/SoftwareFill.h"
 #include "engine/render/SoftwarePictureCache.h"
 #include "engine/render/Texture.h"
 
@@ -98,8 +99,8 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(rend
     SDL_GetRendererOutputSize(renderer_, &pixelWidth_, &pixelHeight_);
     viewport_ = ViewportMapping::showAll(pixelSize(), pixelSize());
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
-        (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0) {
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (software_ && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0) {
         pictures_ = std::make_unique<SoftwarePictureCache>(renderer_);
     }
     currentRenderer() = this;
@@ -264,6 +265,7 @@ void Renderer::drawTriangles(Texture* texture, const DrawVertex* vertices, int v
         pixelVertices_.push_back(out);
     }
     if (clearPending_) clearUnlessCovered(pixelVertices_.data(), vertexCount, opaque);
+    if (drawTranslucentFill(texture, indices, indexCount)) return;
     if (drawCachedPicture(texture, indices, indexCount)) return;
     // A new texture ends the batch; before the first drawing there is none
     // to end (and the clear still waits).
@@ -290,6 +292,40 @@ bool Renderer::drawCachedPicture(Texture* texture, const int* indices, int index
                                        indexCount, pixelWidth_, pixelHeight_);
     if (drawn) ++drawCalls_;
     return drawn;
+}
+
+// A translucent plain rectangle (a dialog's dimmed room) blended by our own
+// loop straight into the frame, once SDL has drawn all before it. Anything
+// unusual about the frame (a picture as target, a clip, a scale, another
+// pixel format) leaves it to SDL.
+bool Renderer::drawTranslucentFill(Texture* texture, const int* indices, int indexCount) {
+    if (!software_ || texture != nullptr || !shortcuts().translucentFillLoop || !clips_.empty()) return false;
+    const auto rect = softwarefill::translucentRect(pixelVertices_.data(), static_cast<int>(pixelVertices_.size()),
+                                                    indices, indexCount, pixelWidth_, pixelHeight_);
+    if (!rect || SDL_GetRenderTarget(renderer_) != nullptr || SDL_RenderIsClipEnabled(renderer_)) return false;
+    float scaleX = 0, scaleY = 0;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    if (scaleX != 1.0f || scaleY != 1.0f || viewport.x != 0 || viewport.y != 0 || viewport.w != pixelWidth_ ||
+        viewport.h != pixelHeight_) {
+        return false;
+    }
+    SDL_Surface* frame = frameSurface();
+    if (!softwarefill::canBlendOnto(frame) || frame->w != pixelWidth_ || frame->h != pixelHeight_) return false;
+    flush();
+    if (SDL_RenderFlush(renderer_) != 0) return false;
+    const SDL_Color c = pixelVertices_[0].color;
+    softwarefill::blend(frame, *rect, Color4B{c.r, c.g, c.b, c.a});
+    return true;
+}
+
+// The surface SDL's software renderer draws into: the headless target, or
+// the window's own surface.
+SDL_Surface* Renderer::frameSurface() const {
+    if (target_ != nullptr) return target_;
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    return window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
 }
 
 void Renderer::drawQuad(Texture* texture, const DrawVertex (&corners)[4]) {

@@ -40,6 +40,7 @@ struct RenderShortcuts {
     bool opaqueWithoutBlending = true;  // opaque pictures and fills copied, not blended
     bool skipCoveredClear = true;       // no clear under an opaque full-frame first picture
     bool scaledPictureCache = true;     // pictures scaled once per whole-pixel size (ScaledPictureCache)
+    bool translucentFillLoop = true;    // translucent plain rectangles blended by our own loop (SoftwareFill)
 };
 
 class Renderer {
@@ -110,7 +111,8 @@ public:
     std::size_t cachedPictures() const;
     std::size_t cachedPictureBytes() const;
 
-    // SDL calls made for the last frame; shows whether batching works.
+    // SDL calls made for the last frame; shows whether batching works (a
+    // fill blended by our own loop makes none).
     int drawCallsLastFrame() const { return drawCallsLastFrame_; }
     SDL_Renderer* sdlRenderer() const { return renderer_; }
 
@@ -119,10 +121,13 @@ private:
     void applyClip();
     void hash(const void* data, std::size_t bytes);
     bool drawCachedPicture(Texture* texture, const int* indices, int indexCount);
+    bool drawTranslucentFill(Texture* texture, const int* indices, int indexCount);
+    SDL_Surface* frameSurface() const;
     void clearUnlessCovered(const SDL_Vertex* vertices, int vertexCount, bool opaque);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;  // headless only
+    bool software_ = false;          // SDL's software renderer
     int pixelWidth_ = 0, pixelHeight_ = 0;
     ViewportMapping viewport_;
 

@@ -100,7 +100,8 @@ protected:
 
 TEST_F(SoftwareDrawingTest, ShortcutsDrawThePixelsOfThePlainPath) {
     engine::RenderShortcuts none;
-    none.fastTargetFormat = none.opaqueWithoutBlending = none.skipCoveredClear = none.scaledPictureCache = false;
+    none.fastTargetFormat = none.opaqueWithoutBlending = none.skipCoveredClear = none.scaledPictureCache =
+        none.translucentFillLoop = false;
     engine::Renderer::setShortcuts(none);
     auto plain = engine::Renderer::createHeadless(kWidth, kHeight);
     engine::Renderer::setShortcuts({});
