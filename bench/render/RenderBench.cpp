@@ -5,6 +5,9 @@
 // the sprites alternating between two textures (no batching) and the
 // background and label alone.
 //
+// Dim: a dialog's dimmed room, one full-frame fill at half opacity over a
+// frame, blended by our own loop against SDL's own blend of it.
+//
 // Layout: the time to read, check and build a layout the size of the
 // largest the game has (the room: backgrounds, windows, 36 goods spots, cat
 // and effects, plus a cat timeline), against building it again from the
@@ -135,6 +138,25 @@ void drawFrames(benchmark::State& state, int sprites, bool twoTextures) {
 void BM_Frame256AtlasSprites(benchmark::State& state) { drawFrames(state, kSprites, false); }
 void BM_Frame256SpritesTwoTextures(benchmark::State& state) { drawFrames(state, kSprites, true); }
 void BM_FrameBackgroundAndLabelOnly(benchmark::State& state) { drawFrames(state, 0, false); }
+
+void dimFrames(benchmark::State& state, bool loop) {
+    engine::RenderShortcuts shortcuts;
+    shortcuts.translucentFillLoop = loop;
+    engine::Renderer::setShortcuts(shortcuts);
+    auto renderer = engine::Renderer::createHeadless(kWidth, kHeight);
+    renderer->beginFrame();
+    for (auto _ : state) {
+        renderer->fillRect(engine::AffineTransform::identity(), renderer->pixelSize(), {0, 0, 0, 128});
+        renderer->flush();
+    }
+    renderer->endFrame();
+    engine::Renderer::setShortcuts({});
+}
+
+void BM_DimWholeFrame(benchmark::State& state) { dimFrames(state, true); }
+void BM_DimWholeFrameThroughSdl(benchmark::State& state) { dimFrames(state, false); }
+BENCHMARK(BM_DimWholeFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DimWholeFrameThroughSdl)->Unit(benchmark::kMicrosecond);
 
 // The balance counter changing: the label given a new amount and drawn into
 // a frame of its own size, glyphs from the glyph cache; its peer empties the

@@ -30,9 +30,21 @@ std::optional<int> highEdge(float v, int size) {
     return static_cast<int>(v);
 }
 
-// x / 255 in each 16-bit lane, each at most 255 * 255: exact there.
+// x / 255 in each 16-bit lane, each at most 255 * 255: (x + 1 + (x >> 8)) >> 8
+// is exact there and never carries out of its lane.
 inline std::uint32_t dividePairBy255(std::uint32_t lanes) {
     return ((lanes + 0x00010001u + ((lanes >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+}
+
+// One row in plain integer arithmetic on whole pixels, two channels a
+// multiply, which the compiler turns into vector code.
+void blendRow(std::uint32_t* row, int count, std::uint32_t share, std::uint32_t inverse, std::uint32_t kept) {
+    for (int x = 0; x < count; ++x) {
+        const std::uint32_t d = row[x] & kept;
+        const std::uint32_t redBlue = dividePairBy255((d & 0x00ff00ffu) * inverse);
+        const std::uint32_t alphaGreen = dividePairBy255(((d >> 8) & 0x00ff00ffu) * inverse);
+        row[x] = share + (redBlue | (alphaGreen << 8));
+    }
 }
 
 } // namespace
@@ -75,21 +87,16 @@ bool canBlendOnto(const SDL_Surface* surface) {
 
 void blend(SDL_Surface* surface, const SDL_Rect& rect, Color4B colour) {
     const bool keepsAlpha = surface->format->format == SDL_PIXELFORMAT_ARGB8888;
-    const std::uint32_t a = colour.a, inverse = 255 - a;
+    const std::uint32_t a = colour.a;
     // The colour's share, the same for every pixel. No lane carries into the
     // next: the colour's share plus the frame's never passes 255.
     const std::uint32_t share = ((keepsAlpha ? a : 0u) << 24) | (colour.r * a / 255 << 16) |
                                 (colour.g * a / 255 << 8) | (colour.b * a / 255);
     const std::uint32_t kept = keepsAlpha ? 0xffffffffu : 0x00ffffffu;
     auto* rows = static_cast<std::uint8_t*>(surface->pixels);
+    const std::ptrdiff_t pitch = surface->pitch;
     for (int y = rect.y; y < rect.y + rect.h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(y) * surface->pitch) + rect.x;
-        for (int x = 0; x < rect.w; ++x) {
-            const std::uint32_t d = row[x] & kept;
-            const std::uint32_t redBlue = dividePairBy255((d & 0x00ff00ffu) * inverse);
-            const std::uint32_t alphaGreen = dividePairBy255(((d >> 8) & 0x00ff00ffu) * inverse);
-            row[x] = share + (redBlue | (alphaGreen << 8));
-        }
+        blendRow(reinterpret_cast<std::uint32_t*>(rows + y * pitch) + rect.x, rect.w, share, 255 - a, kept);
     }
 }
 
