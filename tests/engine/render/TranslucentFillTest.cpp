@@ -160,6 +160,7 @@ TEST(TranslucentFillTest, FramesShowSdlsPixelsWhetherTheLoopDrawsOrNot) {
         {"beyond the frame, fractional edges outside", {V{-3.5f, -2.25f}, V{70.5f, -2.25f}, V{70.5f, 50.75f}, V{-3.5f, 50.75f}},
          {30, 60, 90, 100}, true},
         {"a sub-rectangle", {V{10, 7}, V{41, 7}, V{41, 30}, V{10, 30}}, {255, 0, 128, 128}, true},
+        {"partly outside, whole pixels", {V{-5, -3}, V{20, -3}, V{20, 15}, V{-5, 15}}, {90, 30, 200, 150}, true},
         {"at the right edge", {V{50, 0}, V{64, 0}, V{64, 20}, V{50, 20}}, {0, 255, 0, 77}, true},
         {"corners starting top-right, going the other way", {V{41, 30}, V{10, 30}, V{10, 7}, V{41, 7}},
          {5, 6, 7, 200}, true},
