@@ -18,9 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::setUpOnce();
     // The property list comes from the scratch folder, its texture from the
     // shipped data beside it.
-    static const bool paths =
-        (engine::FileUtils::instance().setSearchPaths({fuzz::scratchDir(), fuzz::dataDir() + "/.."}), true);
-    (void)paths;
+    fuzz::searchOnce(fuzz::Search::ScratchThenShippedData);
     const std::string name = "data/image_ext/kedama/sprites.plist";
     if (!fuzz::writeScratchFile(name, data, size)) return 0;
     auto& frames = engine::SpriteFrameCache::instance();

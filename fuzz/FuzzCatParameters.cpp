@@ -5,7 +5,6 @@
 
 #include "room/CatAnimation.h"
 
-#include "engine/base/FileUtils.h"
 
 namespace fuzz {
 
@@ -15,8 +14,7 @@ std::vector<std::string> generatedSeeds() { return {}; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::setUpOnce();
-    static const bool paths = (engine::FileUtils::instance().setSearchPaths({fuzz::scratchDir()}), true);
-    (void)paths;
+    fuzz::searchOnce(fuzz::Search::ScratchOnly);
     const std::string file = "setting/animation/cat99.xml";
     if (!fuzz::writeScratchFile(file, data, size)) return 0;
     CatAnimation cat;

@@ -5,7 +5,6 @@
 #include "FuzzTarget.h"
 
 #include "engine/core/Director.h"
-#include "engine/base/FileUtils.h"
 #include "engine/core/Scene.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutParser.h"
@@ -19,9 +18,7 @@ std::vector<std::string> generatedSeeds() { return {}; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::setUpOnce();
-    static const bool paths =
-        (engine::FileUtils::instance().setSearchPaths({fuzz::scratchDir(), fuzz::dataDir() + "/.."}), true);
-    (void)paths;
+    fuzz::searchOnce(fuzz::Search::ScratchThenShippedData);
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::string name = "fuzz.csb";
     if (!fuzz::writeScratchFile(name, data, size)) return 0;

@@ -5,6 +5,7 @@
 #include "engine/base/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/base/FileIO.h"
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 
@@ -47,6 +48,16 @@ bool writeScratchFile(const std::string& name, const std::uint8_t* data, std::si
     const std::filesystem::path path = scratchDir() + "/" + name;
     engine::makeDirectories(path.parent_path().string());
     return engine::writeFileAtomically(path.string(), std::string_view(reinterpret_cast<const char*>(data), size));
+}
+
+void searchOnce(Search search) {
+    static const bool set = [search] {
+        std::vector<std::string> paths{scratchDir()};
+        if (search == Search::ScratchThenShippedData) paths.push_back(dataDir() + "/..");
+        engine::FileUtils::instance().setSearchPaths(paths);
+        return true;
+    }();
+    (void)set;
 }
 
 void setUpGameTablesOnce() {

@@ -27,6 +27,12 @@ const std::string& scratchDir();
 // it cannot be written.
 bool writeScratchFile(const std::string& name, const std::uint8_t* data, std::size_t size);
 
+// Where the target's reads look, set once for the run: the scratch folder
+// first (the input), then, with the shipped data, the built data folder's
+// parent (its "data/..." pictures, fonts and included layouts).
+enum class Search { ScratchOnly, ScratchThenShippedData };
+void searchOnce(Search search);
+
 // The game's level tables, built once (the save targets need them).
 void setUpGameTablesOnce();
 
