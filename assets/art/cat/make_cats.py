@@ -22,7 +22,7 @@ import cat_behaviour  # noqa: E402
 from cat_looks import CATS  # noqa: E402
 from cat_motion import Rig, build_animations, fmt, timeline_text  # noqa: E402
 from cat_parts import GROUND, CatDrawing, to_root  # noqa: E402
-from svgkit import CORAL, document, heart, path  # noqa: E402
+from svgkit import CORAL, document, heart, path, run  # noqa: E402
 
 FACES = ("open", "blink", "happy", "sleep")
 
@@ -105,21 +105,5 @@ def outputs():
     return files
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    files = outputs()
-    if sys.argv[1] == "--list":
-        print("\n".join(sorted(files)))
-        return 0
-    for name, text in files.items():
-        target = os.path.join(sys.argv[1], name[:-4] + ".svg" if name.endswith(".png") else name)
-        os.makedirs(os.path.dirname(target), exist_ok=True)
-        with open(target, "w", encoding="utf-8") as f:
-            f.write(text)
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(__doc__, outputs))

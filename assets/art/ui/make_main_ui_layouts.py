@@ -21,6 +21,9 @@ import os
 import sys
 from xml.sax.saxutils import escape
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from svgkit import run  # noqa: E402
+
 LANGUAGES = ("ja", "en", "zh-Hans")
 INK = "#4A3A34"
 DARK_WOOD = "#8A5A3B"
@@ -223,20 +226,5 @@ def files():
     return out
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    if sys.argv[1] == "--list":
-        print("\n".join(sorted(files())))
-        return 0
-    for name, text in files().items():
-        target = os.path.join(sys.argv[1], name)
-        os.makedirs(os.path.dirname(target), exist_ok=True)
-        with open(target, "w", encoding="utf-8") as f:
-            f.write(text)
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(__doc__, files))
