@@ -82,14 +82,19 @@ void drawGlyphs(const TextLayout& layout, const FontChain& chain, Color4B color,
     }
 }
 
+// The text's size with its outline on every side (an empty text: no width,
+// a line's height), and its lines.
+TextMetrics metricsOf(const TextLayout& layout) {
+    const int pad = 2 * layout.style.outlineSize;
+    return {layout.width + pad, layout.height + pad, static_cast<int>(layout.lines.size())};
+}
+
 } // namespace
 
 TextMetrics TextRenderer::measure(const TextStyle& style, std::string_view utf8, float wrapWidth) {
     const FontChain chain = FontCache::instance().chain(style.fontName, style.fontSize);
     if (chain.empty()) return {};
-    const TextLayout layout = TextLayout::layOut(chain, style, utf8, wrapWidth);
-    const int pad = 2 * style.outlineSize;
-    return {layout.width + pad, layout.height + pad, static_cast<int>(layout.lines.size())};
+    return metricsOf(TextLayout::layOut(chain, style, utf8, wrapWidth));
 }
 
 std::shared_ptr<const TextLayout> TextRenderer::layOut(const TextStyle& style, std::string_view utf8,
@@ -106,10 +111,7 @@ SDL_Surface* TextRenderer::render(const TextStyle& style, std::string_view utf8,
                                   TextMetrics* metrics) {
     const std::shared_ptr<const TextLayout> layout = layOut(style, utf8, wrapWidth);
     if (!layout) return nullptr;
-    if (metrics != nullptr) {
-        const int pad = 2 * style.outlineSize;
-        *metrics = {layout->width + pad, layout->height + pad, static_cast<int>(layout->lines.size())};
-    }
+    if (metrics != nullptr) *metrics = metricsOf(*layout);
     return renderRows(*layout, 0, layout->pictureHeight());
 }
 
