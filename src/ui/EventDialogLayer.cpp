@@ -7,18 +7,15 @@
 #include "util/SimpleXmlParser.h"
 
 #include "engine/base/Log.h"
-#include "engine/layout/LayoutReader.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Widget.h"
 
 bool EventDialogLayer::initWithLayout(const std::string& layoutName) {
     const std::string file = Common::getLayoutDirLanguage(layoutName);
-    const engine::RefPtr<engine::Node> root = engine::LayoutReader::createNode(file);
+    engine::Node* root = util::addLayoutWithPressedButtons(*this, file);
     if (!root) return false;  // the reader has said why
-    addChild(root);
-    baseNode_ = root.get();
-    util::setRecursiveButtonAnimation(root.get());
+    baseNode_ = root;
     auto* back = dynamic_cast<engine::Widget*>(root->getChildByName("button_back"));
     if (!back) {
         engine::logError("EventDialogLayer: " + file + " has no button \"button_back\"");

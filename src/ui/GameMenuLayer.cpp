@@ -9,7 +9,6 @@
 #include "util/LayoutNodes.h"
 
 #include "engine/base/Log.h"
-#include "engine/layout/LayoutReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -29,11 +28,8 @@ engine::RefPtr<GameMenuLayer> GameMenuLayer::create() { return engine::createWit
 bool GameMenuLayer::init() {
     if (!Layer::init()) return false;
     const std::string path = Common::getLayoutDirLanguage(kLayout);
-    auto root = engine::LayoutReader::createNode(path);
-    if (!root) return false;
-    addChild(root);
-    util::setRecursiveButtonAnimation(root.get());
-    baseNode_ = root.get();
+    baseNode_ = util::addLayoutWithPressedButtons(*this, path);
+    if (!baseNode_) return false;
 
     wireScreenButtons(path);
     music_ = wireSwitch("bgm", [this](bool on) { setMusic(on); }, path);

@@ -10,18 +10,13 @@
 #include "engine/core/FadeOut.h"
 #include "engine/core/ScaleTo.h"
 #include "engine/core/Sequence.h"
-#include "engine/layout/LayoutReader.h"
 
 namespace ui {
 
 engine::Node* SecondaryScreen::loadLanguageLayout(const char* layoutName) {
     layoutFile_ = Common::getLayoutDirLanguage(layoutName);
-    const engine::RefPtr<engine::Node> root = engine::LayoutReader::createNode(layoutFile_);
-    if (!root) return nullptr;
-    addChild(root);
-    util::setRecursiveButtonAnimation(root.get());
-    layoutRoot_ = root.get();
-    fadeWithScreen(layoutRoot_);
+    layoutRoot_ = util::addLayoutWithPressedButtons(*this, layoutFile_);
+    if (layoutRoot_ != nullptr) fadeWithScreen(layoutRoot_);
     return layoutRoot_;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/Common.h"
 
+#include "engine/layout/LayoutReader.h"
 #include "engine/ui/Button.h"
 
 namespace util {
@@ -15,6 +16,14 @@ void setRecursiveButtonAnimation(engine::Node* node) {
         }
         if (child->getChildrenCount() > 0) setRecursiveButtonAnimation(child.get());
     }
+}
+
+engine::Node* addLayoutWithPressedButtons(engine::Node& parent, const std::string& file) {
+    const engine::RefPtr<engine::Node> root = engine::LayoutReader::createNode(file);
+    if (!root) return nullptr;
+    parent.addChild(root);
+    setRecursiveButtonAnimation(root.get());
+    return root.get();
 }
 
 } // namespace util

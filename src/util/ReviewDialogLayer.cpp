@@ -4,18 +4,15 @@
 #include "util/ModalAnimation.h"
 
 #include "engine/base/Log.h"
-#include "engine/layout/LayoutReader.h"
 
 namespace util {
 
 engine::RefPtr<ReviewDialogLayer> ReviewDialogLayer::create() { return engine::createWithInit<ReviewDialogLayer>(); }
 
 bool ReviewDialogLayer::setup(const std::string& layoutFile) {
-    const engine::RefPtr<engine::Node> root = engine::LayoutReader::createNode(layoutFile);
+    engine::Node* root = addLayoutWithPressedButtons(*this, layoutFile);
     if (!root) return false;  // the reader has said why
-    addChild(root);
-    setRecursiveButtonAnimation(root.get());
-    baseNode_ = root.get();
+    baseNode_ = root;
     bool complete = true;
     const char* names[] = {"button_yes", "button_again", "button_no"};
     for (int tag = kResultYes; tag <= kResultNo; ++tag) {
