@@ -1,7 +1,5 @@
 #include "host/DesktopServices.h"
 
-#include "host/ProcessLauncher.h"
-
 #include "platform/HostActivity.h"
 #include "platform/StorePage.h"
 
@@ -32,6 +30,7 @@ DesktopServices::DesktopServices(Settings settings)
       share_(eventLog_, settings.interactive, settings.opener),
       storePages_(eventLog_, settings.interactive, std::move(settings.opener)),
       reminders_(eventLog_, settings.interactive ? std::move(settings.notifier) : ReminderBoard::Notifier()),
+      collectFinishedHelpers_(std::move(settings.collectFinishedHelpers)),
       activity_(std::make_shared<engine::HostObject>(kHostActivityClassName)) {
     if (!settings.interactive) ads_.setInterstitialAutoClose(1.0);
 }
@@ -53,7 +52,7 @@ void DesktopServices::registerHostMethods() {
 void DesktopServices::update(double dt) {
     reminders_.deliverDue();
     ads_.update(dt);
-    ProcessLauncher::reapFinished();
+    if (collectFinishedHelpers_) collectFinishedHelpers_();
 }
 
 // The arguments below were checked against the signatures by the bridge, so

@@ -13,6 +13,7 @@
 
 #include "engine/base/HostBridge.h"
 
+#include <functional>
 #include <string>
 
 namespace host {
@@ -24,6 +25,8 @@ public:
         bool interactive = true;   // false: headless, no browser or notifications
         DesktopShare::Opener opener;
         ReminderBoard::Notifier notifier;
+        // Once a frame: collects helper programs that finished (the desktop's).
+        std::function<void()> collectFinishedHelpers;
     };
 
     explicit DesktopServices(Settings settings);
@@ -60,6 +63,7 @@ private:
     DesktopShare share_;
     WebPageOpener storePages_;
     ReminderBoard reminders_;
+    std::function<void()> collectFinishedHelpers_;
     engine::HostObjectPtr activity_;
 };
 

@@ -1,6 +1,7 @@
 #include "host/HeadlessScript.h"
 
-#include <charconv>
+#include "engine/base/NumberText.h"
+
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -54,9 +55,7 @@ constexpr double kMaxNodeNumber = 10'000;
 
 std::optional<double> toNumber(const std::string& token) {
     double value = 0;
-    const char* end = token.data() + token.size();
-    const auto [ptr, ec] = std::from_chars(token.data(), end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+    if (!engine::readWholeNumber(token, value) || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 

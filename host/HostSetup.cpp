@@ -1,5 +1,7 @@
 #include "host/HostSetup.h"
 
+#include "host/DesktopServices.h"
+#include "host/HostLogRouting.h"
 #include "host/StoredGame.h"
 
 #include "engine/base/FileIO.h"
@@ -115,6 +117,23 @@ bool applyHostSetup(const HostOptions& options, const HostPaths& paths) {
     }
     if (options.seed) engine::seedRandom(*options.seed);
     return true;
+}
+
+std::optional<WritableDirLock> prepareRun(const HostOptions& options, HostPaths& paths) {
+    if (!resolveHostPaths(options, paths)) return std::nullopt;
+    if (!engine::makeDirectories(paths.writableDir)) {
+        std::cerr << "velune: cannot create the writable directory " << paths.writableDir << "\n";
+        return std::nullopt;
+    }
+    std::string lockError;
+    auto lock = WritableDirLock::acquire(paths.writableDir, lockError);
+    if (!lock) {
+        std::cerr << "velune: " << lockError << "\n";
+        return std::nullopt;
+    }
+    if (!applyHostSetup(options, paths)) return std::nullopt;
+    routeLogLines(paths.writableDir + DesktopServices::kHostLogFileName, options.verbose);
+    return lock;
 }
 
 } // namespace host

@@ -4,7 +4,9 @@
 // store in it, the content folder, the language and the random seed.
 
 #include "host/HostOptions.h"
+#include "host/WritableDirLock.h"
 
+#include <optional>
 #include <string>
 
 namespace host {
@@ -25,6 +27,13 @@ bool resolveHostPaths(const HostOptions& options, HostPaths& paths);
 // Applies everything: writable directory, settings store, working directory
 // (the game looks its content up as "data/..."), language and seed.
 bool applyHostSetup(const HostOptions& options, const HostPaths& paths);
+
+// Everything before the game launches, in order: resolves the directories,
+// creates the writable one and takes its lock (held while the returned lock
+// lives, so that save commands wait for this game to end), applies the setup
+// and sends log lines to host.log there. Nothing, after a message on
+// standard error, when a step fails.
+std::optional<WritableDirLock> prepareRun(const HostOptions& options, HostPaths& paths);
 
 // `path` made absolute against `base` (kept when already absolute).
 std::string absoluteFrom(const std::string& base, const std::string& path);

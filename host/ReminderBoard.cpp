@@ -1,7 +1,5 @@
 #include "host/ReminderBoard.h"
 
-#include "host/ProcessLauncher.h"
-
 #include "engine/base/Clock.h"
 
 #include <algorithm>
@@ -48,11 +46,6 @@ std::optional<double> ReminderBoard::secondsUntilNextDue() const {
         if (!next || wait < *next) next = wait;
     }
     return next;
-}
-
-void showDesktopNotification(const Reminder& reminder) {
-    const std::string summary = reminder.title.empty() ? "Velune" : reminder.title;
-    ProcessLauncher::start({"notify-send", "--app-name=Velune", "--", summary, reminder.message});
 }
 
 } // namespace host

@@ -44,7 +44,4 @@ private:
     std::map<int, Reminder> scheduled_;
 };
 
-// A desktop notification through notify-send, started without a shell.
-void showDesktopNotification(const Reminder& reminder);
-
 } // namespace host

@@ -2,9 +2,9 @@
 
 #include "engine/base/JsonWriter.h"
 
+#include "engine/base/NumberText.h"
 #include "engine/ui/Widget.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace host {
@@ -13,9 +13,7 @@ namespace {
 // Hundredths are plenty for design units, and keep float noise out.
 std::string number(float value) {
     const double rounded = std::round(static_cast<double>(value) * 100.0) / 100.0;
-    char text[32];
-    const auto [end, ec] = std::to_chars(text, text + sizeof text, rounded == 0.0 ? 0.0 : rounded);
-    return ec == std::errc() ? std::string(text, end) : "0";
+    return engine::shortestNumberText(rounded == 0.0 ? 0.0 : rounded);
 }
 
 std::string boxFields(const engine::Rect& box) {

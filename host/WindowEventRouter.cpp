@@ -36,7 +36,9 @@ void WindowEventRouter::key(const SDL_KeyboardEvent& event) {
     if (!key) return;
     switch (*key) {
     case HostKey::Back: session_.pressBack(); break;
-    case HostKey::Quit: close(); break;
+    case HostKey::Quit:
+        if (quitKeyEnabled_) close();
+        break;
     case HostKey::FullScreen: fullScreenToggle_ = true; break;
     }
 }

@@ -26,6 +26,8 @@ public:
     }
 
     void handle(const SDL_Event& event);
+    // Ctrl+Q closes the game unless turned off (a browser tab closes its own way).
+    void setQuitKeyEnabled(bool enabled) { quitKeyEnabled_ = enabled; }
 
     bool quitRequested() const { return quitRequested_; }
     bool isMinimised() const { return minimised_; }
@@ -48,6 +50,7 @@ private:
     float pixelsPerPoint_ = 1.0f;
     int pixelWidth_ = 1;
     int pixelHeight_ = 1;
+    bool quitKeyEnabled_ = true;
     bool mouseDown_ = false;
     bool quitRequested_ = false;
     bool minimised_ = false;

@@ -1,9 +1,8 @@
 #include "host/WindowHost.h"
 
-#include "host/FramePacer.h"
 #include "host/QuietSoundLibrary.h"
+#include "host/WindowLoop.h"
 #include "host/WindowPlacement.h"
-#include "host/WindowEventRouter.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
@@ -21,9 +20,6 @@
 
 namespace host {
 namespace {
-
-// A frame after a long stall (a debugger, a suspended laptop) counts as this.
-constexpr double kLongestFrame = 0.25;
 
 struct SdlVideo {
     bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
@@ -55,15 +51,6 @@ void explainNoDisplay() {
               << "See velune --help for the script commands.\n";
 }
 
-double seconds() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
-
-// Milliseconds to sleep until the next reminder is due; -1 sleeps until an event.
-int sleepMilliseconds(HostSession& session) {
-    const auto due = session.services().reminders().secondsUntilNextDue();
-    if (!due) return -1;
-    return static_cast<int>(std::clamp(std::ceil(*due * 1000.0), 0.0, 3'600'000.0));
-}
-
 // Where the window is, as WindowPlacement keeps it: its frame's top left
 // (SDL reports the drawing area's) and its drawing size.
 ScreenRect windowFrame(SDL_Window* window) {
@@ -78,46 +65,13 @@ ScreenRect windowFrame(SDL_Window* window) {
     return frame;
 }
 
-class WindowLoop {
+// F11: the desktop's size without a mode change, and back from full screen
+// the window takes its old place again, also where no window manager keeps it.
+class FullScreenSwitch {
 public:
-    WindowLoop(HostSession& session, FrameDrawer& drawer, SDL_Window* window, engine::Renderer& renderer)
-        : session_(session), drawer_(drawer), window_(window), renderer_(renderer), router_(session) {}
+    explicit FullScreenSwitch(SDL_Window* window) : window_(window) {}
 
-    void updateSizes() {
-        renderer_.refreshOutputSize();
-        int pointsW = 0, pointsH = 0;
-        SDL_GetWindowSize(window_, &pointsW, &pointsH);
-        router_.setPixelSize(renderer_.pixelWidth(), renderer_.pixelHeight());
-        router_.setPixelsPerPoint(pointsW > 0 ? static_cast<float>(renderer_.pixelWidth()) / pointsW : 1.0f);
-        engine::Director::instance().setFrameSize(static_cast<float>(renderer_.pixelWidth()),
-                                                      static_cast<float>(renderer_.pixelHeight()));
-    }
-
-    void run() {
-        double last = seconds();
-        while (!router_.quitRequested()) {
-            if (isIdle()) {
-                sleepUntilSomethingHappens();
-                last = seconds();
-                continue;
-            }
-            waitForNextFrame(last);
-            if (router_.quitRequested() || isIdle()) continue;
-            const double frameStart = seconds();
-            const double dt = std::min(frameStart - last, kLongestFrame);
-            last = frameStart;
-            session_.frame(static_cast<float>(dt));
-            if (pacer_.shouldPresent(drawer_.fingerprint(renderer_))) drawer_.drawFrame(renderer_, true);
-        }
-    }
-
-    // Where the window was before full screen; nothing while it is not full screen.
-    const std::optional<ScreenRect>& windowedFrame() const { return windowed_; }
-
-private:
-    // Back from full screen the window takes its old place again, also
-    // where no window manager keeps it.
-    void toggleFullScreen() {
+    void toggle() {
         const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         if (!full) windowed_ = windowFrame(window_);
         if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
@@ -131,55 +85,12 @@ private:
         }
     }
 
-    bool isIdle() const { return router_.isMinimised() || session_.isInBackground() || !session_.isAnimating(); }
+    // Where the window was before full screen; nothing while it is not full screen.
+    const std::optional<ScreenRect>& windowedFrame() const { return windowed_; }
 
-    void handle(const SDL_Event& event) {
-        pacer_.observe(event, seconds());
-        router_.handle(event);
-        if (router_.takeFullScreenToggle()) toggleFullScreen();
-        if (router_.takeResized()) {
-            updateSizes();
-            if (auto* app = engine::Application::instance()) {
-                app->applicationScreenSizeChanged(renderer_.pixelWidth(), renderer_.pixelHeight());
-            }
-        }
-    }
-
-    void pollEvents() {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) handle(event);
-    }
-
-    // Events until the pacer's next game frame is due; input wakes it early
-    // only to be handled, the frame still comes on time.
-    void waitForNextFrame(double lastFrameStart) {
-        pollEvents();
-        for (;;) {
-            const double wait = pacer_.secondsUntilNextFrame(seconds(), lastFrameStart);
-            if (wait < 0.001 || router_.quitRequested() || isIdle()) return;
-            SDL_Event event;
-            if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait * 1000.0))) != 0) handle(event);
-        }
-    }
-
-    void sleepUntilSomethingHappens() {
-        SDL_Event event;
-        const int timeout = sleepMilliseconds(session_);
-        const bool woke = timeout < 0 ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, timeout) != 0;
-        if (woke) handle(event);
-        pollEvents();
-        // Reminders and work from other threads, with no game frame.
-        session_.services().update(0.0f);
-        session_.mainThreadQueue().runPending();
-    }
-
-    HostSession& session_;
-    FrameDrawer& drawer_;
+private:
     SDL_Window* window_;
-    engine::Renderer& renderer_;
-    WindowEventRouter router_;
     std::optional<ScreenRect> windowed_;
-    FramePacer pacer_;
 };
 
 std::vector<ScreenRect> usableDisplayAreas() {
@@ -250,11 +161,12 @@ int runWindowed(HostSession& session, FrameDrawer& drawer, const HostOptions& op
         SDL_PushEvent(&event);
     });
 
-    WindowLoop loop(session, drawer, window.get(), *renderer);
+    FullScreenSwitch fullScreen(window.get());
+    WindowLoop loop(session, drawer, window.get(), *renderer, [&fullScreen] { fullScreen.toggle(); });
     loop.updateSizes();
     if (!session.launch()) return 1;
     loop.run();
-    keepPlacement(window.get(), loop.windowedFrame(), placementFile);
+    keepPlacement(window.get(), fullScreen.windowedFrame(), placementFile);
     session.mainThreadQueue().setWakeUp(nullptr);
     engine::logInfo("the window closed; the game was saved on the way to the background");
     return 0;

@@ -1,27 +1,19 @@
 // velune: the desktop host of the game. See `velune --help`.
 
-#include "host/DesktopServices.h"
 #include "host/FrameDrawer.h"
+#include "host/HostGame.h"
 #include "host/HeadlessHost.h"
 #include "host/HostOptions.h"
 #include "host/HostSession.h"
-#include "host/HostLogRouting.h"
 #include "host/HostSetup.h"
+#include "host/DesktopNotification.h"
 #include "host/ProcessLauncher.h"
-#include "host/SaveBackups.h"
 #include "host/SaveCommands.h"
 #include "host/ScratchDirectory.h"
-#include "host/StoredGame.h"
-#include "host/WritableDirLock.h"
 #include "host/WindowHost.h"
-
-#include "app/NativeEntryPoints.h"
-#include "platform/SNSLauncherAndroid.h"
 
 #include "engine/base/Clock.h"
 #include "engine/core/Director.h"
-#include "engine/base/FileIO.h"
-#include "engine/render/Renderer.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -30,15 +22,6 @@
 #include <memory>
 
 namespace {
-
-// Shares capture the frame on whichever renderer draws this run.
-void installScreenCapture(host::FrameDrawer& drawer) {
-    SNSLauncherAndroid::setScreenCapture([&drawer](const std::string& path, SNSLauncherAndroid::CaptureDone done) {
-        engine::Renderer* renderer = engine::Renderer::current();
-        const bool ok = renderer && drawer.saveScreenshot(*renderer, path);
-        done(ok, path);
-    });
-}
 
 int runSaveCommand(const host::HostOptions& options) {
     std::error_code error;
@@ -68,34 +51,13 @@ int run(host::HostOptions options) {
         options.writableDir = scratch->path();
     }
     host::HostPaths paths;
-    if (!host::resolveHostPaths(options, paths)) return 1;
-    std::string lockError;
-    if (!engine::makeDirectories(paths.writableDir)) {
-        std::cerr << "velune: cannot create the writable directory " << paths.writableDir << "\n";
-        return 1;
-    }
-    // Held for the whole run, so that save commands wait for this game to end.
-    const auto lock = host::WritableDirLock::acquire(paths.writableDir, lockError);
-    if (!lock) {
-        std::cerr << "velune: " << lockError << "\n";
-        return 1;
-    }
-    if (!host::applyHostSetup(options, paths)) return 1;
-    host::routeLogLines(paths.writableDir + host::DesktopServices::kHostLogFileName, options.verbose);
+    const auto lock = host::prepareRun(options, paths);
+    if (!lock) return 1;
 
-    host::DesktopServices services({paths.writableDir, !options.headless, host::ProcessLauncher::start,
-                                    host::showDesktopNotification});
-    services.registerHostMethods();
-
-    nativeOnLibraryLoad();
-    engine::Application& application = nativeCreateApplication();
-    host::FrameDrawer drawer(services.ads());
-    installScreenCapture(drawer);
-    host::HostSession session(application, services);
-    host::SaveBackups backups(paths.writableDir);
-    session.setBeforeSave([&backups, &paths] {
-        backups.keep(paths.writableDir + host::kStoreFileName, engine::Clock::nowSeconds());
-    });
+    host::HostGame game({paths.writableDir, !options.headless, host::ProcessLauncher::start,
+                         host::showDesktopNotification, host::ProcessLauncher::reapFinished});
+    host::HostSession& session = game.session();
+    host::FrameDrawer& drawer = game.drawer();
 
     if (!options.headless) return host::runWindowed(session, drawer, options, paths.writableDir);
     engine::Clock::useManual(engine::Clock::now());

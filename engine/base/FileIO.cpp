@@ -128,6 +128,22 @@ namespace {
 
 constexpr int kMaxNameTries = 1000;
 
+// Moves `from` to `to` unless `to` exists (errno EEXIST then).
+bool renameWithoutReplacing(const char* from, const char* to) {
+#ifdef __EMSCRIPTEN__
+    // The browser has no renameat2; its files belong to this one thread, so
+    // nothing can take the name between the look and the move.
+    struct stat existing;
+    if (::lstat(to, &existing) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from, to) == 0;
+#else
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0;
+#endif
+}
+
 std::string numberedName(const std::string& stem, const std::string& suffix, int n) {
     return n == 1 ? stem + suffix : stem + "-" + std::to_string(n) + suffix;
 }
@@ -138,7 +154,7 @@ std::string moveToUnusedName(const std::string& path, const std::string& stem, c
                              std::string& error) {
     for (int n = 1; n <= kMaxNameTries; ++n) {
         const std::string target = numberedName(stem, suffix, n);
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
+        if (renameWithoutReplacing(path.c_str(), target.c_str())) return target;
         if (errno == EEXIST) continue;
         error = errnoText();
         return {};

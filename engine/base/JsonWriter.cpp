@@ -1,8 +1,9 @@
 #include "engine/base/JsonWriter.h"
 
+#include "engine/base/NumberText.h"
+
 #include "engine/base/Utf8.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -112,9 +113,7 @@ void JsonWriter::number(double value) {
     if (std::isnan(value)) return string("nan");
     if (std::isinf(value)) return string(value > 0 ? "inf" : "-inf");
     beforeValue();
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    out_ << std::string_view(text, static_cast<std::size_t>(end - text));
+    out_ << shortestNumberText(value);
 }
 
 void JsonWriter::null() {

@@ -1,5 +1,7 @@
 #include "engine/layout/LayoutValues.h"
 
+#include "engine/base/NumberText.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -19,7 +21,7 @@ bool parseWhole(std::string_view text, T& out) {
 
 bool parseLayoutNumber(std::string_view text, float& out) {
     float value = 0;
-    if (!parseWhole(text, value) || !std::isfinite(value) || std::fabs(value) > kLayoutNumberLimit) return false;
+    if (!readWholeNumber(text, value) || !std::isfinite(value) || std::fabs(value) > kLayoutNumberLimit) return false;
     out = value;
     return true;
 }

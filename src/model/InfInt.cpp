@@ -16,7 +16,8 @@ constinit const InfInt InfInt::two(2);
 
 void InfInt::growLimbs(std::uint32_t n) {
     const std::uint32_t capacity = std::max(n, capacity_ * 2);
-    auto grown = std::make_unique_for_overwrite<std::int32_t[]>(capacity);
+    // Left uninitialised, as make_unique_for_overwrite would (the browser's library lacks it).
+    std::unique_ptr<std::int32_t[]> grown(new std::int32_t[capacity]);
     std::copy_n(limbs(), size_, grown.get());
     heap_ = std::move(grown);
     limbs_ = heap_.get();
@@ -24,7 +25,7 @@ void InfInt::growLimbs(std::uint32_t n) {
 }
 
 void InfInt::allocateLimbs(std::uint32_t n) {
-    heap_ = std::make_unique_for_overwrite<std::int32_t[]>(n);
+    heap_.reset(new std::int32_t[n]);
     limbs_ = heap_.get();
     capacity_ = n;
 }

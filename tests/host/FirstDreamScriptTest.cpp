@@ -76,7 +76,7 @@ TEST_F(FirstDreamScriptTest, TheTappedBalloonsHairballsArePaidIntoTheBalance) {
     host::HostPaths paths;
     ASSERT_TRUE(host::resolveHostPaths(*parsed.options, paths));
     ASSERT_TRUE(host::applyHostSetup(*parsed.options, paths));
-    host::DesktopServices services({paths.writableDir, false, nullptr, nullptr});
+    host::DesktopServices services({paths.writableDir, false, nullptr, nullptr, nullptr});
     services.registerHostMethods();
     host::FrameDrawer drawer(services.ads());
     host::HostSession session(nativeCreateApplication(), services);

@@ -52,7 +52,7 @@ protected:
         director.setDesignResolutionSize(720, 1280);
         director.setFrameSize(450, 800);
         services = std::make_unique<host::DesktopServices>(
-            host::DesktopServices::Settings{dir.path().string() + "/", false, nullptr, nullptr});
+            host::DesktopServices::Settings{dir.path().string() + "/", false, nullptr, nullptr, nullptr});
         services->registerHostMethods();
         session = std::make_unique<host::HostSession>(application, *services);
 

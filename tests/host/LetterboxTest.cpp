@@ -95,7 +95,7 @@ protected:
         ASSERT_TRUE(host::resolveHostPaths(*parsed.options, paths));
         ASSERT_TRUE(host::applyHostSetup(*parsed.options, paths));
         services = std::make_unique<host::DesktopServices>(
-            host::DesktopServices::Settings{paths.writableDir, false, nullptr, nullptr});
+            host::DesktopServices::Settings{paths.writableDir, false, nullptr, nullptr, nullptr});
         services->registerHostMethods();
         drawer = std::make_unique<host::FrameDrawer>(services->ads());
         session = std::make_unique<host::HostSession>(nativeCreateApplication(), *services);

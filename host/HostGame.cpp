@@ -1,0 +1,40 @@
+#include "host/HostGame.h"
+
+#include "host/StoredGame.h"
+
+#include "app/NativeEntryPoints.h"
+#include "platform/SNSLauncherAndroid.h"
+
+#include "engine/base/Clock.h"
+#include "engine/render/Renderer.h"
+
+#include <utility>
+
+namespace host {
+namespace {
+
+// The host's answers are in place before the application exists.
+engine::Application& createApplication(DesktopServices& services) {
+    services.registerHostMethods();
+    nativeOnLibraryLoad();
+    return nativeCreateApplication();
+}
+
+} // namespace
+
+HostGame::HostGame(DesktopServices::Settings settings)
+    : writableDir_(settings.writableDir), services_(std::move(settings)), drawer_(services_.ads()),
+      session_(createApplication(services_), services_), backups_(writableDir_) {
+    // Shares capture the frame on whichever renderer draws this run.
+    SNSLauncherAndroid::setScreenCapture([this](const std::string& path, SNSLauncherAndroid::CaptureDone done) {
+        engine::Renderer* renderer = engine::Renderer::current();
+        const bool ok = renderer && drawer_.saveScreenshot(*renderer, path);
+        done(ok, path);
+    });
+    session_.setBeforeSave(
+        [this] { backups_.keep(writableDir_ + kStoreFileName, engine::Clock::nowSeconds()); });
+}
+
+HostGame::~HostGame() { SNSLauncherAndroid::setScreenCapture(nullptr); }
+
+} // namespace host
