@@ -33,29 +33,52 @@ function(velune_render_svg svg png)
     DEPENDS "${svg}" VERBATIM)
 endfunction()
 
-# A synthesised sound: velune_synth_sound(RECIPE data/relative/name.wav).
-# The synthesiser reports the files a recipe includes in a depfile, so the
-# sound is remade when any of them changes.
+# A synthesised sound: velune_synth_sound(RECIPE data/relative/name.wav [OGG]).
+# The synthesiser writes the master WAV below the content work folder
+# (sound-masters/, which the mix check measures); the data folder gets it as
+# it is, or with OGG encoded as Ogg Vorbis under the name with .ogg: music,
+# which as WAV would be most of the game's download. The synthesiser
+# reports the files a recipe includes in a depfile, so the sound is remade
+# when any of them changes.
+find_program(VELUNE_OGGENC oggenc REQUIRED)
+set(VELUNE_SOUND_MASTERS_DIR "${VELUNE_CONTENT_WORK_DIR}/sound-masters")
 function(velune_synth_sound recipe name)
-  set(out "${VELUNE_DATA_DIR}/${name}")
-  get_filename_component(dir "${out}" DIRECTORY)
+  cmake_parse_arguments(arg "OGG" "" "" ${ARGN})
+  set(master "${VELUNE_SOUND_MASTERS_DIR}/${name}")
+  get_filename_component(dir "${master}" DIRECTORY)
   string(MAKE_C_IDENTIFIER "${name}" depname)
   set(depfile "${VELUNE_CONTENT_WORK_DIR}/deps/${depname}.d")
-  add_custom_command(OUTPUT "${out}"
+  add_custom_command(OUTPUT "${master}"
     COMMAND ${CMAKE_COMMAND} -E make_directory "${dir}" "${VELUNE_CONTENT_WORK_DIR}/deps"
-    COMMAND sound-synth "${recipe}" "${out}" "${depfile}"
+    COMMAND sound-synth "${recipe}" "${master}" "${depfile}"
     DEPENDS "${recipe}" sound-synth
     DEPFILE "${depfile}"
     COMMENT "Synthesising ${name}" VERBATIM)
+  if(arg_OGG)
+    string(REGEX REPLACE "\\.wav$" ".ogg" ogg_name "${name}")
+    set(out "${VELUNE_DATA_DIR}/${ogg_name}")
+    get_filename_component(out_dir "${out}" DIRECTORY)
+    # Quality 4 (about 128 kbit/s): the soft pads and bells keep their air.
+    add_custom_command(OUTPUT "${out}"
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${out_dir}"
+      COMMAND "${VELUNE_OGGENC}" --quiet --quality=4 --output=${out} "${master}"
+      DEPENDS "${master}"
+      COMMENT "Encoding ${ogg_name}" VERBATIM)
+  else()
+    set(out "${VELUNE_DATA_DIR}/${name}")
+    add_custom_command(OUTPUT "${out}"
+      COMMAND ${CMAKE_COMMAND} -E copy "${master}" "${out}"
+      DEPENDS "${master}" VERBATIM)
+  endif()
   velune_content_output("${out}")
 endfunction()
 
-# Every recipe of a folder, to data/<folder>/<name>.wav.
+# Every recipe of a folder, to data/<folder>/<name>.wav (.ogg with OGG).
 function(velune_synth_folder folder)
   file(GLOB recipes CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.recipe")
   foreach(recipe ${recipes})
     get_filename_component(stem "${recipe}" NAME_WE)
-    velune_synth_sound("${recipe}" "${folder}/${stem}.wav")
+    velune_synth_sound("${recipe}" "${folder}/${stem}.wav" ${ARGN})
   endforeach()
 endfunction()
 

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -45,13 +46,21 @@ double peakDb(const Samples& s) {
     return 20.0 * std::log10(peak / 32768.0);
 }
 
-std::vector<std::string> soundFiles() {
+// Files below `folder` whose extension is one of `extensions`.
+std::vector<std::string> filesBelow(const std::string& folder, std::initializer_list<const char*> extensions) {
     std::vector<std::string> files;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(contenttest::dataPath("sound"))) {
-        if (e.path().extension() == ".wav") files.push_back(e.path().string());
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder)) {
+        for (const char* extension : extensions) {
+            if (e.path().extension() == extension) files.push_back(e.path().string());
+        }
     }
     return files;
 }
+
+// What the game plays: effects as WAV, music as Ogg Vorbis.
+std::vector<std::string> playedFiles() { return filesBelow(contenttest::dataPath("sound"), {".wav", ".ogg"}); }
+// Every sound as synthesised, music before it is encoded.
+std::vector<std::string> soundFiles() { return filesBelow(contenttest::soundMasterPath("sound"), {".wav"}); }
 
 // The strongest period of 1024 samples from `at` (0..1 of the way in), by
 // autocorrelation, as a frequency between 150 and 1600 Hz.
@@ -79,7 +88,7 @@ TEST(SoundFiles, AllOpenWithTheMixer) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
     ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
-    const auto files = soundFiles();
+    const auto files = playedFiles();
     EXPECT_EQ(files.size(), 22u); // 8 effects, 12 cries, 2 tracks
     for (const auto& path : files) {
         Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
@@ -88,6 +97,23 @@ TEST(SoundFiles, AllOpenWithTheMixer) {
         Mix_Music* music = Mix_LoadMUS(path.c_str());
         EXPECT_NE(music, nullptr) << path << ": " << Mix_GetError();
         if (music) Mix_FreeMusic(music);
+    }
+    Mix_CloseAudio();
+    SDL_Quit();
+}
+
+TEST(SoundFiles, EncodedMusicLastsAsLongAsItsMaster) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
+    for (const std::string track : {"normal", "boost"}) {
+        Mix_Music* music = Mix_LoadMUS(contenttest::dataPath("sound/bgm/" + track + ".ogg").c_str());
+        ASSERT_NE(music, nullptr) << track << ": " << Mix_GetError();
+        EXPECT_EQ(Mix_GetMusicType(music), MUS_OGG) << track;
+        EXPECT_NEAR(Mix_MusicDuration(music), load(contenttest::soundMasterPath("sound/bgm/" + track + ".wav")).seconds(),
+                    0.01)
+            << track;
+        Mix_FreeMusic(music);
     }
     Mix_CloseAudio();
     SDL_Quit();
@@ -129,7 +155,7 @@ TEST(SoundFiles, KittensCryHighAndFatCatsLow) {
 }
 
 TEST(SoundFiles, TheNormalTrackLoopsWithoutAClick) {
-    const Samples s = load(contenttest::dataPath("sound/bgm/normal.wav"));
+    const Samples s = load(contenttest::soundMasterPath("sound/bgm/normal.wav"));
     ASSERT_GT(s.values.size(), 2u);
     EXPECT_GE(s.seconds(), 120.0);
     // The step from the last sample back to the first is no bigger than the
@@ -140,7 +166,7 @@ TEST(SoundFiles, TheNormalTrackLoopsWithoutAClick) {
 }
 
 TEST(SoundFiles, TheBoostTrackLastsThirtySecondsAndEnds) {
-    const Samples s = load(contenttest::dataPath("sound/bgm/boost.wav"));
+    const Samples s = load(contenttest::soundMasterPath("sound/bgm/boost.wav"));
     EXPECT_NEAR(s.seconds(), 30.0, 0.1);
     const size_t tail = static_cast<size_t>(s.rate / 20); // the last 50 ms
     int loudest = 0;

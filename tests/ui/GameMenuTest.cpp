@@ -58,7 +58,7 @@ TEST_F(GameMenuTest, EachSwitchShowsTheSettingItStartsWith) {
 }
 
 TEST_F(GameMenuTest, MusicOffAndOnOnlyChangesTheVolume) {
-    util::AudioManager::instance().playBGM("sound/bgm/normal.wav", true);
+    util::AudioManager::instance().playBGM("sound/bgm/normal.ogg", true);
     openMenu();
     const std::string track = audio->currentMusic();
 
