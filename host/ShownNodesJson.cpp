@@ -3,6 +3,8 @@
 #include "engine/base/JsonWriter.h"
 
 #include "engine/base/NumberText.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Widget.h"
 
 #include <cmath>
@@ -47,6 +49,12 @@ std::string shownNodesJson(const std::vector<engine::ShownNode>& nodes, const en
     std::string out = "[";
     for (std::size_t i = 0; i < objects.size(); ++i) out += (i ? ",\n " : "\n ") + objects[i];
     return out + (objects.empty() ? "]\n" : "\n]\n");
+}
+
+std::string runningSceneShownNodesJson(bool interstitialShowing) {
+    const engine::Rect screen{{0.0f, 0.0f}, engine::Director::instance().getDesignResolutionSize()};
+    const auto shown = engine::findShownNamedNodes(engine::Director::instance().getRunningScene(), screen);
+    return shownNodesJson(shown, interstitialShowing ? &screen : nullptr);
 }
 
 } // namespace host

@@ -18,5 +18,7 @@ namespace host {
 inline constexpr const char* kInterstitialName = "ad_interstitial";
 
 std::string shownNodesJson(const std::vector<engine::ShownNode>& nodes, const engine::Rect* interstitial);
+// The running scene's shown named nodes on the design screen, as above.
+std::string runningSceneShownNodesJson(bool interstitialShowing);
 
 } // namespace host

@@ -25,6 +25,8 @@ public:
         return differs;
     }
 
+    const std::string& path() const { return path_; }
+
 private:
     std::string path_;
     bool exists_ = false;

@@ -10,11 +10,14 @@
 #include "host/HostGame.h"
 #include "host/HostOptions.h"
 #include "host/HostSetup.h"
+#include "host/ShownNodesJson.h"
 #include "host/StoredGame.h"
 #include "host/WindowLoop.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
+#include "engine/core/Director.h"
 
 #include <SDL.h>
 #include <emscripten.h>
@@ -23,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -32,8 +36,8 @@ constexpr int kCanvasWidth = 720;
 constexpr int kCanvasHeight = 1280;
 
 // clang-format off
-EM_JS(void, velune_page_store_saves, (), {
-    if (Module.veluneStoreSaves) Module.veluneStoreSaves();
+EM_JS(void, velune_page_store_saves, (const char* storePath), {
+    if (Module.veluneStoreSaves) Module.veluneStoreSaves(UTF8ToString(storePath));
 });
 EM_JS(int, velune_page_open, (const char* url), {
     return Module.veluneOpenPage ? Module.veluneOpenPage(UTF8ToString(url)) : 0;
@@ -48,6 +52,8 @@ EM_JS(void, velune_page_first_frame, (), {
 bool openInNewTab(const std::vector<std::string>& argv) { return !argv.empty() && velune_page_open(argv.back().c_str()) != 0; }
 
 struct WebRun {
+    explicit WebRun(std::optional<host::WritableDirLock> heldLock) : lock(std::move(heldLock)) {}
+
     std::optional<host::WritableDirLock> lock;
     std::unique_ptr<host::HostGame> game;
     SDL_Window* window = nullptr;
@@ -64,7 +70,7 @@ void step(void* data) {
     run.loop->step();
     // Every save the game writes goes to IndexedDB at once, so a tab closed
     // right after a purchase keeps it.
-    if (run.saves->changed()) velune_page_store_saves();
+    if (run.saves->changed()) velune_page_store_saves(run.saves->path().c_str());
     if (!run.firstFrameShown) {
         run.firstFrameShown = true;
         velune_page_first_frame();
@@ -77,10 +83,10 @@ int start(const std::vector<std::string>& arguments) {
         std::cerr << "velune: " << parsed.error << "\n";
         return 2;
     }
-    auto run = std::make_unique<WebRun>();
     host::HostPaths paths;
-    run->lock = host::prepareRun(*parsed.options, paths);
-    if (!run->lock) return 1;
+    auto lock = host::prepareRun(*parsed.options, paths);
+    if (!lock) return 1;
+    auto run = std::make_unique<WebRun>(std::move(lock));
     // Reminders are off in the browser: no notifier.
     run->game = std::make_unique<host::HostGame>(
         host::DesktopServices::Settings{paths.writableDir, true, openInNewTab, nullptr, nullptr});
@@ -121,11 +127,23 @@ EMSCRIPTEN_KEEPALIVE void velune_web_enter_background() {
     if (!theRun) return;
     theRun->game->session().enterBackground();
     theRun->saves->changed();
-    velune_page_store_saves();
+    velune_page_store_saves(theRun->saves->path().c_str());
 }
 
 EMSCRIPTEN_KEEPALIVE void velune_web_enter_foreground() {
     if (theRun) theRun->game->session().enterForeground();
+}
+
+// What the headless `ui` command lists, for the page's tests to find nodes
+// by name: {"design": [width, height], "nodes": [...]}. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* velune_web_shown_nodes() {
+    static std::string json;
+    if (!theRun) return "";
+    const engine::Size design = engine::Director::instance().getDesignResolutionSize();
+    json = "{\"design\": [" + engine::shortestNumberText(design.width) + ", " +
+           engine::shortestNumberText(design.height) + "], \"nodes\": " +
+           host::runningSceneShownNodesJson(theRun->game->services().ads().isInterstitialShowing()) + "}";
+    return json.c_str();
 }
 
 } // extern "C"
