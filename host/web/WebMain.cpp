@@ -18,6 +18,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
 #include "engine/core/Director.h"
+#include "engine/render/FontCache.h"
 
 #include <SDL.h>
 #include <emscripten.h>
@@ -100,6 +101,8 @@ int start(const std::vector<std::string>& arguments) {
         engine::logError(std::string("no canvas to draw on: ") + SDL_GetError());
         return 1;
     }
+    // The desktop's CJK fallback font, cut down to the game's texts.
+    engine::FontCache::instance().setFallbackFonts({VELUNE_WEB_FALLBACK_FONT});
     run->renderer = engine::Renderer::createForWindow(run->window);
     if (!run->renderer) return 1;
     engine::AudioEngine::instance().openDevice();

@@ -115,6 +115,16 @@ async function press(page, name) {
   await tap(page, node.x + node.width / 2, node.y + node.height / 2);
 }
 
+// Tutorial pages come up as the player learns (the first on a new game,
+// the next after the first sweep, one on first opening a menu): each closes with its button.
+async function closeTutorialPages(page) {
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  while (await findNode(page, 'button_back')) {
+    await press(page, 'button_back');
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+  }
+}
+
 const count = (node) => Number(String(node.text).replace(/[^0-9]/g, ''));
 
 // [SECTION] Screenshots against the desktop's
@@ -199,16 +209,20 @@ test('a purchase is kept when the tab is closed right after it', (address) => wi
   let page = await openGame(browser, address, 'en');
   await press(page, 'button_back');
   await waitForNoNode(page, 'button_back');
-  // Enough hairballs for the first cat's next level.
-  const until = Date.now() + kTimeout;
+  // Enough hairballs for the first cat's next level (283).
+  const until = Date.now() + 3 * kTimeout;
   let balance = 0;
-  while (balance < 30 && Date.now() < until) {
+  while (balance < 300 && Date.now() < until) {
+    if (await findNode(page, 'button_back')) await press(page, 'button_back');
     for (let i = 0; i < 5; ++i) await tap(page, 360, 640);
     await new Promise((resolve) => setTimeout(resolve, 300));
     for (const y of [175, 235, 300, 360]) await drag(page, 0, y, 720, y, 24);
     balance = count(await findNode(page, 'text_count_num'));
   }
+  await closeTutorialPages(page);
+  balance = count(await findNode(page, 'text_count_num'));
   await press(page, 'button_cat');
+  await closeTutorialPages(page);
   await press(page, 'button_buy');
   const after = await waitForNode(page, 'text_count_num', (node) => count(node) < balance);
   await page.close();
@@ -229,7 +243,7 @@ for (const language of ['ja', 'en', 'zh-Hans']) {
     desktopScreenshot(language, reference);
     const share = await differingShare(page, shot, fs.readFileSync(reference));
     console.log(`  ${language}: ${(share * 100).toFixed(2)}% of the pixels differ from the desktop's`);
-    expect(share < 0.03, `${(share * 100).toFixed(1)}% of the pixels differ from the desktop's screenshot`);
+    expect(share < 0.01, `${(share * 100).toFixed(1)}% of the pixels differ from the desktop's screenshot`);
   }));
 }
 
