@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr float kJapaneseNumberKerning = -6.0f;
-
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
 bool isMade(int goods) { return getGoodsData(goods).isUnlock; }
@@ -80,10 +78,6 @@ bool GoodsMenuLayer::loadEntry(const tinyxml2::XMLElement* record, int index, co
     explanationData1_.push_back(SimpleXmlParser::getString(record, "explanationData1", ""));
     explanationData2_.emplace_back(SimpleXmlParser::getString(record, "explanationData2", ""), where);
     iconFileNames_.push_back(SimpleXmlParser::getString(record, "iconFileName", ""));
-    if (Common::getLanguageType() == Common::kLanguageJapanese) {
-        textPriceValue_.back()->setAdditionalKerning(kJapaneseNumberKerning);
-        textTimeValue_.back()->setAdditionalKerning(kJapaneseNumberKerning);
-    }
     routeButton(buttonSelect_.back().get(), index, [this](int goods) { onMake(goods); });
     addEntry(entry);
     return true;
