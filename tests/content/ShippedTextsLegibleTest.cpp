@@ -27,7 +27,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -263,10 +263,11 @@ TEST_F(ShippedLayouts, EveryTextStandsOutFromWhatItIsDrawnOn) {
 
 // The texts that show amounts, prices, times, levels and page numbers.
 bool showsNumber(const std::string& name) {
-    static const std::regex numbers(
-        "text_(num|num_value|explanation_data_[12]|price_value|time_value|level_value|count_num|page_current|"
-        "page_max|value_[0-9_ymd]+)");
-    return std::regex_match(name, numbers);
+    static const std::set<std::string> numbers = {
+        "text_num",        "text_num_value",  "text_explanation_data_1", "text_explanation_data_2",
+        "text_price_value", "text_time_value", "text_level_value",        "text_count_num",
+        "text_page_current", "text_page_max"};
+    return numbers.count(name) > 0 || name.rfind("text_value_", 0) == 0;  // the record sheet's values
 }
 
 void collectNumberTexts(engine::Node& node, std::vector<engine::Text*>& out) {

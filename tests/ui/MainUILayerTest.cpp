@@ -237,6 +237,9 @@ TEST_F(MainUILayerTest, ShareButtonsWorkWhileAMenuSlides) {
 TEST_F(MainUILayerTest, TheShareTextHoldsTheBalance) {
     data().currentHoldProduction = 1234;
     EXPECT_EQ(ui->makeShareText(), "My cats have shed 1,234 hairballs! #Velune");
+    // One hairball is not "1 hairballs".
+    data().currentHoldProduction = 1;
+    EXPECT_EQ(ui->makeShareText(), "My cats have shed 1 hairball so far! #Velune");
 }
 
 } // namespace

@@ -139,12 +139,14 @@ def story_layer(w):
 
 def story_item_node(w):
     return "\n".join([
-        "# One story page: the picture above, the text below (it scrolls when longer than its box).",
+        "# One story page: the picture above, the text below (it scrolls when longer than its box,",
+        "# whole lines at a time, with the cue more_below under it while more follows).",
         "node story_item_node",
         "  panel base_node size=600,820",
         "    imageview image image=image/ui/story/story_01.png position=300,640",
         f"    text text string=\"\" fontSize={w['story_size']} textColor={INK} align=left anchor=0.5,1 "
-        "area=548,430 position=300,450",
+        "area=548,400 position=300,455",
+        "    sprite more_below image=image/ui/story/more_below.png position=300,30",
     ]) + "\n"
 
 

@@ -179,11 +179,12 @@ def simple_tutorial_layer(t):
 
 
 def new_goods_make_finish_layer(t):
-    return ("# The notice of goods made for the first time; the picture is the goods'.\n"
+    return ("# The notice of goods made for the first time; the picture and the name are the goods'.\n"
             "node new_goods_make_finish_layer\n" + panel() +
             caption("text_title", t["made_title"], 360, 1010, 44, DEEP_CORAL, indent="  ") +
-            "  sprite image image=image/ui/dialog/goods_made.png position=360,770\n" +
-            caption("text_message", t["made_message"], 360, 540, 30, indent="  ", extra=" area=540,0") +
+            "  sprite image image=image/ui/dialog/goods_made.png position=360,790\n" +
+            caption("text_goods_name", "", 360, 600, 36, indent="  ") +
+            caption("text_message", t["made_message"], 360, 520, 30, indent="  ", extra=" area=540,0") +
             wide_button("button_back", "main", 360, 330, "text_back", t["ok"], INK))
 
 
