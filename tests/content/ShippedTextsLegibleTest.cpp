@@ -192,7 +192,13 @@ std::optional<double> legibleShare(const Under& under, const engine::Rect& box, 
     return static_cast<double>(legible) / static_cast<double>(drawn);
 }
 
-std::vector<std::string> shippedLayouts() {
+struct ShippedLayout {
+    std::string file;
+    engine::RefPtr<engine::Node> root;
+};
+
+// Every layout of the data folder, built (one that cannot be is a failure).
+std::vector<ShippedLayout> shippedLayouts() {
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dataPath("cs"))) {
         if (entry.path().extension() == ".csb") {
@@ -200,7 +206,13 @@ std::vector<std::string> shippedLayouts() {
         }
     }
     std::sort(files.begin(), files.end());
-    return files;
+    std::vector<ShippedLayout> layouts;
+    for (const std::string& file : files) {
+        auto root = engine::LayoutReader::createNode(file);
+        if (root) layouts.push_back({file, root});
+        else ADD_FAILURE() << file << " cannot be built";
+    }
+    return layouts;
 }
 
 std::string describe(const std::string& file, const LayoutText& text) {
@@ -225,9 +237,7 @@ TEST_F(ShippedLayouts, EveryTextStandsOutFromWhatItIsDrawnOn) {
     ASSERT_TRUE(renderer);
     renderer->setDesignSize(720, 1280);
     int judged = 0;
-    for (const std::string& file : shippedLayouts()) {
-        auto root = engine::LayoutReader::createNode(file);
-        ASSERT_TRUE(root) << file;
+    for (const auto& [file, root] : shippedLayouts()) {
         std::vector<engine::Node*> drawn;
         listInDrawOrder(*root, drawn);
         const std::vector<LayoutText> texts = textsOf(drawn);
@@ -277,9 +287,7 @@ void collectNumberTexts(engine::Node& node, std::vector<engine::Text*>& out) {
 
 TEST_F(ShippedLayouts, NoTwoDigitsOfANumberTouch) {
     int numbers = 0;
-    for (const std::string& file : shippedLayouts()) {
-        auto root = engine::LayoutReader::createNode(file);
-        ASSERT_TRUE(root) << file;
+    for (const auto& [file, root] : shippedLayouts()) {
         std::vector<engine::Text*> texts;
         collectNumberTexts(*root, texts);
         for (engine::Text* text : texts) {
