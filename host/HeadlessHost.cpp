@@ -92,8 +92,8 @@ engine::Rect designScreen() {
 } // namespace
 
 bool HeadlessHost::writeUi(const std::string& file) {
-    return engine::writeFileAtomically(absoluteFrom(launchDir_, file),
-                                       runningSceneShownNodesJson(session_.services().ads().isInterstitialShowing()));
+    return engine::writeOutputFile(absoluteFrom(launchDir_, file),
+                                   runningSceneShownNodesJson(session_.services().ads().isInterstitialShowing()));
 }
 
 std::optional<engine::Vec2> HeadlessHost::findShownNode(const std::string& name, int n) {
