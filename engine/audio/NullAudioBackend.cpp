@@ -1,6 +1,6 @@
 #include "engine/audio/NullAudioBackend.h"
 
-#include "engine/audio/WavInfo.h"
+#include "engine/audio/OggInfo.h"
 #include "engine/base/Clock.h"
 
 namespace engine {
@@ -12,7 +12,7 @@ NullAudioBackend::Playing NullAudioBackend::start(const std::string& path, bool 
     p.path = path;
     p.loop = loop;
     p.startedAt = Clock::now();
-    if (auto info = readWavInfo(path)) p.length = info->durationSeconds();
+    if (auto length = soundLengthSeconds(path)) p.length = *length;
     return p;
 }
 
