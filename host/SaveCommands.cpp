@@ -88,12 +88,9 @@ int exportSave(const SaveCommandContext& c, const std::string& file) {
         return refuse(c, "nothing to export: the saved game does not load (" + problem + ")");
     }
     const std::string target = absoluteFrom(c.launchDir, file);
-    std::error_code ec;
-    const auto status = fs::symlink_status(target, ec);
-    if (fs::exists(status) && !fs::is_regular_file(status)) {
-        return refuse(c, target + " exists and is not a regular file; nothing was written");
+    if (!engine::writeOutputFile(target, writeSaveExport(*game))) {
+        return refuse(c, "nothing was exported to " + target + " (see the log line above)");
     }
-    if (!engine::writeFileAtomically(target, writeSaveExport(*game))) return refuse(c, "cannot write " + target);
     c.out << "exported the saved game to " << target << "\n";
     return 0;
 }

@@ -59,7 +59,7 @@ int runSaveCommand(const host::HostOptions& options) {
 int run(host::HostOptions options) {
     // A headless run given no writable directory plays in a scratch one.
     std::optional<host::ScratchDirectory> scratch;
-    if (options.headless && options.writableDir.empty() && !std::getenv("VELUNE_WRITABLE_DIR")) {
+    if (options.headless && !host::namesWritableDir(options)) {
         scratch.emplace(host::ScratchDirectory::create());
         if (scratch->path().empty()) {
             std::cerr << "velune: cannot make a temporary writable directory\n";
