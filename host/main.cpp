@@ -23,6 +23,7 @@
 #include "engine/base/FileIO.h"
 #include "engine/render/Renderer.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -99,6 +100,9 @@ int run(host::HostOptions options) {
 
     if (!options.headless) return host::runWindowed(session, drawer, options, paths.writableDir);
     engine::Clock::useManual(engine::Clock::now());
+    session.autosaveByWallClock([] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    });
     // Headless frames take the window's shape when one is asked for, so
     // screenshots show the game as that window would.
     const int width = options.windowSizeGiven ? options.windowWidth : host::HeadlessHost::kFrameWidth;

@@ -158,8 +158,8 @@ TEST_F(RecordLayerTest, ShareButtonsSendTheDictionaryTextWithTheScreenshot) {
     SNSLauncherAndroid::setScreenCapture(
         [](const std::string& path, auto done) { done(true, path); });
     openSheet();
-    press(sheet->getLayoutRoot()->getChildByName("button_twitter"));
-    press(sheet->getLayoutRoot()->getChildByName("button_facebook"));
+    tapOn(sheet->getLayoutRoot()->getChildByName("button_twitter"));
+    tapOn(sheet->getLayoutRoot()->getChildByName("button_facebook"));
     SNSLauncherAndroid::setScreenCapture(nullptr);
 
     ASSERT_EQ(shares.size(), 2u);
@@ -180,8 +180,8 @@ TEST_F(RecordLayerTest, BackFadesOutThenClosesOnceEvenWhenTappedTwice) {
     EXPECT_EQ(sheet->getLayoutRoot()->getOpacity(), 255);
     EXPECT_FLOAT_EQ(sheet->getScale(), 1.0f);
     auto* back = sheet->getLayoutRoot()->getChildByName("button_back");
-    press(back);
-    press(back);
+    tapOn(back);
+    tapOn(back);
     EXPECT_TRUE(sheet->isClosing());
     run(0.2);
     EXPECT_EQ(closed, 1);
