@@ -80,7 +80,7 @@ TEST_F(HostSessionTest, AHeadlessRunAutosavesAfterAMinuteOfTheWallClockNotOfGame
     double wall = 500.0;
     session->autosaveByWallClock([&wall] { return wall; });
     session->setBeforeSave([this] { application.calls.push_back("backup"); });
-    host::FrameDrawer drawer(services->ads());
+    host::FrameDrawer drawer(*services);
     host::HeadlessHost headless(*session, drawer, nullptr, dir.path().string());
     const auto frames = [&](int n) {
         for (int i = 0; i < n; ++i) headless.runFrame();
