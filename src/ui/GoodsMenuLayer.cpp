@@ -84,7 +84,7 @@ bool GoodsMenuLayer::loadEntry(const tinyxml2::XMLElement* record, int index, co
         textPriceValue_.back()->setAdditionalKerning(kJapaneseNumberKerning);
         textTimeValue_.back()->setAdditionalKerning(kJapaneseNumberKerning);
     }
-    routeButton(buttonSelect_.back().get(), index, [this](int goods) { onMake(goods); });
+    buttons_.route(buttonSelect_.back().get(), [this, index] { onMake(index); });
     addEntry(entry);
     return true;
 }

@@ -100,12 +100,12 @@ bool RecordLayer::init() {
     fillStatistics(panelBottom, path, japanese);
     if (japanese) tightenCaptions(root, panelTop, panelIcon, panelBottom, path);
 
-    routeButton(util::findLayoutNode<engine::Button>(root, "button_back", path), [this] { close(); });
-    routeButton(util::findLayoutNode<engine::Button>(root, "button_facebook", path), [] {
+    buttons_.route(util::findLayoutNode<engine::Button>(root, "button_back", path), [this] { close(); });
+    buttons_.route(util::findLayoutNode<engine::Button>(root, "button_facebook", path), [] {
         SNSLauncher::launchFacebookWithScreenShot(getSNSText().c_str(), Common::getGetAppURL().c_str(), nullptr);
         util::playMenuButtonSE();
     });
-    routeButton(util::findLayoutNode<engine::Button>(root, "button_twitter", path), [] {
+    buttons_.route(util::findLayoutNode<engine::Button>(root, "button_twitter", path), [] {
         SNSLauncher::launchTwitterWithScreenShot(getSNSText().c_str(), Common::getGetAppURL().c_str(), nullptr);
         util::playMenuButtonSE();
     });

@@ -95,11 +95,12 @@ protected:
         dialog->setResultFuncNo([this] { answers.push_back("no"); });
         dialog->setResultFuncYes([this] { answers.push_back("yes"); });
         dialog->setResultFuncAgain([this] { answers.push_back("again"); });
-        review = show(dialog);
+        show(dialog);
+        review = dialog;
         run(0.15);
     }
     std::vector<std::string> answers;
-    util::ReviewDialogLayer* review = nullptr;
+    engine::RefPtr<util::ReviewDialogLayer> review;  // kept alive after it has gone
 };
 
 TEST_F(ReviewDialogTest, EachButtonRunsItsAnswerOnceAfterTheCloseAnimation) {
@@ -113,7 +114,7 @@ TEST_F(ReviewDialogTest, EachButtonRunsItsAnswerOnceAfterTheCloseAnimation) {
     EXPECT_TRUE(answers.empty());
     run(0.1);
     EXPECT_EQ(answers, std::vector<std::string>{"again"});
-    EXPECT_EQ(review->getParent(), scene.get()) << "removing it is the answer's work";
+    EXPECT_EQ(review->getParent(), nullptr) << "once its answer has run, it removes itself";
 }
 
 TEST_F(ReviewDialogTest, EscapeAnswersLaterOnce) {

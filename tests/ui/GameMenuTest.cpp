@@ -17,7 +17,7 @@ protected:
     GameMenuLayer& openMenu(bool enable = true) {
         menu = GameMenuLayer::create();
         EXPECT_TRUE(menu);
-        mainUI->addChild(menu);
+        hostMenu(menu);
         menu->setEnableButton(enable);
         frame();
         audio->clearCalls();

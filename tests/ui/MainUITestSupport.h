@@ -51,6 +51,7 @@ public:
     void setup() override { ++setups; }
     void terminate() override { ++terminates; }
     void setEnableButton(bool enabled) override { buttonsEnabled = enabled; }
+    void setScreenOpener(util::ScreenOpener given) override { opener = std::move(given); }
 
     // Every menu made since the list was last cleared, in order.
     static std::vector<FakeMenu*>& created() {
@@ -61,6 +62,7 @@ public:
     int setups = 0;
     int terminates = 0;
     bool buttonsEnabled = true;
+    util::ScreenOpener opener;  // the main UI's, for the screens of the menu
 
 private:
     engine::RefPtr<engine::Node> base_;

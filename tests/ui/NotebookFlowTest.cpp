@@ -42,7 +42,7 @@ TEST_F(NotebookFlow, SwitchesRecordsAndDiaryFromTheMemoMenu) {
 
     auto menu = GameMenuLayer::create();
     ASSERT_TRUE(menu);
-    mainUI->addChild(menu);
+    hostMenu(menu);
     menu->setEnableButton(true);
     frame();
     engine::Node* base = menu->getBaseNode();

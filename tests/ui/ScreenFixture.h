@@ -54,6 +54,15 @@ protected:
     static GameData& data() { return getGameData(); }
     static void useLanguage(const char* code) { engine::setLanguageOverride(code); }
 
+    // The menu as the main UI hosts it: among the stand-in's children, with
+    // an opener that puts its screens in the scene above the stand-in.
+    template <class Menu>
+    void hostMenu(const engine::RefPtr<Menu>& menu) {
+        ASSERT_TRUE(menu);
+        mainUI->addChild(menu);
+        menu->setScreenOpener([this](const engine::RefPtr<engine::Node>& screen) { scene->addChild(screen); });
+    }
+
     // A file of the test's own, found before the shipped one.
     void writeData(const std::string& name, const std::string& text) const {
         std::filesystem::create_directories(std::filesystem::path(dir.file(name)).parent_path());

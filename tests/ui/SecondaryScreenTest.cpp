@@ -33,14 +33,14 @@ public:
         if (layout == nullptr) return false;
         roots.push_back(layout);
         back = dynamic_cast<engine::Widget*>(layout->getChildByName("button_back"));
-        routeButton(back, [this] { close(); });
+        buttons_.route(back, [this] { close(); });
         // A button of the screen's own, as the record sheet's share buttons.
         const engine::RefPtr<engine::Button> button = engine::Button::create();
         button->setContentSize({120, 80});
         button->setPosition({300, 600});
         layout->addChild(button);
         own = button.get();
-        routeButton(own, [this] { ++ownPresses; });
+        buttons_.route(own, [this] { ++ownPresses; });
         return true;
     }
 
