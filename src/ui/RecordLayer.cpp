@@ -75,8 +75,8 @@ engine::RefPtr<RecordLayer> RecordLayer::create() { return engine::createWithIni
 
 std::string RecordLayer::getSNSText() { return getDictionaryText("snsTextRecord"); }
 
-int RecordLayer::getShownDays(int startDate, double now) {
-    const int elapsed = util::getElapsedDays(static_cast<std::int32_t>(now), startDate);
+int RecordLayer::getShownDays(std::int64_t startDate, double now) {
+    const int elapsed = util::getElapsedDays(static_cast<std::int64_t>(now), startDate);
     return elapsed < GameData::kContinueDatesMax ? elapsed + 1 : GameData::kContinueDatesMax;
 }
 
