@@ -73,6 +73,10 @@ void Label::setDimensions(float width, float height) {
     change(dimensions_, Size{width > 0 ? width : 0, height > 0 ? height : 0});
 }
 
+std::optional<float> Label::getClosestInkGap() const {
+    return TextRenderer::closestInkGap(style_, text_, dimensions_.width);
+}
+
 Size Label::getTextSize() const {
     renderIfChanged();
     return textSize_;
