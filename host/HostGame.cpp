@@ -23,7 +23,7 @@ engine::Application& createApplication(DesktopServices& services) {
 } // namespace
 
 HostGame::HostGame(DesktopServices::Settings settings)
-    : writableDir_(settings.writableDir), services_(std::move(settings)), drawer_(services_.ads()),
+    : writableDir_(settings.writableDir), services_(std::move(settings)), drawer_(services_),
       session_(createApplication(services_), services_), backups_(writableDir_) {
     // Shares capture the frame on whichever renderer draws this run.
     SNSLauncherAndroid::setScreenCapture([this](const std::string& path, SNSLauncherAndroid::CaptureDone done) {

@@ -1,6 +1,7 @@
 #include "host/ReminderBoard.h"
 
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 #include <utility>

@@ -151,6 +151,8 @@ int runWindowed(HostSession& session, FrameDrawer& drawer, const HostOptions& op
     SDL_SetWindowMinimumSize(window.get(), kSmallestWindowSide, kSmallestWindowSide * 16 / 9);
     auto renderer = engine::Renderer::createForWindow(window.get());
     if (!renderer) return 1;
+    const char* showRedraws = SDL_getenv("VELUNE_SHOW_REDRAWS");
+    renderer->setShowRedraws(options.showRedraws || (showRedraws != nullptr && std::string(showRedraws) == "1"));
     silenceSoundLibraryDiagnostics();
     engine::AudioEngine::instance().openDevice(); // keeps the silent backend without a sound card
 

@@ -76,6 +76,8 @@ void WindowLoop::runFrame(double& lastFrameStart) {
     const double dt = std::min(frameStart - lastFrameStart, kLongestFrame);
     lastFrameStart = frameStart;
     session_.frame(static_cast<float>(dt));
+    // A window that lost its picture is drawn again whole.
+    if (pacer_.pictureLost()) renderer_.redrawAll();
     if (pacer_.shouldPresent(drawer_.fingerprint(renderer_))) drawer_.drawFrame(renderer_, true);
 }
 

@@ -48,9 +48,14 @@ EM_JS(void, velune_page_first_frame, (), {
 });
 // clang-format on
 
-// Share and store pages open in a new tab; the opener gets the desktop's
-// argument vector, whose last word is the address.
-bool openInNewTab(const std::vector<std::string>& argv) { return !argv.empty() && velune_page_open(argv.back().c_str()) != 0; }
+// Share and store pages open in a new tab (the opener gets the desktop's
+// argument vector, whose last word is the address). A share is done when
+// the player comes back to the game's tab (its focus, as on the desktop);
+// only a tab the browser would not open answers at once.
+void openInNewTab(const std::vector<std::string>& argv, const host::ProcessLauncher::ExitHandler& onExit) {
+    const bool opened = !argv.empty() && velune_page_open(argv.back().c_str()) != 0;
+    if (!opened && onExit) onExit(host::ProcessLauncher::kNotStarted);
+}
 
 struct WebRun {
     explicit WebRun(std::optional<host::WritableDirLock> heldLock) : lock(std::move(heldLock)) {}

@@ -150,9 +150,11 @@
     },
     veluneStoreSaves: storeSaves,
     // Share and store pages open in a new tab; the game gets its share
-    // boost when the player comes back to this one.
+    // boost when the player comes back to this one. 0: the browser refused.
     veluneOpenPage: function (url) {
-      window.open(url, '_blank', 'noopener');
+      var opened = window.open(url, '_blank');
+      if (!opened) return 0;
+      opened.opener = null;
       return 1;
     },
     veluneFirstFrame: function () {
