@@ -78,7 +78,10 @@ void WindowLoop::runFrame(double& lastFrameStart) {
     session_.frame(static_cast<float>(dt));
     // A window that lost its picture is drawn again whole.
     if (pacer_.pictureLost()) renderer_.redrawAll();
-    if (pacer_.shouldPresent(drawer_.fingerprint(renderer_))) drawer_.drawFrame(renderer_, true);
+    if (pacer_.shouldPresent(drawer_.fingerprint(renderer_))) {
+        drawer_.drawFrame(renderer_, true);
+        ++framesShown_;
+    }
 }
 
 bool WindowLoop::isIdle() const {

@@ -34,6 +34,8 @@ public:
     bool step();
 
     WindowEventRouter& router() { return router_; }
+    // Pictures shown so far (a frame is shown only when its picture changed).
+    long framesShown() const { return framesShown_; }
 
 private:
     bool isIdle() const;
@@ -51,6 +53,7 @@ private:
     WindowEventRouter router_;
     FramePacer pacer_;
     double lastFrameStart_ = -1.0; // step's clock; below 0 before the first step
+    long framesShown_ = 0;
 };
 
 } // namespace host

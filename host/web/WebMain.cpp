@@ -77,7 +77,7 @@ void step(void* data) {
     // Every save the game writes goes to IndexedDB at once, so a tab closed
     // right after a purchase keeps it.
     if (run.saves->changed()) velune_page_store_saves(run.saves->path().c_str());
-    if (!run.firstFrameShown) {
+    if (!run.firstFrameShown && run.loop->framesShown() > 0) {
         run.firstFrameShown = true;
         velune_page_first_frame();
     }
