@@ -40,7 +40,7 @@ function startServer() {
 
 async function launchBrowser(profile) {
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
+                '--disable-component-update', '--disable-sync', '--lang=en-US', `--user-data-dir=${profile}`];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return puppeteer.launch({executablePath: findChromium(), headless: true, args, defaultViewport: null,
                            ignoreDefaultArgs: ['--enable-automation']});
@@ -230,6 +230,25 @@ test('a purchase is kept when the tab is closed right after it', (address) => wi
   const kept = await waitForNode(page, 'text_count_num');
   expect(count(kept) === count(after), `the reopened page shows ${kept.text} hairballs, not ${after.text}`);
 }));
+
+// What the page says where the browser lacks what the game needs, in the browser's language.
+const missingFeatures = [
+  {what: 'WebAssembly', remove: 'WebAssembly', says: "doesn't support WebAssembly"},
+  {what: 'IndexedDB', remove: 'indexedDB', says: "won't let the page keep your game"},
+];
+for (const missing of missingFeatures) {
+  test(`a browser without ${missing.what} is told so`, (address) => withFreshBrowser(async (browser) => {
+    const page = await browser.newPage();
+    await page.evaluateOnNewDocument((name) => {
+      Object.defineProperty(window, name, {value: undefined, configurable: true});
+    }, missing.remove);
+    await page.goto(address);
+    const message = await page.$eval('#message', (box) => (box.hidden ? '' : box.textContent));
+    expect(message.includes(missing.says), `the page says "${message}"`);
+    const started = await page.evaluate(() => Boolean(window.Module));
+    expect(!started, 'the game started anyway');
+  }));
+}
 
 for (const language of ['ja', 'en', 'zh-Hans']) {
   test(`the first screen in ${language} looks as on the desktop`, (address) => withFreshBrowser(async (browser) => {
