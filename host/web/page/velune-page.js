@@ -123,8 +123,26 @@
       }
       Module.removeRunDependency('velune-saves');
     });
+    if (webglOnTheProcessor()) Module.ENV.SDL_RENDER_DRIVER = 'software';
     // The game reads its language from the locale, as on the desktop.
     Module.ENV.LANG = (navigator.language || 'en').replace('-', '_') + '.UTF-8';
+  }
+
+  // Where WebGL is drawn by the processor (no GPU, or none the browser
+  // trusts), SDL's own software renderer costs a fraction of it: the
+  // desktop's rule for OpenGL on the processor.
+  function webglOnTheProcessor() {
+    try {
+      var gl = document.createElement('canvas').getContext('webgl');
+      if (!gl) return true;
+      var info = gl.getExtension('WEBGL_debug_renderer_info');
+      var name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : '';
+      var lose = gl.getExtension('WEBGL_lose_context');
+      if (lose) lose.loseContext();
+      return /SwiftShader|llvmpipe|softpipe|software/i.test(name);
+    } catch (e) {
+      return false;
+    }
   }
 
   // [SECTION] The module
