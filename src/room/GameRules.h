@@ -26,6 +26,9 @@ public:
         void resume(double savedElapsed);
         void update();
         bool isExpired() const { return elapsed >= duration; }
+        // Seconds until the duration is reached, by the clock now (not the
+        // last update); 0 once it is.
+        double remaining() const;
     };
 
     // Starts a boost unless one is running: its clock, the boost music and

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "model/GameData.h"
 #include "model/GoodsEffects.h"
+#include "model/HairballValues.h"
 #include "model/PlayRecords.h"
 
 #include <algorithm>
@@ -21,17 +22,6 @@ const char* const kAutoTimerKey = "RoomHairballs.auto";
 const char* const kAutoOneTimerKey = "RoomHairballs.autoOne";
 const char* const kResumeOneTimerKey = "RoomHairballs.resumeOne";
 const char* const kGroomingOneTimerKey = "RoomHairballs.groomingOne";
-
-enum class PointKind { Auto, Tap };
-
-InfInt sumOfUnlockedCats(PointKind kind) {
-    InfInt sum = 0;
-    for (int cat = 0; cat < GameData::kCatNum; ++cat) {
-        const GameData::CatData& data = getCatData(cat);
-        if (data.isUnlock) sum += kind == PointKind::Auto ? data.autoPoint : data.tapPoint;
-    }
-    return sum;
-}
 
 // A batch of `count` hairballs, one every `interval`: the first at once.
 void scheduleBatch(engine::Node& timers, std::function<void()> one, int count, float interval, const char* key) {
@@ -67,16 +57,12 @@ void RoomHairballs::init(GameRules* rules, Nodes nodes, const engine::Rect& area
 // [SECTION] Values
 
 void RoomHairballs::updateAutoHairballValue() {
-    const bool boosting = getGameData().gameRulesData.isBoost;
-    rules_->autoHairballValue = calcEffectedValue(sumOfUnlockedCats(PointKind::Auto),
-                                                  GameData::GoodsData::kEffectAutoProduction, boosting);
+    rules_->autoHairballValue = currentAutoHairballValue();
     getGameData().recordData.autoPointPerOne = rules_->autoHairballValue;
 }
 
 void RoomHairballs::updateTapHairballValue() {
-    const bool boosting = getGameData().gameRulesData.isBoost;
-    rules_->tapHairballValue = calcEffectedValue(sumOfUnlockedCats(PointKind::Tap),
-                                                 GameData::GoodsData::kEffectTapProduction, boosting);
+    rules_->tapHairballValue = currentTapHairballValue();
     getGameData().recordData.tapPointPerOne = rules_->tapHairballValue;
 }
 

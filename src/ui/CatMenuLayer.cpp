@@ -45,6 +45,7 @@ bool CatMenuLayer::init() {
     if (!menus::loadRecords(parser_, file, GameData::kCatNum, {"cat", "cats"}, load)) return false;
 
     if (!finishList()) return false;
+    if (getBaseNode()) income_.bind(*getBaseNode(), Common::getLayoutDirLanguage("cat_layer.csb"));
     setup();
     scheduleUpdate();
     return true;
@@ -187,6 +188,7 @@ void CatMenuLayer::updatePriceValueText(int i) {
 void CatMenuLayer::update(float dt) {
     ListMenuLayer::update(dt);
     updateItemNode();
+    income_.refresh();
 }
 
 void CatMenuLayer::updateItemNode() {

@@ -12,6 +12,7 @@
 // MainUIShare.cpp (sharing and the share text).
 
 #include "ui/MainUIScreens.h"
+#include "ui/TapStockGauge.h"
 #include "util/ScreenButtons.h"
 
 #include "engine/core/BackButton.h"
@@ -139,6 +140,7 @@ private:
     void onBoostButton(engine::Button* button);
     void countInterstitialFrequency();
     void updateOfferBanners();
+    void updateGauge();
     void finishMadeGoods();
     void updateInterstitialClose();
 
@@ -167,6 +169,7 @@ private:
     engine::Node* adBoostBanner_ = nullptr;
     engine::Node* shareBoostBanner_ = nullptr;
     engine::Node* offerBalloon_ = nullptr;
+    TapStockGauge gauge_;
     engine::Node* catNewMark_ = nullptr;
     engine::Node* goodsNewMark_ = nullptr;
     bool showBoard_ = false;

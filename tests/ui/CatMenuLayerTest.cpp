@@ -12,6 +12,7 @@
 #include "support/FakeHostActivity.h"
 #include "support/LogCapture.h"
 #include "util/StringUtils.h"
+#include "ui/IncomeLine.h"
 
 #include "engine/ui/Button.h"
 
@@ -344,4 +345,31 @@ TEST_F(CatMenuTest, AParameterFileWithTooFewCatsIsRefused) {
 }
 
 } // namespace
+// Players could not see what their cats bring in: the header shows it.
+TEST_F(CatMenuTest, TheHeaderShowsTheIncomePerTapAndPerSecond) {
+    getCatData(0).tapPoint = amount("1234");  // the one cat of a new game, no goods made
+    getCatData(0).autoPoint = 1;
+    open();
+    const auto words = [this](const char* name) {
+        return dynamic_cast<engine::Text*>(menu->getBaseNode()->find(std::string("//") + name))->getString();
+    };
+    EXPECT_EQ(words("text_income_tap"), "1,234 per tap");
+    EXPECT_EQ(words("text_income_second"), "0.6 per second");
+    getCatData(0).autoPoint = 3000;  // a level bought
+    frame();
+    EXPECT_EQ(words("text_income_second"), "2,000 per second");
+    data().gameRulesData.isBoost = true;
+    frame();
+    EXPECT_EQ(words("text_income_tap"), "2,468 per tap") << "a boost doubles what comes in";
+}
+
+TEST(IncomeLineTest, AutomaticSheddingPerSecondHasOneDecimalPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "0"}, {"1", "0.6"}, {"3", "2"}, {"4", "2.6"}, {"3000", "2,000"},
+        {"999999999999999999", "666,666,666,666,666,666"}};
+    for (const auto& [perHairball, perSecond] : cases) {
+        EXPECT_EQ(IncomeLine::perSecondText(testsupport::amount(perHairball)), perSecond) << perHairball;
+    }
+}
+
 } // namespace menutest

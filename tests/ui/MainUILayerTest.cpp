@@ -11,7 +11,9 @@
 #include "model/NewIcon.h"
 #include "support/PlayedEffects.h"
 #include "ui/SimpleTutorialLayer.h"
+#include "ui/TapStockGauge.h"
 
+#include "engine/base/Clock.h"
 #include "engine/base/Language.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -284,6 +286,43 @@ TEST_F(MainUIPlacesTest, MenusDialogsAndScreensEachGoWhereTheMainUIShowsTheirKin
     menu->opener(screen);
     EXPECT_EQ(screen->getParent(), scene.get()) << "a menu's screen covers the whole main UI";
     EXPECT_GT(drawnAt(screen.get()), drawnAt(ui)) << "drawn above the main UI";
+}
+
+// The how-to promised a gauge of the tap stock that the room never showed;
+// a boost now shows its seconds left.
+TEST_F(MainUILayerTest, TheGaugeShowsTheTapStockAndABoostsSecondsLeft) {
+    struct Case {
+        int stock;
+        int lit;
+    };
+    for (const Case c : {Case{200, 10}, Case{181, 10}, Case{180, 9}, Case{35, 2}, Case{1, 1}, Case{0, 0}}) {
+        data().gameRulesData.tapHairballNum = c.stock;
+        frame();
+        for (int pip = 1; pip <= TapStockGauge::kPips; ++pip) {
+            EXPECT_EQ(isShown("pip_" + std::to_string(pip)), pip <= c.lit) << c.stock << ", pip " << pip;
+        }
+    }
+    EXPECT_FALSE(isShown("text_boost_seconds"));
+    const auto secondsLeft = [this] {
+        const auto shownNode = engine::findShownNode(scene.get(), kScreen, "text_boost_seconds");
+        return shownNode ? engine::shownText(*shownNode->node) : std::string("<not shown>");
+    };
+    rules.boostTime.duration = GameData::kBoostTime;
+    rules.startBoost();
+    frame();
+    EXPECT_TRUE(isShown("boost_bar"));
+    EXPECT_FALSE(isShown("pip_1")) << "taps take nothing from the stock during a boost";
+    EXPECT_EQ(secondsLeft(), "30 s left");
+    engine::Clock::advance(10.5);
+    frame();
+    EXPECT_EQ(secondsLeft(), "20 s left");
+    data().gameRulesData.isBoost = false;
+    frame();
+    EXPECT_FALSE(isShown("boost_bar"));
+    // Only the home screen shows the gauge.
+    ASSERT_TRUE(press("button_cat"));
+    settle();
+    EXPECT_FALSE(isShown("gauge"));
 }
 
 } // namespace

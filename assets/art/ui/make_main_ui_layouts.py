@@ -35,7 +35,7 @@ DEEP_CORAL = "#B5452B"
 TEXTS = {
     "en": {
         "home": "Home", "cats": "Cats", "goods": "Goods", "memo": "Notebook", "new": "NEW",
-        "hairballs": "hairballs",
+        "hairballs": "hairballs", "boost_seconds": "%s s left",
         "offer": "Double hairballs\nfor 30 seconds!",
         "share_offer": "Share and get\na 30-second boost!",
         "ok": "OK",
@@ -53,7 +53,7 @@ TEXTS = {
     },
     "ja": {
         "home": "ホーム", "cats": "ねこ", "goods": "グッズ", "memo": "メモ帳", "new": "NEW",
-        "hairballs": "けだま",
+        "hairballs": "けだま", "boost_seconds": "のこり%s秒",
         "offer": "30秒間\nけだまが2倍！",
         "share_offer": "シェアすると\n30秒ブースト！",
         "ok": "OK",
@@ -71,7 +71,7 @@ TEXTS = {
     },
     "zh-Hans": {
         "home": "主页", "cats": "猫咪", "goods": "物品", "memo": "笔记本", "new": "新",
-        "hairballs": "毛球",
+        "hairballs": "毛球", "boost_seconds": "还剩%s秒",
         "offer": "30秒内\n毛球翻倍！",
         "share_offer": "分享一下\n加速30秒！",
         "ok": "知道了",
@@ -156,6 +156,22 @@ def boost_sns_layer(t):
             caption("text_share_offer", t["share_offer"], 440, 1000, 24, indent="  "))
 
 
+def tap_stock_gauge_layer(t):
+    out = ["# The tap stock near the cat: a pip for each refill of the stock; during a\n"
+           "# boost the gold bar and the seconds it has left (text_boost_seconds fills the\n"
+           "# number into its words).\n",
+           "node tap_stock_gauge_layer\n",
+           "  node gauge position=360,690\n",
+           "    sprite frame image=image/ui/main/gauge_frame.png position=0,0\n"]
+    for i in range(10):
+        out.append(f"    sprite pip_{i + 1} image=image/ui/main/gauge_pip.png position={-73 + 16 * i},0\n")
+    out += ["    sprite boost_bar image=image/ui/main/gauge_boost.png position=0,0\n",
+            "    sprite boost_seconds_tag image=image/ui/main/gauge_seconds.png position=0,-44\n",
+            caption("text_boost_seconds", t["boost_seconds"], 85, 22, 24, INK, indent="      ",
+                    extra=" letterSpacing=1")]
+    return "".join(out)
+
+
 def dialog_bg_layer():
     return ("# The darkened room behind a run of dialogs.\n"
             "node dialog_bg_layer\n"
@@ -213,6 +229,7 @@ PER_LANGUAGE = {
     "main_sns_layer.csb": main_sns_layer,
     "boost_banner1_layer.csb": boost_banner1_layer,
     "boost_sns_layer.csb": boost_sns_layer,
+    "tap_stock_gauge_layer.csb": tap_stock_gauge_layer,
     "simple_tutorial_layer.csb": simple_tutorial_layer,
     "new_goods_make_finish_layer.csb": new_goods_make_finish_layer,
     "review_dialog_layer.csb": review_dialog_layer,
