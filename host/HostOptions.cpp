@@ -85,6 +85,10 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& arguments) {
             options.verbose = true;
             continue;
         }
+        if (name == "--show-redraws") {
+            options.showRedraws = true;
+            continue;
+        }
         if (name == "--headless") {
             options.headless = true;
             continue;
@@ -131,6 +135,9 @@ Window:
                            also saves itself every minute of play
   --window-size WxH        start with a window of W by H pixels (headless: draw
                            the frames of screenshots at that size)
+  --show-redraws           tint the places each frame draws again (a frame
+                           draws only where the picture changed); the
+                           variable VELUNE_SHOW_REDRAWS=1 does the same
 
 Keys in the window:
   Escape                   back: closes the dialog or screen on top, or takes
