@@ -9,6 +9,8 @@
 
 #include "model/InfInt.h"
 
+#include <optional>
+
 class GameRules {
 public:
     // A clock that can be stopped and carried on later: the time counted
@@ -45,6 +47,14 @@ public:
     Stopwatch dreamTime;
     Stopwatch dreamOmenTime;
     Stopwatch dreamWaitTime;
+    // What the room rolled in for the time away at the last return, for the
+    // main UI's card; it takes the report and clears it.
+    struct AwayReport {
+        double secondsAway = 0.0;
+        int hairballs = 0;
+        InfInt worth = 0;  // all of them together
+    };
+    std::optional<AwayReport> awayReport;
     // Hairballs reached the basket this frame; the scene plays the sound once.
     bool isGatherSoundRequest = false;
     // The boost music plays; when it has ended, the normal music comes back.

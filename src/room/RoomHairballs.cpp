@@ -134,7 +134,9 @@ void RoomHairballs::addRolledInHairball(const InfInt& value, int kind) {
 void RoomHairballs::resumeHairballs() {
     // Clamped before the conversion: however far the clock lies from the
     // saved time, the periods away fit an int.
-    const double away = (engine::Clock::now() - getGameData().lastBackgroundTime) / GameData::kAutoHairballInterval;
+    rules_->awayReport.reset();  // of an earlier return, if the main UI never took it
+    const double secondsAway = engine::Clock::now() - getGameData().lastBackgroundTime;
+    const double away = secondsAway / GameData::kAutoHairballInterval;
     const int periods = std::isfinite(away) ? static_cast<int>(std::clamp(away, 0.0, double{GameData::kResumeMaxAddCount}))
                                             : 0;
     const float room = static_cast<float>(GameData::kActiveHairballMax - pool_.countActive());
@@ -144,11 +146,16 @@ void RoomHairballs::resumeHairballs() {
     updateAutoHairballValue();
     scheduleBatch(*nodes_.timers, [this] { scheduleResumeHairballOne(); }, n, GameData::kAutoHairballOneInterval,
                   kResumeOneTimerKey);
+    rules_->awayReport = GameRules::AwayReport{secondsAway, n, resumeHairballValue() * n};
+}
+
+InfInt RoomHairballs::resumeHairballValue() const {
+    const int rate = static_cast<int>(GameData::kResumeHairballRate * 10.0f);
+    return rules_->autoHairballValue * rate / 10;
 }
 
 void RoomHairballs::scheduleResumeHairballOne() {
-    const int rate = static_cast<int>(GameData::kResumeHairballRate * 10.0f);
-    addRolledInHairball(rules_->autoHairballValue * rate / 10, Hairball::kHairballKindResume);
+    addRolledInHairball(resumeHairballValue(), Hairball::kHairballKindResume);
 }
 
 // [SECTION] Taps, grooming and dreams

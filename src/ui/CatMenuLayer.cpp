@@ -81,7 +81,7 @@ bool CatMenuLayer::loadEntry(const tinyxml2::XMLElement* record, int index) {
     displayNames_.push_back(util::SimpleXmlParser::getString(record, "displayName", ""));
     engine::Button* buy = buttonBuy_.back().get();
     buy->setScale9Enabled(false);
-    buttons_.route(buy, [this, index] { onBuy(index); });
+    buttons_.routeHeld(buy, [this, index] { onBuy(index); });
     addEntry(entry);
     return true;
 }

@@ -171,13 +171,15 @@ bool MainUILayer::onBackButton() {
     return true;
 }
 
-// The first return home after installation asks for an interstitial, then
-// every fifth; while a boost offer shows none is asked for and the counter
-// keeps falling until the offer ends.
+// Every fifth return home asks for an interstitial, the first of them the
+// fifth after installation (the very first return, with nothing to offer,
+// once asked for one: the card of a return after a while has its place);
+// while a boost offer shows none is asked for and the counter keeps falling
+// until the offer ends.
 void MainUILayer::countInterstitialFrequency() {
     engine::SettingsStore& store = engine::SettingsStore::instance();
     const std::string key = Common::getKeyInterstitialLoadCount();
-    const int count = store.getInteger(key, 0);
+    const int count = store.getInteger(key, Common::getInterstitialLoadCountAtInstall());
     if (count <= 1 && getGameData().boostInducementType == kBoostInducementNone) {
         store.setInteger(key, Common::getInterstitialLoadCountMax());
         isInterstitialRequest_ = true;

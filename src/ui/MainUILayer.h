@@ -13,6 +13,8 @@
 
 #include "ui/MainUIScreens.h"
 #include "ui/TapStockGauge.h"
+
+#include "room/GameRules.h"
 #include "util/ScreenButtons.h"
 
 #include "engine/core/BackButton.h"
@@ -30,7 +32,6 @@ class Button;
 class Text;
 }
 
-class GameRules;
 class MainRoomLayer;
 
 class MainUILayer : public engine::Layer {
@@ -54,6 +55,7 @@ public:
         kDialogStepReviewBG = 7, kDialogStepReview = 8, kDialogStepReviewClose = 9,
         kDialogStepTutorialBG = 10, kDialogStepTutorial = 11, kDialogStepTutorialClose = 12,
         kDialogStepInterstitial = 13,
+        kDialogStepAwayBG = 14, kDialogStepAway = 15, kDialogStepAwayClose = 16,
     };
 
     static engine::RefPtr<MainUILayer> create(GameRules* rules);
@@ -93,11 +95,13 @@ public:
     void advanceDialogStep();
     void checkStoryUnlock();
     void checkTutorial();
+    void checkAway();
     void showDialogBG();
     void closeDialogBG();
     void showADGInterstitial();
     void showNewGoodsMakeFinishLayer(int goods);
     void showStoryUnLockLayer(int story);
+    void showAwayCard();
     void showReviewDialog();
     void showTutorial();
 
@@ -181,6 +185,8 @@ private:
     bool isStoryRequest_ = false;
     bool isReviewRequest_ = false;
     bool isTutorialRequest_ = false;
+    bool isAwayRequest_ = false;
+    GameRules::AwayReport away_;
     bool isInterstitialRequest_ = false;
     int dialogStep_ = kDialogStepNone;
     int dialogIndex_ = -1;

@@ -372,4 +372,46 @@ TEST(IncomeLineTest, AutomaticSheddingPerSecondHasOneDecimalPlace) {
     }
 }
 
+// A level that goes to 300 wanted 299 taps: holding Level up repeats it,
+// faster the longer it is held, while the balance lasts; each level is the
+// same purchase (its rule, its save) as a tap.
+TEST_F(CatMenuTest, HoldingLevelUpRepeatsFasterAndFasterWhileTheBalanceLasts) {
+    data().currentHoldProduction = amount("1000000000000");
+    open();
+    const engine::Vec2 at = reach(list, menu->getBuyButton(0));
+    auto& touch = director().getTouchInput();
+    touch.touchesBegan({{0, at}});
+    run(0.45);
+    EXPECT_EQ(getCatData(0).level, 1) << "nothing before the hold is a hold";
+    run(0.55);
+    const int afterOneSecond = getCatData(0).level;
+    EXPECT_EQ(afterOneSecond, 3) << "at 0.5 s and 0.8 s";
+    run(1.0);
+    const int afterTwoSeconds = getCatData(0).level;
+    EXPECT_GT(afterTwoSeconds - afterOneSecond, 2 * (afterOneSecond - 1)) << "the second second buys more";
+    touch.touchesEnded({{0, at}});
+    run(0.5);
+    EXPECT_EQ(getCatData(0).level, afterTwoSeconds) << "the release after repeats adds none";
+    resetGameData();
+    ASSERT_TRUE(loadGameDataV1());
+    EXPECT_EQ(getCatData(0).level, afterTwoSeconds) << "every level was saved as it was bought";
+}
+
+TEST_F(CatMenuTest, AHeldLevelUpStopsWhenTheBalanceRunsOutAndATapStillBuysOne) {
+    open();
+    setCatLevel(0, 1);
+    data().currentHoldProduction = getCatData(0).effectedPrice;  // one level
+    frame();
+    buy(0);
+    frame();
+    EXPECT_EQ(getCatData(0).level, 2);
+    data().currentHoldProduction = 0;
+    const engine::Vec2 at = reach(list, menu->getBuyButton(0));
+    director().getTouchInput().touchesBegan({{0, at}});
+    run(2.0);
+    director().getTouchInput().touchesEnded({{0, at}});
+    frame();
+    EXPECT_EQ(getCatData(0).level, 2);
+}
+
 } // namespace menutest

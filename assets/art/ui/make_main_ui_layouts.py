@@ -39,6 +39,9 @@ TEXTS = {
         "offer": "Double hairballs\nfor 30 seconds!",
         "share_offer": "Share and get\na 30-second boost!",
         "ok": "OK",
+        "away_title": "Welcome back!", "away_time": "You were away for %s.",
+        "away_hairballs": "Meanwhile your cats shed %s hairballs.",
+        "away_worth": "That makes %s in all, waiting on the floor.", "away_close": "Sweep them up",
         "made_title": "All done!",
         "made_message": "Your new goods are ready.",
         "review_message": "Enjoying Velune?\nA quick rating would\nreally make our day.",
@@ -57,6 +60,9 @@ TEXTS = {
         "offer": "30秒間\nけだまが2倍！",
         "share_offer": "シェアすると\n30秒ブースト！",
         "ok": "OK",
+        "away_title": "おかえりなさい！", "away_time": "%sのおるすばんだったね。",
+        "away_hairballs": "そのあいだに、ねこたちが\n毛玉を%s個落としたよ。",
+        "away_worth": "あわせて%sけだま分。\n床で待っているよ。", "away_close": "集めにいく",
         "made_title": "できあがり！",
         "made_message": "新しいグッズが完成したよ。",
         "review_message": "ヴェルーンを楽しんで\nもらえていますか？\nよかったらレビューで\n応援してください。",
@@ -75,6 +81,9 @@ TEXTS = {
         "offer": "30秒内\n毛球翻倍！",
         "share_offer": "分享一下\n加速30秒！",
         "ok": "知道了",
+        "away_title": "欢迎回来！", "away_time": "你离开了%s。",
+        "away_hairballs": "这段时间，猫咪们掉了%s个毛球。",
+        "away_worth": "一共值%s，都在地板上等你扫呢。", "away_close": "去扫毛球",
         "made_title": "做好啦！",
         "made_message": "新的物品完成了。",
         "review_message": "喜欢《薇露恩》吗？\n给我们打个分吧，\n这对我们很重要！",
@@ -204,6 +213,18 @@ def new_goods_make_finish_layer(t):
             wide_button("button_back", "main", 360, 330, "text_back", t["ok"], INK))
 
 
+def away_card_layer(t):
+    return ("# The card on coming back after a while: how long, and what the cats shed\n"
+            "# meanwhile (each text fills its number into its words).\n"
+            "node away_card_layer\n" + panel() +
+            caption("text_title", t["away_title"], 360, 1010, 44, DEEP_CORAL, indent="  ") +
+            "  sprite image image=image/ui/dialog/review_cat.png position=360,820\n" +
+            caption("text_away_time", t["away_time"], 360, 650, 30, indent="  ", extra=" area=540,0") +
+            caption("text_away_hairballs", t["away_hairballs"], 360, 565, 28, indent="  ", extra=" area=540,0") +
+            caption("text_away_worth", t["away_worth"], 360, 460, 28, indent="  ", extra=" area=540,0") +
+            wide_button("button_back", "main", 360, 330, "text_back", t["away_close"], INK))
+
+
 def review_dialog_layer(t):
     return ("# The rating prompt: yes, later, no.\n"
             "node review_dialog_layer\n" + panel() +
@@ -233,6 +254,7 @@ PER_LANGUAGE = {
     "simple_tutorial_layer.csb": simple_tutorial_layer,
     "new_goods_make_finish_layer.csb": new_goods_make_finish_layer,
     "review_dialog_layer.csb": review_dialog_layer,
+    "away_card_layer.csb": away_card_layer,
 }
 
 
