@@ -32,7 +32,9 @@ bool TapStockGauge::bind(engine::Node& layout, const std::string& file) {
 
 int TapStockGauge::litPips(int stock) {
     const int perPip = GameData::kTapHairballMax / kPips;
-    return std::clamp((stock + perPip - 1) / perPip, 0, kPips);
+    // Clamped first: a stock read from a repaired or odd save may lie far out.
+    const int held = std::clamp(stock, 0, GameData::kTapHairballMax);
+    return (held + perPip - 1) / perPip;
 }
 
 int TapStockGauge::shownSeconds(double secondsLeft) {

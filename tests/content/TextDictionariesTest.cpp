@@ -18,8 +18,9 @@ namespace {
 
 std::vector<std::string> requiredKeys() {
     std::vector<std::string> keys = {"snsTextHome",       "snsTextHomeOne",   "snsTextRecord",    "logo",
-                                     "desktopTipTitle",   "desktopBreakTitle", "desktopBreakText", "awayTimeHours", "awayTimeMinutes",
-                                     "desktopBreakClose"};
+                                     "desktopTipTitle",   "desktopBreakTitle", "desktopBreakText",
+                                     "desktopBreakClose", "desktopNoBrowserShare", "desktopNoBrowserPage",
+                                     "awayTimeHours",     "awayTimeMinutes"};
     for (int n = 1; n <= 5; ++n) {
         const std::string number = "0" + std::to_string(n);
         keys.push_back("notificatinonNotStarted" + number);

@@ -9,6 +9,7 @@
 #include "model/BoostInducement.h"
 #include "model/GoodsRules.h"
 #include "model/NewIcon.h"
+#include "platform/SNSLauncherAndroid.h"
 #include "support/PlayedEffects.h"
 #include "ui/SimpleTutorialLayer.h"
 #include "ui/TapStockGauge.h"
@@ -19,6 +20,9 @@
 #include "engine/base/Language.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -233,6 +237,19 @@ TEST_F(MainUILayerTest, ASharedOfferBoostsOnceTheShareCompletes) {
     EXPECT_EQ(eventLabels("Boost"), (std::vector<std::string>{"TwitterBoost", "TwitterNormal", "FacebookNormal"}));
 }
 
+TEST_F(MainUILayerTest, AShareThatNeverReachedTheServiceStartsNoBoost) {
+    data().boostInducementType = kBoostInducementSNS;
+    data().boostInducementStartTime = engine::Clock::now();
+    frame();
+    ASSERT_TRUE(press("button_facebook"));
+    ASSERT_TRUE(ui->isShareBoostPending());
+    SNSLauncherAndroid::onShareFinished(false); // no browser could open the page
+    EXPECT_FALSE(data().gameRulesData.isBoost);
+    EXPECT_FALSE(ui->isShareBoostPending());
+    SNSLauncher::onEnterForeground(); // and coming back later gives nothing either
+    EXPECT_FALSE(data().gameRulesData.isBoost);
+}
+
 TEST_F(MainUILayerTest, ShareButtonsWorkWhileAMenuSlides) {
     ASSERT_TRUE(press("button_cat"));
     ASSERT_TRUE(ui->isChangingMenu());
@@ -299,7 +316,8 @@ TEST_F(MainUILayerTest, TheGaugeShowsTheTapStockAndABoostsSecondsLeft) {
         int stock;
         int lit;
     };
-    for (const Case c : {Case{200, 10}, Case{181, 10}, Case{180, 9}, Case{35, 2}, Case{1, 1}, Case{0, 0}}) {
+    for (const Case c : {Case{200, 10}, Case{181, 10}, Case{180, 9}, Case{35, 2}, Case{1, 1}, Case{0, 0},
+                         Case{std::numeric_limits<int>::max(), 10}, Case{-7, 0}}) {
         data().gameRulesData.tapHairballNum = c.stock;
         frame();
         for (int pip = 1; pip <= TapStockGauge::kPips; ++pip) {
