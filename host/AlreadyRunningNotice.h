@@ -13,7 +13,8 @@ namespace host {
 // which does nothing without a display).
 using MessageBox = std::function<void(const std::string& title, const std::string& text)>;
 
-// "ja", "zh" or anything else for English, as the engine names languages.
+// "ja", "zh" (each followed by the English) or anything else for English,
+// as the engine names languages.
 std::string alreadyRunningText(const std::string& languageCode);
 void tellAlreadyRunning(bool windowed, const std::string& languageCode, const MessageBox& box);
 void showDesktopMessageBox(const std::string& title, const std::string& text);

@@ -95,6 +95,7 @@ void WindowEventRouter::handleWindow(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
         focused_ = false;
         heldKeys_.forgetHeldKeys();
+        session_.services().windowUnfocused();
         // A finger or button held while focus goes would never come up.
         mouseDown_ = false;
         fingers_.clear();

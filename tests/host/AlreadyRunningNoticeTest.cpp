@@ -30,6 +30,7 @@ TEST(AlreadyRunningNoticeTest, AWindowedSecondCopySaysSoInAMessageBoxInThePlayer
         }
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_NE(shown[0].find(c.words), std::string::npos) << shown[0];
+        EXPECT_NE(shown[0].find("already running"), std::string::npos) << "readable where the box has no CJK font";
     }
 }
 
