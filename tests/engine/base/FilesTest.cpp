@@ -172,6 +172,26 @@ TEST(FileIO, AnOutputIsRefusedWhereSomethingOtherThanAFileStands) {
     EXPECT_EQ(engine::readTextFile(dir.file("precious")), "keep me") << "its other name keeps the old bytes";
 }
 
+// A log is appended to only where a regular file (or nothing) stands: a FIFO
+// is not waited on, a link is not written through.
+TEST(FileIO, ALogIsAppendedOnlyToARegularFile) {
+    testsupport::TempDir dir;
+    std::ofstream(dir.file("precious")) << "keep me";
+    std::filesystem::create_symlink(dir.file("precious"), dir.file("link.log"));
+    ASSERT_EQ(::mkfifo(dir.file("fifo.log").c_str(), 0644), 0);
+    std::filesystem::create_directory(dir.file("folder.log"));
+    for (const char* name : {"link.log", "fifo.log", "folder.log"}) {
+        SCOPED_TRACE(name);
+        const auto type = std::filesystem::symlink_status(dir.file(name)).type();
+        EXPECT_TRUE(testsupport::finishesInChild([&] { return !engine::appendToFile(dir.file(name), "line\n"); }));
+        EXPECT_EQ(std::filesystem::symlink_status(dir.file(name)).type(), type);
+    }
+    EXPECT_EQ(engine::readTextFile(dir.file("precious")), "keep me");
+    EXPECT_TRUE(engine::appendToFile(dir.file("plain.log"), "one\n"));
+    EXPECT_TRUE(engine::appendToFile(dir.file("plain.log"), "two\n"));
+    EXPECT_EQ(engine::readTextFile(dir.file("plain.log")), "one\ntwo\n");
+}
+
 TEST(Plist, ReadsTextDictionariesAndNestedValues) {
     const char* xml = R"(<?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
