@@ -54,6 +54,10 @@ std::string languageCode(const std::string& language) { return language == "zh-H
 
 } // namespace
 
+std::string runLanguageCode(const HostOptions& options) {
+    return options.language.empty() ? engine::currentLanguageCode() : languageCode(options.language);
+}
+
 std::string absoluteFrom(const std::string& base, const std::string& path) {
     if (path.empty() || path.front() == '/') return path;
     return (fs::path(base) / path).lexically_normal().string();
@@ -133,16 +137,19 @@ bool applyHostSetup(const HostOptions& options, const HostPaths& paths) {
     return true;
 }
 
-std::optional<WritableDirLock> prepareRun(const HostOptions& options, HostPaths& paths) {
+std::optional<WritableDirLock> prepareRun(const HostOptions& options, HostPaths& paths,
+                                          const std::function<void()>& whenAlreadyRunning) {
     if (!resolveHostPaths(options, paths)) return std::nullopt;
     if (!engine::makeDirectories(paths.writableDir)) {
         std::cerr << "velune: cannot create the writable directory " << paths.writableDir << "\n";
         return std::nullopt;
     }
     std::string lockError;
-    auto lock = WritableDirLock::acquire(paths.writableDir, lockError);
+    bool running = false;
+    auto lock = WritableDirLock::acquire(paths.writableDir, lockError, &running);
     if (!lock) {
         std::cerr << "velune: " << lockError << "\n";
+        if (running && whenAlreadyRunning) whenAlreadyRunning();
         return std::nullopt;
     }
     if (!applyHostSetup(options, paths)) return std::nullopt;

@@ -6,6 +6,7 @@
 #include "host/HostOptions.h"
 #include "host/WritableDirLock.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,10 @@ std::string resolveWritableDir(const HostOptions& options, const std::string& la
 // the content folder is unusable.
 bool resolveHostPaths(const HostOptions& options, HostPaths& paths);
 
+// The engine's code of the game's language for this run: --language's, else
+// the desktop's ("ja", "en", "zh").
+std::string runLanguageCode(const HostOptions& options);
+
 // Applies everything: writable directory, settings store, working directory
 // (the game looks its content up as "data/..."), language and seed.
 bool applyHostSetup(const HostOptions& options, const HostPaths& paths);
@@ -37,8 +42,10 @@ bool applyHostSetup(const HostOptions& options, const HostPaths& paths);
 // creates the writable one and takes its lock (held while the returned lock
 // lives, so that save commands wait for this game to end), applies the setup
 // and sends log lines to host.log there. Nothing, after a message on
-// standard error, when a step fails.
-std::optional<WritableDirLock> prepareRun(const HostOptions& options, HostPaths& paths);
+// standard error, when a step fails. `whenAlreadyRunning` runs when another
+// game holds the lock (the desktop says so in a message box too).
+std::optional<WritableDirLock> prepareRun(const HostOptions& options, HostPaths& paths,
+                                          const std::function<void()>& whenAlreadyRunning = {});
 
 // `path` made absolute against `base` (kept when already absolute).
 std::string absoluteFrom(const std::string& base, const std::string& path);

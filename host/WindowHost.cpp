@@ -1,6 +1,8 @@
 #include "host/WindowHost.h"
 
+#include "host/FullScreenSwitch.h"
 #include "host/QuietSoundLibrary.h"
+#include "host/WindowIcon.h"
 #include "host/WindowLoop.h"
 #include "host/WindowPlacement.h"
 
@@ -65,32 +67,26 @@ ScreenRect windowFrame(SDL_Window* window) {
     return frame;
 }
 
-// F11: the desktop's size without a mode change, and back from full screen
-// the window takes its old place again, also where no window manager keeps it.
-class FullScreenSwitch {
+// The game window as F11 needs it.
+class SdlWindow : public FullScreenSwitch::Window {
 public:
-    explicit FullScreenSwitch(SDL_Window* window) : window_(window) {}
-
-    void toggle() {
-        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        if (!full) windowed_ = windowFrame(window_);
-        if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-            engine::logWarning(std::string("full screen: ") + SDL_GetError());
-            return;
-        }
-        if (full && windowed_) {
-            SDL_SetWindowSize(window_, windowed_->w, windowed_->h);
-            SDL_SetWindowPosition(window_, windowed_->x, windowed_->y);
-            windowed_.reset();
-        }
+    explicit SdlWindow(SDL_Window* window) : window_(window) {}
+    bool isFullScreen() const override { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+    bool isMaximised() const override { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0; }
+    ScreenRect frame() const override { return windowFrame(window_); }
+    bool setFullScreen(bool on) override {
+        if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) return true;
+        engine::logWarning(std::string("full screen: ") + SDL_GetError());
+        return false;
     }
-
-    // Where the window was before full screen; nothing while it is not full screen.
-    const std::optional<ScreenRect>& windowedFrame() const { return windowed_; }
+    void maximise() override { SDL_MaximizeWindow(window_); }
+    void setFrame(const ScreenRect& frame) override {
+        SDL_SetWindowSize(window_, frame.w, frame.h);
+        SDL_SetWindowPosition(window_, frame.x, frame.y);
+    }
 
 private:
     SDL_Window* window_;
-    std::optional<ScreenRect> windowed_;
 };
 
 std::vector<ScreenRect> usableDisplayAreas() {
@@ -147,6 +143,7 @@ int runWindowed(HostSession& session, FrameDrawer& drawer, const HostOptions& op
         explainNoDisplay();
         return 1;
     }
+    setWindowIcon(window.get(), "data"); // the host works in the content folder's parent
     // Smaller than this the room's words and buttons are too small to use.
     SDL_SetWindowMinimumSize(window.get(), kSmallestWindowSide, kSmallestWindowSide * 16 / 9);
     auto renderer = engine::Renderer::createForWindow(window.get());
@@ -163,12 +160,15 @@ int runWindowed(HostSession& session, FrameDrawer& drawer, const HostOptions& op
         SDL_PushEvent(&event);
     });
 
-    FullScreenSwitch fullScreen(window.get());
+    SdlWindow sdlWindow(window.get());
+    FullScreenSwitch fullScreen(sdlWindow);
     WindowLoop loop(session, drawer, window.get(), *renderer, [&fullScreen] { fullScreen.toggle(); });
+    SDL_Window* const shown = window.get();
+    loop.router().setKeyboardFocusQuery([shown] { return SDL_GetKeyboardFocus() == shown; });
     loop.updateSizes();
     if (!session.launch()) return 1;
     loop.run();
-    keepPlacement(window.get(), fullScreen.windowedFrame(), placementFile);
+    keepPlacement(window.get(), fullScreen.frameToKeep(), placementFile);
     session.mainThreadQueue().setWakeUp(nullptr);
     engine::logInfo("the window closed; the game was saved on the way to the background");
     return 0;

@@ -1,5 +1,6 @@
 // velune: the desktop host of the game. See `velune --help`.
 
+#include "host/AlreadyRunningNotice.h"
 #include "host/FrameDrawer.h"
 #include "host/HostGame.h"
 #include "host/HeadlessHost.h"
@@ -52,7 +53,9 @@ int run(host::HostOptions options) {
         options.writableDir = scratch->path();
     }
     host::HostPaths paths;
-    const auto lock = host::prepareRun(options, paths);
+    const auto lock = host::prepareRun(options, paths, [&options] {
+        host::tellAlreadyRunning(!options.headless, host::runLanguageCode(options), host::showDesktopMessageBox);
+    });
     if (!lock) return 1;
 
     host::HostGame game({paths.writableDir, !options.headless, host::ProcessLauncher::start,
