@@ -95,4 +95,17 @@ void DrawList::add(const std::shared_ptr<Texture>& texture, const SDL_Vertex* ve
     items_.push_back(std::move(item));
 }
 
+void DrawList::append(const DrawList& from, std::size_t first, std::size_t end) {
+    for (std::size_t i = first; i < end && i < from.items_.size(); ++i) {
+        DrawItem item = from.items_[i];
+        item.firstVertex = static_cast<int>(vertices_.size());
+        item.firstIndex = static_cast<int>(indices_.size());
+        const SDL_Vertex* vertices = from.vertices(from.items_[i]);
+        const int* indices = from.indices(from.items_[i]);
+        vertices_.insert(vertices_.end(), vertices, vertices + item.vertexCount);
+        indices_.insert(indices_.end(), indices, indices + item.indexCount);
+        items_.push_back(std::move(item));
+    }
+}
+
 } // namespace engine

@@ -574,6 +574,40 @@ void Renderer::present() {
     unshown_ = Redraw{};
 }
 
+// [SECTION] Frozen pictures
+
+bool Renderer::beginFreezing() {
+    if (!recording_ || freezingFrom_) return false;
+    freezingFrom_ = recorded_.items().size();
+    return true;
+}
+
+std::unique_ptr<FrozenPicture> Renderer::endFreezing() {
+    if (!freezingFrom_) return nullptr;
+    auto frozen = std::make_unique<FrozenCalls>();
+    frozen->renderer = this;
+    frozen->frameW = pixelWidth_;
+    frozen->frameH = pixelHeight_;
+    frozen->calls.append(recorded_, *freezingFrom_, recorded_.items().size());
+    freezingFrom_.reset();
+    return frozen;
+}
+
+bool Renderer::drawFrozen(const FrozenPicture& picture) {
+    const auto* frozen = dynamic_cast<const FrozenCalls*>(&picture);
+    if (frozen == nullptr || frozen->renderer != this || frozen->frameW != pixelWidth_ ||
+        frozen->frameH != pixelHeight_ || freezingFrom_) {
+        return false;
+    }
+    if (fingerprinting_) {
+        for (const DrawItem& item : frozen->calls.items()) hash(&item.hash, sizeof item.hash);
+        return true;
+    }
+    if (!recording_) return false;
+    recorded_.append(frozen->calls, 0, frozen->calls.items().size());
+    return true;
+}
+
 std::size_t Renderer::cachedPictures() const { return pictures_ ? pictures_->size() : 0; }
 
 std::size_t Renderer::cachedPictureBytes() const { return pictures_ ? pictures_->bytes() : 0; }

@@ -118,6 +118,17 @@ public:
     // when it drew nothing).
     const Redraw& lastRedraw() const { return lastRedraw_; }
 
+    // [SECTION] Frozen pictures
+    // A frozen node (Node::setDrawingFrozen) is drawn once and kept: its
+    // calls from beginFreezing to endFreezing, drawn again by drawFrozen.
+    // Only a renderer that records its frames keeps them (beginFreezing
+    // false: draw the node as it is).
+    bool beginFreezing();
+    std::unique_ptr<FrozenPicture> endFreezing();
+    // False when the picture was kept by another renderer or at another
+    // frame size: draw the node again and keep that.
+    bool drawFrozen(const FrozenPicture& picture);
+
     // [SECTION] Fingerprints
     // Between these two, drawing hashes what would be drawn (textures,
     // vertices, clips) instead of drawing it: equal fingerprints, equal
@@ -197,6 +208,7 @@ private:
     int tintRound_ = 0;
     Redraw lastRedraw_;
     Redraw unshown_;  // drawn since the window was last shown
+    std::optional<std::size_t> freezingFrom_;  // the first call of the node being frozen
 };
 
 } // namespace engine
