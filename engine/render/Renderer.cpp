@@ -329,7 +329,7 @@ bool Renderer::drawCachedPicture(Texture* texture, const SDL_Vertex* vertices, i
     if (!SoftwarePictureCache::accepts(source, vertices, vertexCount, pixelWidth_, pixelHeight_)) return false;
     flushBatch();
     const bool drawn = pictures_->draw(source, texture->serial(), vertices, vertexCount, indices, indexCount,
-                                       pixelWidth_, pixelHeight_, replaying_);
+                                       pixelWidth_, pixelHeight_, replaying_, replaying_ && shortcuts().posedPictures);
     if (drawn) ++drawCalls_;
     return drawn;
 }

@@ -48,6 +48,11 @@ struct RenderShortcuts {
     // differs (FrameDiff), clipped there; a window shows only those places.
     // Needs scaledPictureCache to draw turned and scaled pictures clipped.
     bool partialRedraw = true;
+    // With partial redraws: turned and scaled pictures drawn in the nearest
+    // pose of a fine grid (SoftwarePictureCache::kPoseAngleStep...), so that
+    // the cat's poses repeat and each is rasterised once. Nearly, not
+    // exactly, the plain path's pixels.
+    bool posedPictures = true;
 };
 
 class Renderer {

@@ -34,6 +34,13 @@ public:
     static constexpr std::uint64_t kUnusedFrames = 600;
     // Geometries seen once that are remembered, waiting for a second sight.
     static constexpr std::size_t kMostSeenOnce = 16384;
+    // The grid of poses a posed draw moves a turned or scaled quad to: its
+    // edges to whole steps of angle (degrees) and length (pixels), its
+    // centre to whole steps of position. Coarse enough that the cat's parts
+    // repeat their poses as it plays, fine enough not to be seen.
+    static constexpr double kPoseAngleStep = 0.5;
+    static constexpr double kPoseLengthStep = 0.25;
+    static constexpr float kPoseCentreStep = 0.5f;
 
     explicit SoftwarePictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~SoftwarePictureCache() { clear(); }
@@ -49,9 +56,13 @@ public:
     // Triangles of one texture in target pixels, all of one colour, inside
     // the target of size targetW x targetH. True when drawn through a cached
     // picture; false when the caller must draw them itself. A geometry gets
-    // its picture the second time it is drawn, or at once when asked.
+    // its picture the second time it is drawn, or at once when asked;
+    // `posed`, a quad is drawn in the nearest pose of the grid above, so
+    // that nearly equal poses share a picture (every draw of it must then
+    // come from the cache, or the direct ones would not match).
     bool draw(SDL_Texture* source, std::uint64_t sourceSerial, const SDL_Vertex* vertices, int vertexCount,
-              const int* indices, int indexCount, int targetW, int targetH, bool atOnce = false);
+              const int* indices, int indexCount, int targetW, int targetH, bool atOnce = false,
+              bool posed = false);
     void nextFrame();
     void clear();
     std::size_t bytes() const { return bytes_; }
