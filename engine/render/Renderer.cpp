@@ -326,7 +326,10 @@ bool Renderer::drawCachedPicture(Texture* texture, const SDL_Vertex* vertices, i
     if (!pictures_ || texture == nullptr || !shortcuts().scaledPictureCache) return false;
     if (sceneClipped_ && !replaying_) return false;
     SDL_Texture* source = texture->sdlTexture(renderer_);
-    if (!SoftwarePictureCache::accepts(source, vertices, vertexCount, pixelWidth_, pixelHeight_)) return false;
+    if (replaying_ ? !SoftwarePictureCache::takesAtOnce(source, vertices, vertexCount, pixelWidth_, pixelHeight_)
+                   : !SoftwarePictureCache::accepts(source, vertices, vertexCount, pixelWidth_, pixelHeight_)) {
+        return false;
+    }
     flushBatch();
     const bool drawn = pictures_->draw(source, texture->serial(), vertices, vertexCount, indices, indexCount,
                                        pixelWidth_, pixelHeight_, replaying_, replaying_ && shortcuts().posedPictures);
@@ -336,12 +339,12 @@ bool Renderer::drawCachedPicture(Texture* texture, const SDL_Vertex* vertices, i
 
 // Whether the triangles, drawn under a smaller clip, give the pixels they
 // give unclipped: all but a scaled upright picture that the cache does not
-// take (SDL's clipped scaled blit samples it at other places).
+// take at once (SDL's clipped scaled blit samples it at other places).
 bool Renderer::clipExact(Texture* texture, const SDL_Vertex* vertices, int vertexCount) const {
     if (texture == nullptr) return true;
     SDL_Texture* source = texture->sdlTexture(renderer_);
     if (source == nullptr) return true;
-    if (pictures_ && SoftwarePictureCache::accepts(source, vertices, vertexCount, pixelWidth_, pixelHeight_)) {
+    if (pictures_ && SoftwarePictureCache::takesAtOnce(source, vertices, vertexCount, pixelWidth_, pixelHeight_)) {
         return true;
     }
     return SoftwarePictureCache::isPlainBlit(source, vertices, vertexCount) ||

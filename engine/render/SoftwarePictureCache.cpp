@@ -78,6 +78,12 @@ bool SoftwarePictureCache::accepts(SDL_Texture* source, const SDL_Vertex* vertic
     return pictureBounds(source, vertices, vertexCount, targetW, targetH).has_value();
 }
 
+bool SoftwarePictureCache::takesAtOnce(SDL_Texture* source, const SDL_Vertex* vertices, int vertexCount, int targetW,
+                                       int targetH) {
+    const auto bounds = pictureBounds(source, vertices, vertexCount, targetW, targetH);
+    return bounds && bounds->w * bounds->h <= kLargestAtOnce;
+}
+
 namespace {
 
 // A turned or scaled quad (a parallelogram: bottom-left, bottom-right,

@@ -49,6 +49,13 @@ public:
 
     // Whether draw() would take these triangles (no drawing, no change).
     static bool accepts(SDL_Texture* source, const SDL_Vertex* vertices, int vertexCount, int targetW, int targetH);
+    // Pictures up to this many pixels are made at their first sight when
+    // asked; a larger one (a page scaling in as it opens) would cost more to
+    // make each frame than to draw directly.
+    static constexpr int kLargestAtOnce = 160 * 1024;
+    // Whether draw() would take them and, asked, make their picture at once.
+    static bool takesAtOnce(SDL_Texture* source, const SDL_Vertex* vertices, int vertexCount, int targetW,
+                            int targetH);
     // A quad upright, unscaled and unflipped: already a plain blit.
     static bool isPlainBlit(SDL_Texture* source, const SDL_Vertex* vertices, int vertexCount);
     // A quad (bottom-left, bottom-right, top-right, top-left) with upright edges.
