@@ -12,6 +12,9 @@
 // MainUIShare.cpp (sharing and the share text).
 
 #include "ui/MainUIScreens.h"
+#include "ui/TapStockGauge.h"
+
+#include "room/GameRules.h"
 #include "util/ScreenButtons.h"
 
 #include "engine/core/BackButton.h"
@@ -29,7 +32,6 @@ class Button;
 class Text;
 }
 
-class GameRules;
 class MainRoomLayer;
 
 class MainUILayer : public engine::Layer {
@@ -53,6 +55,7 @@ public:
         kDialogStepReviewBG = 7, kDialogStepReview = 8, kDialogStepReviewClose = 9,
         kDialogStepTutorialBG = 10, kDialogStepTutorial = 11, kDialogStepTutorialClose = 12,
         kDialogStepInterstitial = 13,
+        kDialogStepAwayBG = 14, kDialogStepAway = 15, kDialogStepAwayClose = 16,
     };
 
     static engine::RefPtr<MainUILayer> create(GameRules* rules);
@@ -92,11 +95,13 @@ public:
     void advanceDialogStep();
     void checkStoryUnlock();
     void checkTutorial();
+    void checkAway();
     void showDialogBG();
     void closeDialogBG();
     void showADGInterstitial();
     void showNewGoodsMakeFinishLayer(int goods);
     void showStoryUnLockLayer(int story);
+    void showAwayCard();
     void showReviewDialog();
     void showTutorial();
 
@@ -105,15 +110,15 @@ public:
     std::string makeShareText() const;
 
     // [SECTION] For the game scene and tests
-    int getDialogStep() const { return dialogStep_; }
-    int getDialogIndex() const { return dialogIndex_; }
+    int getDialogStep() const { return dialogs_.step; }
+    int getDialogIndex() const { return dialogs_.index; }
     const HostedMenu& getCurrentMenu() const { return currentMenu_; }
     const HostedMenu& getPendingMenu() const { return pendingMenu_; }
     bool isChangingMenu() const { return isChangingMenu_; }
     bool isShareBoostPending() const { return isShareBoostPending_; }
     engine::Button* getSelectedTab() const { return selectedTab_; }
     engine::Node* getBoard() const { return board_; }
-    engine::Node* getDialogBG() const { return dialogBG_; }
+    engine::Node* getDialogBG() const { return dialogs_.background; }
     engine::Node* getAdBoostBanner() const { return adBoostBanner_; }
     engine::Node* getShareBoostBanner() const { return shareBoostBanner_; }
     engine::Text* getCountText() const { return countText_; }
@@ -139,6 +144,7 @@ private:
     void onBoostButton(engine::Button* button);
     void countInterstitialFrequency();
     void updateOfferBanners();
+    void updateGauge();
     void finishMadeGoods();
     void updateInterstitialClose();
 
@@ -171,23 +177,34 @@ private:
     engine::Node* adBoostBanner_ = nullptr;
     engine::Node* shareBoostBanner_ = nullptr;
     engine::Node* offerBalloon_ = nullptr;
+    TapStockGauge gauge_;
     engine::Node* catNewMark_ = nullptr;
     engine::Node* goodsNewMark_ = nullptr;
     bool showBoard_ = false;
     bool showOffers_ = false;
     bool isShareBoostPending_ = false;
 
-    // The dialog sequencer.
-    bool isGoodsFinishRequest_ = false;
-    bool isStoryRequest_ = false;
-    bool isReviewRequest_ = false;
-    bool isTutorialRequest_ = false;
-    bool isInterstitialRequest_ = false;
-    int dialogStep_ = kDialogStepNone;
-    int dialogIndex_ = -1;
-    engine::Node* dialogBG_ = nullptr;
-    bool isInterstitialClosing_ = false;
-    int interstitialCloseCountdown_ = 0;
+    // The dialog sequencer's state, all of it (MainUIDialogs.cpp).
+    struct DialogSequence {
+        // What waits to be shown, in the order of a run.
+        bool isGoodsFinishRequest = false;
+        bool isStoryRequest = false;
+        bool isReviewRequest = false;
+        bool isTutorialRequest = false;
+        bool isAwayRequest = false;
+        GameRules::AwayReport away;  // what the card of the return tells
+        bool isInterstitialRequest = false;
+        int step = kDialogStepNone;
+        // The goods or story the run's dialogs are about.
+        int index = -1;
+        // The darkened background of a run; null between runs.
+        engine::Node* background = nullptr;
+        // The interstitial reported its close; it is finished when the
+        // countdown of frames runs out.
+        bool isInterstitialClosing = false;
+        int interstitialCloseCountdown = 0;
+    };
+    DialogSequence dialogs_;
 
     bool isChangingMenu_ = false;
 
