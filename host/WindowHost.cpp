@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -93,21 +94,28 @@ public:
                                                       static_cast<float>(renderer_.pixelHeight()));
     }
 
-    void run() {
+    // `afterFirstFrame` runs once the first frame is on the screen: what the
+    // player need not wait for before seeing the game (the sound device).
+    void run(const std::function<void()>& afterFirstFrame) {
         double last = seconds();
+        bool first = true;
         while (!router_.quitRequested()) {
             if (isIdle()) {
                 sleepUntilSomethingHappens();
                 last = seconds();
                 continue;
             }
-            waitForNextFrame(last);
+            // The first frame is drawn at once, not a frame's time after the launch.
+            if (first) pollEvents();
+            else waitForNextFrame(last);
             if (router_.quitRequested() || isIdle()) continue;
             const double frameStart = seconds();
             const double dt = std::min(frameStart - last, kLongestFrame);
             last = frameStart;
             session_.frame(static_cast<float>(dt));
             if (pacer_.shouldPresent(drawer_.fingerprint(renderer_))) drawer_.drawFrame(renderer_, true);
+            if (first && afterFirstFrame) afterFirstFrame();
+            first = false;
         }
     }
 
@@ -240,8 +248,6 @@ int runWindowed(HostSession& session, FrameDrawer& drawer, const HostOptions& op
     SDL_SetWindowMinimumSize(window.get(), kSmallestWindowSide, kSmallestWindowSide * 16 / 9);
     auto renderer = engine::Renderer::createForWindow(window.get());
     if (!renderer) return 1;
-    silenceSoundLibraryDiagnostics();
-    engine::AudioEngine::instance().openDevice(); // keeps the silent backend without a sound card
 
     const Uint32 wakeEvent = SDL_RegisterEvents(1);
     session.mainThreadQueue().setWakeUp([wakeEvent] {
@@ -253,7 +259,13 @@ int runWindowed(HostSession& session, FrameDrawer& drawer, const HostOptions& op
     WindowLoop loop(session, drawer, window.get(), *renderer);
     loop.updateSizes();
     if (!session.launch()) return 1;
-    loop.run();
+    // The sound device opens after the first frame: finding none takes a
+    // tenth of a second. The logo's first frames play no sound, and the room's
+    // music starts after it.
+    loop.run([] {
+        silenceSoundLibraryDiagnostics();
+        engine::AudioEngine::instance().openDevice(); // keeps the silent backend without a sound card
+    });
     keepPlacement(window.get(), loop.windowedFrame(), placementFile);
     session.mainThreadQueue().setWakeUp(nullptr);
     engine::logInfo("the window closed; the game was saved on the way to the background");
