@@ -91,7 +91,7 @@ int run(host::HostOptions options) {
 
     nativeOnLibraryLoad();
     engine::Application& application = nativeCreateApplication();
-    host::FrameDrawer drawer(services.ads());
+    host::FrameDrawer drawer(services);
     installScreenCapture(drawer);
     host::HostSession session(application, services);
     host::SaveBackups backups(paths.writableDir);

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
     void setDimensions(float width, float height);
     Size getDimensions() const { return dimensions_; }
 
+    // How close the ink of two neighbouring glyphs comes, in pixels
+    // (negative: they overlap); none for fewer than two visible glyphs.
+    std::optional<float> getClosestInkGap() const;
     // The size of the drawn text itself (without the dimensions).
     Size getTextSize() const;
     int getLineCount() const;
@@ -72,6 +76,8 @@ public:
 
 private:
     void markChanged() { changed_ = true; }
+    template <typename T>
+    void change(T& field, const T& value);
     // Renders the text when a setter changed it since the last time. Const
     // because size queries are; a label is never a const object.
     void renderIfChanged() const;

@@ -32,7 +32,7 @@ TEST_F(BrokenNotebookLayouts, AMenuWithoutMostNodesStillWorksWithTheRest) {
     hostMenu(menu);
     menu->setEnableButton(true);
     frame();
-    press(menu->getBaseNode()->getChildByName("button_bgm_on"));
+    tapOn(menu->getBaseNode()->getChildByName("button_bgm_on"));
     EXPECT_FALSE(data().settingData.isBGM);
 }
 

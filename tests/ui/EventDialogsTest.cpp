@@ -1,17 +1,14 @@
 // The event dialogs on their own: the tutorial page and its parameter file,
-// the goods-finished notice, the review prompt's buttons, and the share text
-// made from a hostile dictionary entry.
+// the goods-finished notice, and the share text made from a hostile
+// dictionary entry. (The review prompt's tests are beside it, in tests/util.)
 
 #include "MainUITestSupport.h"
 
 #include "ui/NewGoodsMakeFinishLayer.h"
 #include "ui/SimpleTutorialLayer.h"
-#include "util/ReviewDialogLayer.h"
 
 #include "engine/base/Language.h"
-#include "engine/core/BackButton.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -85,55 +82,17 @@ TEST_F(EventDialogsTest, TheGoodsNoticeKeepsItsOwnPictureWhenTheGoodsHasNone) {
     EXPECT_TRUE(isShown("button_back"));
 }
 
-class ReviewDialogTest : public EventDialogsTest {
-protected:
-    void SetUp() override {
-        EventDialogsTest::SetUp();
-        auto dialog = util::ReviewDialogLayer::create();
-        ASSERT_TRUE(dialog->setup("cs/en/review_dialog_layer.csb"));
-        // Installed in another order than the buttons': the tags decide.
-        dialog->setResultFuncNo([this] { answers.push_back("no"); });
-        dialog->setResultFuncYes([this] { answers.push_back("yes"); });
-        dialog->setResultFuncAgain([this] { answers.push_back("again"); });
-        show(dialog);
-        review = dialog;
-        run(0.15);
+// The notice once said only "Your new goods are ready" of whichever goods it was.
+TEST_F(EventDialogsTest, TheGoodsNoticeNamesItsGoodsInEveryLanguage) {
+    const std::pair<const char*, const char*> names[] = {{"en", "Ball of yarn"}, {"ja", "毛糸玉"}, {"zh", "毛线球"}};
+    for (const auto& [language, name] : names) {
+        engine::setLanguageOverride(language);
+        auto* notice = show(NewGoodsMakeFinishLayer::create(4));
+        ASSERT_NE(notice, nullptr) << language;
+        EXPECT_EQ(dynamic_cast<engine::Text*>(notice->find("//text_goods_name"))->getString(), name) << language;
+        EXPECT_EQ(picture(notice), "image/ui/goods/icon/goods05.png") << language;
+        notice->removeFromParent();
     }
-    std::vector<std::string> answers;
-    engine::RefPtr<util::ReviewDialogLayer> review;  // kept alive after it has gone
-};
-
-TEST_F(ReviewDialogTest, EachButtonRunsItsAnswerOnceAfterTheCloseAnimation) {
-    const char* buttons[] = {"button_yes", "button_again", "button_no"};
-    for (int tag = 0; tag < 3; ++tag) {
-        EXPECT_EQ(review->getBaseNode()->getChildByName(buttons[tag])->getTag(), tag);
-    }
-    ASSERT_TRUE(press("button_again"));
-    ASSERT_TRUE(press("button_yes"));  // too late: the answer is given
-    run(0.05);
-    EXPECT_TRUE(answers.empty());
-    run(0.1);
-    EXPECT_EQ(answers, std::vector<std::string>{"again"});
-    EXPECT_EQ(review->getParent(), nullptr) << "once its answer has run, it removes itself";
-}
-
-TEST_F(ReviewDialogTest, EscapeAnswersLaterOnce) {
-    EXPECT_TRUE(engine::BackButton::instance().press());
-    EXPECT_TRUE(engine::BackButton::instance().press()) << "taken while it closes, not passed on";
-    ASSERT_TRUE(press("button_no"));  // too late as well
-    run(0.15);
-    EXPECT_EQ(answers, std::vector<std::string>{"again"});
-}
-
-TEST_F(ReviewDialogTest, ATouchDraggedOffAButtonDoesNothing) {
-    const auto yes = engine::findShownNode(scene.get(), {0, 0, 720, 1280}, "button_yes");
-    ASSERT_TRUE(yes);
-    director().getTouchInput().touchesBegan({{0, yes->centre()}});
-    director().getTouchInput().touchesMoved({{0, {20, 20}}});
-    director().getTouchInput().touchesEnded({{0, {20, 20}}});
-    run(0.3);
-    EXPECT_TRUE(answers.empty());
-    EXPECT_EQ(review->getBaseNode()->getOpacity(), 255);
 }
 
 TEST_F(EventDialogsTest, AHostileShareTextIsFilledAsATemplate) {

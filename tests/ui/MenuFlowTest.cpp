@@ -21,23 +21,15 @@ namespace {
 
 class MenuFlowTest : public MenuTest {
 protected:
-    void run(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += kFrame) frame();
-    }
-    void touch(engine::Vec2 at) {
-        director().getTouchInput().touchesBegan({{0, at}});
-        director().getTouchInput().touchesEnded({{0, at}});
-    }
     // One stroke over every hairball lying on the floor.
     void sweepFloor() {
-        std::vector<engine::Vec2> lying;
+        std::vector<engine::Vec2> stroke;
         for (const auto& h : room->getHairballPool().getHairballs()) {
-            if (h->state == Hairball::kHairballStateLying) lying.push_back(h->getPosition());
+            if (h->state == Hairball::kHairballStateLying) stroke.push_back(h->getPosition());
         }
-        ASSERT_FALSE(lying.empty());
-        director().getTouchInput().touchesBegan({{0, lying.front() + engine::Vec2(-30, 0)}});
-        for (const engine::Vec2 p : lying) director().getTouchInput().touchesMoved({{0, p}});
-        director().getTouchInput().touchesEnded({{0, lying.back()}});
+        ASSERT_FALSE(stroke.empty());
+        stroke.insert(stroke.begin(), stroke.front() + engine::Vec2(-30, 0));
+        testsupport::strokeThrough(stroke);
         run(1.5);
     }
 
@@ -56,7 +48,7 @@ TEST_F(MenuFlowTest, EarnBuyAndMakeThenTheSaveMatches) {
     const engine::Vec2 onCat =
         tapArea->convertToWorldSpace({tapArea->getContentSize().width / 2, tapArea->getContentSize().height / 2});
     for (int i = 0; i < 30; ++i) {
-        touch(onCat);
+        testsupport::tapAt(onCat);
         run(0.4);
     }
     run(1.5);

@@ -3,6 +3,7 @@
 #include "ScreenFixture.h"
 #include "support/Amounts.h"
 #include "support/LogCapture.h"
+#include "support/TextGaps.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -41,9 +42,6 @@ protected:
         auto* field = dynamic_cast<engine::Text*>(panel(panelName)->getChildByName(name));
         return field != nullptr ? field->getString() : "<missing>";
     }
-    float kerning(engine::Node* parent, const char* name) const {
-        return dynamic_cast<engine::Text*>(parent->getChildByName(name))->getVirtualRenderer()->getAdditionalKerning();
-    }
     std::string icon(const std::string& name) const {
         return dynamic_cast<engine::ImageView*>(panel("panel_icon")->getChildByName(name))->getRenderFile();
     }
@@ -72,6 +70,20 @@ TEST_F(RecordLayerTest, DaysPlayedCountFromOneAndStopAt999) {
     data().recordData.startDate = now - 1000 * kDay;
     openSheet();
     EXPECT_EQ(text("panel_top", "text_value_2"), "999");
+}
+
+// Saved dates hold until 2106: past 2038 neither the start nor now may
+// turn negative on the way to the count.
+TEST_F(RecordLayerTest, DaysPlayedCountRightForGamesStartedAfter2038) {
+    struct Case {
+        std::int64_t startDate;
+        double now;
+        int shown;
+    };
+    for (const Case& c : {Case{3000000000, 3000000000.0 + 3600, 1}, Case{3000000000, 3000000000.0 + 10 * kDay, 11},
+                          Case{2147483647, 2147483648.0 + kDay, 2}, Case{4294967295, 4294967295.0, 1}}) {
+        EXPECT_EQ(RecordLayer::getShownDays(c.startDate, c.now), c.shown) << c.startDate;
+    }
 }
 
 TEST_F(RecordLayerTest, TheStartDateIsInLocalCalendarTime) {
@@ -129,17 +141,16 @@ TEST_F(RecordLayerTest, IconsOfObtainedCatsAndStoriesAreNamedByIndexPlusOne) {
     EXPECT_TRUE(log.contains("index 40"));
 }
 
-TEST_F(RecordLayerTest, OnlyJapaneseTightensTheLetters) {
+// The Japanese sheet once set its values 6 and its captions 4 points
+// tighter, and "34,938" ran together in the M+ font.
+TEST_F(RecordLayerTest, NoTwoDigitsOfTheSheetTouchInAnyLanguage) {
+    getGameData().recordData.totalProduction = amount("34938");
+    getGameData().recordData.tapProduction = amount("1234567890123");
     for (const char* language : {"ja", "en", "zh"}) {
         useLanguage(language);
         openSheet();
-        const bool japanese = std::string(language) == "ja";
-        EXPECT_EQ(kerning(panel("panel_bottom"), "text_value_7"), japanese ? -6.0f : 0.0f) << language;
-        EXPECT_EQ(kerning(panel("panel_bottom"), "text_caption_10_2"), japanese ? -4.0f : 0.0f) << language;
-        EXPECT_EQ(kerning(panel("panel_top"), "text_caption_1"), japanese ? -4.0f : 0.0f) << language;
-        EXPECT_EQ(kerning(panel("panel_icon"), "text_caption_4"), japanese ? -4.0f : 0.0f) << language;
-        EXPECT_EQ(kerning(sheet->getLayoutRoot(), "text_title"), japanese ? -4.0f : 0.0f) << language;
-        EXPECT_EQ(kerning(panel("panel_top"), "text_value_2"), 0.0f) << "days are not among the statistics";
+        const testsupport::ClosestGlyphs closest = testsupport::closestDigitsBelow(*sheet);
+        EXPECT_GE(closest.gap, 1.0f) << language << ": " << closest.where;
         sheet->removeFromParent();
     }
 }
@@ -158,8 +169,8 @@ TEST_F(RecordLayerTest, ShareButtonsSendTheDictionaryTextWithTheScreenshot) {
     SNSLauncherAndroid::setScreenCapture(
         [](const std::string& path, auto done) { done(true, path); });
     openSheet();
-    press(sheet->getLayoutRoot()->getChildByName("button_twitter"));
-    press(sheet->getLayoutRoot()->getChildByName("button_facebook"));
+    tapOn(sheet->getLayoutRoot()->getChildByName("button_twitter"));
+    tapOn(sheet->getLayoutRoot()->getChildByName("button_facebook"));
     SNSLauncherAndroid::setScreenCapture(nullptr);
 
     ASSERT_EQ(shares.size(), 2u);
@@ -180,8 +191,8 @@ TEST_F(RecordLayerTest, BackFadesOutThenClosesOnceEvenWhenTappedTwice) {
     EXPECT_EQ(sheet->getLayoutRoot()->getOpacity(), 255);
     EXPECT_FLOAT_EQ(sheet->getScale(), 1.0f);
     auto* back = sheet->getLayoutRoot()->getChildByName("button_back");
-    press(back);
-    press(back);
+    tapOn(back);
+    tapOn(back);
     EXPECT_TRUE(sheet->isClosing());
     run(0.2);
     EXPECT_EQ(closed, 1);

@@ -1,7 +1,7 @@
 // The open and close of every full screen, with the layout as its only faded
 // root (record sheet, diary, how-to, ...) or with a second root fading
 // beside it (the rearranging screen's room preview).
-#include "ScreenTest.h"
+#include "ScreenFixture.h"
 
 #include "ui/SecondaryScreen.h"
 
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace screenstest {
+namespace uitest {
 namespace {
 
 class FadingScreen : public ui::SecondaryScreen {
@@ -111,4 +111,4 @@ TEST_F(SecondaryScreenTest, EveryFadedRootComesAndGoesWithTheLayer) {
 }
 
 } // namespace
-} // namespace screenstest
+} // namespace uitest

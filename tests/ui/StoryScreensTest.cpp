@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -120,20 +121,20 @@ TEST_F(StoryScreensTest, APageEventThatLeavesThePageUpdatesTheCounterSilently) {
 TEST_F(StoryScreensTest, ArrowsTurnAndHideAtTheEnds) {
     for (int i : {0, 1, 2}) data().storyData[i].isOpen = true;
     openDiary({{0}, {1}, {2}});
-    press(node("button_arrow_right"));
+    tapOn(node("button_arrow_right"));
     run(0.5);
     EXPECT_EQ(counter(), "2/3");
     EXPECT_TRUE(arrowShown("left"));
     EXPECT_TRUE(arrowShown("right"));
-    press(node("button_arrow_right"));
+    tapOn(node("button_arrow_right"));
     run(0.5);
     EXPECT_EQ(counter(), "3/3");
     EXPECT_FALSE(arrowShown("right"));
-    press(node("button_arrow_left"));
-    press(node("button_arrow_left"));
+    tapOn(node("button_arrow_left"));
+    tapOn(node("button_arrow_left"));
     run(0.5);
     EXPECT_EQ(counter(), "2/3") << "the two taps come in one frame; both ask for the page before the current one";
-    press(node("button_arrow_left"));
+    tapOn(node("button_arrow_left"));
     run(0.5);
     EXPECT_EQ(counter(), "1/3");
     EXPECT_FALSE(arrowShown("left"));
@@ -143,7 +144,7 @@ TEST_F(StoryScreensTest, ArrowsTurnAndHideAtTheEnds) {
 TEST_F(StoryScreensTest, TheDiaryReportsItsScreenAndClosesWithTheBackButton) {
     openDiary({});
     EXPECT_EQ(host.screens, std::vector<std::string>{"Story"});
-    press(node("button_back"));
+    tapOn(node("button_back"));
     run(0.2);
     EXPECT_EQ(diary->getParent(), nullptr);
 }
@@ -167,7 +168,7 @@ TEST_F(StoryScreensTest, TheAnnouncementShowsEveryRecordOfItsIndex) {
     scene->addChild(announcement);
     run(0.2);
     EXPECT_TRUE(host.screens.empty()) << "the announcement reports no screen";
-    press(announcement->getLayoutRoot()->getChildByName("button_back"));
+    tapOn(announcement->getLayoutRoot()->getChildByName("button_back"));
     run(0.2);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(announcement->getParent(), nullptr);
@@ -191,6 +192,51 @@ TEST_F(StoryScreensTest, ATextTallerThanItsBoxScrollsInsideIt) {
             EXPECT_NE(page->page->getChildByName("text"), nullptr);
         }
     }
+}
+
+// The story box once cut its last line through the middle and gave no sign
+// that the story went on.
+TEST_F(StoryScreensTest, ATallStoryShowsWholeLinesAndACueWhileMoreFollows) {
+    std::string longText;
+    for (int i = 0; i < 60; ++i) longText += "The cat sleeps in the sun.\n";
+    for (const char* language : {"en", "ja", "zh"}) {
+        useLanguage(language);
+        auto page = buildStoryPage({0, "", longText, "", ""});
+        ASSERT_TRUE(page) << language;
+        scene->addChild(page->root);
+        frame();
+        auto* scroll = dynamic_cast<engine::ListView*>(page->page->getChildByName(kStoryTextScrollName));
+        engine::Node* cue = page->page->getChildByName(kStoryMoreCueName);
+        ASSERT_NE(scroll, nullptr) << language;
+        ASSERT_NE(cue, nullptr) << language;
+        const auto* field = dynamic_cast<engine::Text*>(scroll->getItem(0));
+        const float line = field->getContentSize().height / static_cast<float>(field->getVirtualRenderer()->getLineCount());
+        const float shownLines = scroll->getContentSize().height / line;
+        EXPECT_FLOAT_EQ(shownLines, std::round(shownLines)) << language << ": the box holds whole lines";
+        EXPECT_TRUE(cue->isVisible()) << language;
+
+        // A drag let go between two lines comes to rest on a whole line.
+        const engine::Vec2 from = scroll->convertToWorldSpace({100, 100});
+        auto& touch = director().getTouchInput();
+        touch.touchesBegan({{0, from}});
+        for (int step = 1; step <= 6; ++step) {
+            touch.touchesMoved({{0, {from.x, from.y + line * 2.4f * static_cast<float>(step) / 6}}});
+            frame();
+        }
+        touch.touchesEnded({{0, {from.x, from.y + line * 2.4f}}});
+        run(0.5);
+        EXPECT_NEAR(scroll->getScrollOffset(), 2 * line, 0.01) << language;
+        EXPECT_TRUE(cue->isVisible()) << language;
+
+        // At the end nothing more follows.
+        scroll->setScrollOffset(scroll->getMaxScrollOffset());
+        frame();
+        EXPECT_FALSE(cue->isVisible()) << language;
+        page->root->removeFromParent();
+    }
+    auto shortPage = buildStoryPage({0, "", "Short.", "", ""});
+    ASSERT_TRUE(shortPage);
+    EXPECT_FALSE(shortPage->page->getChildByName(kStoryMoreCueName)->isVisible()) << "nothing follows a short page";
 }
 
 } // namespace

@@ -4,12 +4,14 @@
 #include "engine/render/TextRenderer.h"
 
 #include "RenderTestSupport.h"
+#include "support/LogCapture.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 namespace {
 
@@ -126,6 +128,39 @@ TEST(TextRendererTest, OutlineDrawsItsColourAroundTheText) {
     SDL_FreeSurface(s);
 }
 
+// A text of a forged save (300,000 digits on the hairball counter) or a
+// file of endless lines: its picture stays within the stated bound, cut,
+// with one warning, and the lines before a too wide one are all there.
+TEST(TextRendererTest, NoTextPictureIsLargerThanTheBound) {
+    const struct {
+        const char* what;
+        std::string text;
+        int lines;
+    } cases[] = {
+        {"300,000 digits on one line", "12\n" + std::string(300000, '9') + "\n34", 3},
+        {"300,000 lines", std::string(300000, '\n'), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::LogCapture log;
+        const auto layout = TextRenderer::layOut(mplusStyle(), c.text);
+        ASSERT_TRUE(layout);
+        EXPECT_LE(layout->pictureWidth(), engine::TextLayout::kMaxPictureWidth);
+        EXPECT_LE(layout->pictureHeight(), engine::TextLayout::kMaxPictureHeight);
+        if (c.lines > 0) {
+            EXPECT_EQ(layout->lines.size(), static_cast<std::size_t>(c.lines));
+        }
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_TRUE(log.contains("drawn cut to them"));
+    }
+    testsupport::LogCapture log;
+    SDL_Surface* s = TextRenderer::render(mplusStyle(), std::string(300000, '9'));
+    ASSERT_NE(s, nullptr);
+    EXPECT_LE(s->w, engine::TextLayout::kMaxPictureWidth);
+    EXPECT_GT(opaquePixels(s), 1000);
+    SDL_FreeSurface(s);
+}
+
 TEST(TextRendererTest, MalformedUtf8BecomesReplacementCharacters) {
     EXPECT_EQ(engine::decodeUtf8("a\xE3\x81"), std::u32string(U"a\uFFFD\uFFFD"));
     EXPECT_EQ(engine::decodeUtf8("\xE7\x8C\xAB"), std::u32string(U"\u732B"));
@@ -189,6 +224,29 @@ TEST(TextRendererTest, GlyphsAreKeptPerColourUntilTheFontsClose) {
     SDL_FreeSurface(red);
     FontCache::instance().removeAll();
     EXPECT_EQ(engine::GlyphCache::instance().size(), 0u);
+}
+
+// The counter's "34,938" at its Japanese size: the ink gap moves one for one
+// with the letter spacing, and the -8 the counter once had made the digits
+// run into each other.
+TEST(TextRendererTest, InkGapFollowsTheLetterSpacingAndShowsTouchingDigits) {
+    TextStyle style = mplusStyle(46);
+    const std::optional<float> plain = TextRenderer::closestInkGap(style, "34,938");
+    ASSERT_TRUE(plain.has_value());
+    EXPECT_GT(*plain, 0.0f) << "the font's own digits keep apart";
+    for (float spacing : {-8.0f, -3.0f, 4.0f}) {
+        style.letterSpacing = spacing;
+        EXPECT_FLOAT_EQ(TextRenderer::closestInkGap(style, "34,938").value_or(999), *plain + spacing) << spacing;
+    }
+    style.letterSpacing = -8;
+    EXPECT_LE(TextRenderer::closestInkGap(style, "34,938").value_or(999), 0.0f);
+}
+
+TEST(TextRendererTest, InkGapNeedsTwoVisibleGlyphsOnALine) {
+    for (const char* text : {"", "7", "   ", "1\n2", "1 \n 2"}) {
+        EXPECT_FALSE(TextRenderer::closestInkGap(mplusStyle(), text).has_value()) << text;
+    }
+    EXPECT_TRUE(TextRenderer::closestInkGap(mplusStyle(), "1 2").has_value()) << "a space lies between, not across";
 }
 
 } // namespace
