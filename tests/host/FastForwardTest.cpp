@@ -65,7 +65,7 @@ Played play(bool everyGameMinute) {
     std::filesystem::create_directories(paths.writableDir);
     host::DesktopServices services({paths.writableDir, false, nullptr, nullptr});
     services.registerHostMethods();
-    host::FrameDrawer drawer(services.ads());
+    host::FrameDrawer drawer(services);
     host::HostSession session(nativeCreateApplication(), services);
     Played played;
     int saves = 0;
