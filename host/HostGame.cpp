@@ -1,11 +1,10 @@
 #include "host/HostGame.h"
 
-#include "host/StoredGame.h"
-
 #include "app/NativeEntryPoints.h"
 #include "platform/SNSLauncherAndroid.h"
 
 #include "engine/base/Clock.h"
+#include "engine/base/SettingsStore.h"
 #include "engine/render/Renderer.h"
 
 #include <utility>
@@ -31,8 +30,10 @@ HostGame::HostGame(DesktopServices::Settings settings)
         const bool ok = renderer && drawer_.saveScreenshot(*renderer, path);
         done(ok, path);
     });
+    // The store's file holds what the store last wrote or read: the backup
+    // is taken from that text, not from the disk.
     session_.setBeforeSave(
-        [this] { backups_.keep(writableDir_ + kStoreFileName, engine::Clock::nowSeconds()); });
+        [this] { backups_.keepText(engine::SettingsStore::instance().fileText(), engine::Clock::nowSeconds()); });
 }
 
 HostGame::~HostGame() { SNSLauncherAndroid::setScreenCapture(nullptr); }

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -150,8 +151,6 @@ int runWindowed(HostSession& session, FrameDrawer& drawer, const HostOptions& op
     if (!renderer) return 1;
     const char* showRedraws = SDL_getenv("VELUNE_SHOW_REDRAWS");
     renderer->setShowRedraws(options.showRedraws || (showRedraws != nullptr && std::string(showRedraws) == "1"));
-    silenceSoundLibraryDiagnostics();
-    engine::AudioEngine::instance().openDevice(); // keeps the silent backend without a sound card
 
     const Uint32 wakeEvent = SDL_RegisterEvents(1);
     session.mainThreadQueue().setWakeUp([wakeEvent] {
@@ -167,7 +166,13 @@ int runWindowed(HostSession& session, FrameDrawer& drawer, const HostOptions& op
     loop.router().setKeyboardFocusQuery([shown] { return SDL_GetKeyboardFocus() == shown; });
     loop.updateSizes();
     if (!session.launch()) return 1;
-    loop.run();
+    // The sound device opens after the first frame: finding none takes a
+    // tenth of a second. The logo's first frames play no sound, and the room's
+    // music starts after it.
+    loop.run([] {
+        silenceSoundLibraryDiagnostics();
+        engine::AudioEngine::instance().openDevice(); // keeps the silent backend without a sound card
+    });
     keepPlacement(window.get(), fullScreen.frameToKeep(), placementFile);
     session.mainThreadQueue().setWakeUp(nullptr);
     engine::logInfo("the window closed; the game was saved on the way to the background");

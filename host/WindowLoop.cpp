@@ -41,17 +41,22 @@ void WindowLoop::updateSizes() {
                                               static_cast<float>(renderer_.pixelHeight()));
 }
 
-void WindowLoop::run() {
+void WindowLoop::run(const std::function<void()>& afterFirstFrame) {
     double last = seconds();
+    bool first = true;
     while (!router_.quitRequested()) {
         if (isIdle()) {
             sleepUntilSomethingHappens();
             last = seconds();
             continue;
         }
-        waitForNextFrame(last);
+        // The first frame is drawn at once, not a frame's time after the launch.
+        if (first) pollEvents();
+        else waitForNextFrame(last);
         if (router_.quitRequested() || isIdle()) continue;
         runFrame(last);
+        if (first && afterFirstFrame) afterFirstFrame();
+        first = false;
     }
 }
 

@@ -27,8 +27,10 @@ public:
     // Gives the game and the router the window's size; call once before launching.
     void updateSizes();
 
-    // Until the window closes (the desktop).
-    void run();
+    // Until the window closes (the desktop). `afterFirstFrame` runs once the
+    // first frame is on the screen: what the player need not wait for before
+    // seeing the game (the sound device).
+    void run(const std::function<void()>& afterFirstFrame);
     // Handles the waiting events, then runs and shows a game frame if one is
     // due (the browser, once per animation frame). False once the loop should end.
     bool step();

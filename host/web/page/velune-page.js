@@ -55,7 +55,15 @@
     showMessage(text.noWasm);
     return;
   }
-  if (!window.indexedDB) {
+  // A browser that refuses the page its storage may throw on the very look.
+  function hasStorage() {
+    try {
+      return Boolean(window.indexedDB && window.localStorage);
+    } catch (e) {
+      return false;
+    }
+  }
+  if (!hasStorage()) {
     showMessage(text.noStorage);
     return;
   }
@@ -67,24 +75,71 @@
   var status = { firstFrameMs: null, savesStored: 0, failed: null };
   window.velunePage = status;
 
-  // The save itself goes to IndexedDB at once, in a transaction begun in
-  // this same turn, as IDBFS keeps files (so the next load reads it): a full
-  // sync first reads what the database holds, and a tab closed meanwhile
-  // would lose the play. The rest (backups, logs) follows in a full sync.
+  // The save itself is kept at once, in this same turn: IndexedDB (through
+  // IDBFS) is asynchronous, and a page reloaded or closed right after a save
+  // can go before its transaction is done — the play since the last full
+  // sync was lost that way. So the store file is also written to
+  // localStorage, which is synchronous, and put into IDBFS's database in a
+  // transaction begun now; the rest (backups, logs) follows in a full sync.
+  // On the next load the newer of the two wins.
+  var mirrorPrefix = 'velune-save:';
+
+  function toBase64(bytes) {
+    var text = '';
+    for (var i = 0; i < bytes.length; i += 0x8000) {
+      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    }
+    return btoa(text);
+  }
+
+  function fromBase64(text) {
+    var raw = atob(text);
+    var bytes = new Uint8Array(raw.length);
+    for (var i = 0; i < raw.length; ++i) bytes[i] = raw.charCodeAt(i);
+    return bytes;
+  }
+
   function storeFileNow(file) {
     var FS = Module.FS;
-    var db = FS.filesystems.IDBFS.dbs[saveDir];
-    var stat;
+    var stat, contents;
     try {
       stat = FS.stat(file);
+      contents = FS.readFile(file);
     } catch (e) {
       return;
     }
+    try {
+      localStorage.setItem(mirrorPrefix + file, JSON.stringify({time: stat.mtime.getTime(), data: toBase64(contents)}));
+    } catch (e) {
+      console.warn('velune: the save could not be mirrored in localStorage: ' + e);
+    }
+    var db = FS.filesystems.IDBFS.dbs[saveDir];
     if (!db) return;
     var transaction = db.transaction(['FILE_DATA'], 'readwrite');
-    transaction.objectStore('FILE_DATA').put(
-      {timestamp: stat.mtime, mode: stat.mode, contents: FS.readFile(file)}, file);
+    transaction.objectStore('FILE_DATA').put({timestamp: stat.mtime, mode: stat.mode, contents: contents}, file);
     if (transaction.commit) transaction.commit();
+  }
+
+  // After IDBFS loaded: a mirrored save newer than the file wins.
+  function restoreMirroredSaves() {
+    var FS = Module.FS;
+    for (var i = 0; i < localStorage.length; ++i) {
+      var key = localStorage.key(i);
+      if (key.indexOf(mirrorPrefix) !== 0) continue;
+      var file = key.slice(mirrorPrefix.length);
+      try {
+        var kept = JSON.parse(localStorage.getItem(key));
+        var onDisk = null;
+        try {
+          onDisk = FS.stat(file).mtime.getTime();
+        } catch (e) { /* not in IndexedDB yet */ }
+        if (onDisk !== null && onDisk >= kept.time) continue;
+        FS.writeFile(file, fromBase64(kept.data));
+        FS.utime(file, kept.time, kept.time);
+      } catch (e) {
+        console.warn('velune: a mirrored save could not be read back: ' + e);
+      }
+    }
   }
 
   function syncEverything() {
@@ -121,6 +176,7 @@
         showMessage(text.noStorage);
         return;
       }
+      restoreMirroredSaves();
       Module.removeRunDependency('velune-saves');
     });
     if (webglOnTheProcessor()) Module.ENV.SDL_RENDER_DRIVER = 'software';
