@@ -159,7 +159,11 @@ private:
     void share(bool twitter);
 
     GameRules* rules_ = nullptr;
+    void freezeRoomWhileCovered();
     MainRoomLayer* room_ = nullptr;
+    // The screens up that cover the room (the notebook's pages): while there
+    // is one, the room is drawn frozen.
+    std::vector<engine::RefPtr<engine::Node>> roomCovers_;
     engine::Text* countText_ = nullptr;
     util::ScreenButtons buttons_;
     HostedMenu currentMenu_;
