@@ -26,7 +26,11 @@ void setVolumePercent(VolumeChannel channel, int percent) {
 }
 
 float getEffectiveVolume(VolumeChannel channel, bool on) {
+    return getEffectiveVolume(channel, on, getVolumePercent(channel));
+}
+
+float getEffectiveVolume(VolumeChannel channel, bool on, int percent) {
     if (!on) return 0.0f;
     const float base = channel == VolumeChannel::Music ? Common::getBGMVolume() : Common::getSEVolume();
-    return base * static_cast<float>(getVolumePercent(channel)) / kFullVolume;
+    return base * static_cast<float>(std::clamp(percent, 0, kFullVolume)) / kFullVolume;
 }

@@ -11,5 +11,7 @@ enum class VolumeChannel { Music, Effects };
 int getVolumePercent(VolumeChannel channel);
 // Held to 0..100.
 void setVolumePercent(VolumeChannel channel, int percent);
-// What the audio manager is given for the channel with its switch `on`.
+// What the audio manager is given for the channel with its switch `on`
+// (and its slider at `percent`, the stored one when not given).
 float getEffectiveVolume(VolumeChannel channel, bool on);
+float getEffectiveVolume(VolumeChannel channel, bool on, int percent);

@@ -128,6 +128,8 @@ GameMenuLayer::Switch GameMenuLayer::wireSwitch(const std::string& name, std::fu
 
 // The slider of a channel sits in the layout's "slider_<name>" with its
 // percentage in "text_<name>_volume"; moving it keeps the switch as it is.
+// The volume follows the knob; the store is written once, when it is let go
+// (every write of the store rewrites its file).
 void GameMenuLayer::wireVolumeSlider(const std::string& name, VolumeChannel channel, const std::string& path) {
     engine::Node* place = util::findLayoutNode<engine::Node>(baseNode_, "//slider_" + name, path);
     auto* percent = util::findLayoutNode<engine::Text>(baseNode_, "//text_" + name + "_volume", path);
@@ -141,15 +143,20 @@ void GameMenuLayer::wireVolumeSlider(const std::string& name, VolumeChannel chan
     };
     slider->setValue(static_cast<float>(getVolumePercent(channel)) / 100.0f);
     show(getVolumePercent(channel));
-    slider->setChangedCallback([channel, show](float value) {
-        const int shown = static_cast<int>(std::lround(value * 100.0f));
-        setVolumePercent(channel, shown);
-        show(shown);
+    const auto percentOf = [](float value) { return static_cast<int>(std::lround(value * 100.0f)); };
+    slider->setChangedCallback([channel, show, percentOf](float value) {
+        show(percentOf(value));
         const GameData::SettingData& settings = getGameData().settingData;
         if (channel == VolumeChannel::Music) {
-            util::AudioManager::instance().setBGMVolume(getEffectiveVolume(channel, settings.isBGM));
+            util::AudioManager::instance().setBGMVolume(getEffectiveVolume(channel, settings.isBGM, percentOf(value)));
         } else {
-            util::AudioManager::instance().setSEVolume(getEffectiveVolume(channel, settings.isSE));
+            util::AudioManager::instance().setSEVolume(getEffectiveVolume(channel, settings.isSE, percentOf(value)));
+        }
+    });
+    engine::Slider* held = slider.get();
+    slider->addTouchEventListener([channel, held, percentOf](engine::Widget*, engine::TouchEventType type) {
+        if (type == engine::TouchEventType::Ended || type == engine::TouchEventType::Canceled) {
+            setVolumePercent(channel, percentOf(held->getValue()));
         }
     });
 }

@@ -202,6 +202,7 @@ TEST_F(GameMenuTest, TheVolumeSlidersSetTheVolumeKeepItAndLeaveTheSwitchesTheirM
     EXPECT_FLOAT_EQ(audio->musicVolume(), 0.1f) << "half of the music's 0.2";
     EXPECT_EQ(dynamic_cast<engine::Text*>(menu->getBaseNode()->find("//text_bgm_volume"))->getString(), "Volume 50%");
     EXPECT_TRUE(data().settingData.isBGM) << "the switch stays on";
+    EXPECT_EQ(getVolumePercent(VolumeChannel::Music), 50) << "stored when let go";
 
     tapOn(button("button_bgm_on"));
     EXPECT_EQ(audio->musicVolume(), 0.0f) << "off is silent";
