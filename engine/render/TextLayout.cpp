@@ -143,8 +143,8 @@ TextLayout TextLayout::layOut(const FontChain& chain, const TextStyle& style, st
     std::replace(text.begin(), text.end(), U'\t', U' ');
     std::erase(text, U'\r');
     const float maxWidth = static_cast<float>(kMaxPictureWidth - 2 * style.outlineSize);
-    const std::size_t maxLines =
-        static_cast<std::size_t>(std::max(1, (kMaxPictureHeight - 2 * style.outlineSize) / std::max(1, layout.lineHeight)));
+    const int linesThatFit = (kMaxPictureHeight - 2 * style.outlineSize) / std::max(1, layout.lineHeight);
+    const std::size_t maxLines = static_cast<std::size_t>(std::max(1, linesThatFit));
     bool cutWide = false, cutTall = false;
     Advances advances(chain);
     std::size_t paragraphStart = 0;
