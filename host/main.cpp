@@ -2,6 +2,7 @@
 
 #include "host/DesktopServices.h"
 #include "host/FrameDrawer.h"
+#include "host/HeadlessGame.h"
 #include "host/HeadlessHost.h"
 #include "host/HostOptions.h"
 #include "host/HostSession.h"
@@ -16,7 +17,6 @@
 #include "host/WindowHost.h"
 
 #include "app/NativeEntryPoints.h"
-#include "platform/SNSLauncherAndroid.h"
 
 #include "engine/base/Clock.h"
 #include "engine/core/Director.h"
@@ -30,15 +30,6 @@
 #include <memory>
 
 namespace {
-
-// Shares capture the frame on whichever renderer draws this run.
-void installScreenCapture(host::FrameDrawer& drawer) {
-    SNSLauncherAndroid::setScreenCapture([&drawer](const std::string& path, SNSLauncherAndroid::CaptureDone done) {
-        engine::Renderer* renderer = engine::Renderer::current();
-        const bool ok = renderer && drawer.saveScreenshot(*renderer, path);
-        done(ok, path);
-    });
-}
 
 int runSaveCommand(const host::HostOptions& options) {
     std::error_code error;
@@ -90,7 +81,7 @@ int run(host::HostOptions options) {
     nativeOnLibraryLoad();
     engine::Application& application = nativeCreateApplication();
     host::FrameDrawer drawer(services.ads());
-    installScreenCapture(drawer);
+    host::installShareCapture(drawer);
     host::HostSession session(application, services);
     host::SaveBackups backups(paths.writableDir);
     session.setBeforeSave([&backups, &paths] {

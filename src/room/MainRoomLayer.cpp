@@ -186,7 +186,8 @@ bool MainRoomLayer::buildCounterBoard() {
         return false;
     }
     if (Common::getLanguageType() == Common::kLanguageJapanese) countText_->setAdditionalKerning(-8.0f);
-    updateHairballCount();
+    engine::Node* boardPicture = requireNode(board.get(), "board", boardFile);
+    if (!boardPicture) return false;
 
     const std::string iconFile = Common::getLayoutDirLanguage(kBoardIconLayout);
     const engine::RefPtr<engine::Node> icon = engine::LayoutReader::createNode(iconFile);
@@ -197,6 +198,8 @@ bool MainRoomLayer::buildCounterBoard() {
         engine::logError("MainRoomLayer: " + iconFile + " has no node \"count_basket\"");
         return false;
     }
+    countFit_ = util::AmountFit::besideBasket(*countText_, *countBasket_, *boardPicture);
+    updateHairballCount();
     return true;
 }
 
@@ -314,7 +317,7 @@ void MainRoomLayer::updateHairballCount() {
     const InfInt& balance = getGameData().currentHoldProduction;
     if (shownBalance_ && *shownBalance_ == balance) return;
     shownBalance_ = balance;
-    countText_->setString(util::toCommaValueStr(balance.toString()));
+    countFit_.show(util::toCommaValueStr(balance.toString()));
 }
 
 void MainRoomLayer::update(float dt) {

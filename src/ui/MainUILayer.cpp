@@ -90,6 +90,15 @@ bool MainUILayer::init(GameRules* rules) {
     if (countText_ && Common::getLanguageType() == Common::kLanguageJapanese) {
         countText_->setAdditionalKerning(kJapaneseCountKerning);
     }
+    if (countText_) {
+        auto* basket = board_->find("//basket");
+        auto* picture = board_->find("//board");
+        if (basket && picture) {
+            countFit_ = util::AmountFit::besideBasket(*countText_, *basket, *picture);
+        } else {
+            engine::logError("MainUILayer: kedama_board_layer.csb has no sprites \"basket\" and \"board\"");
+        }
+    }
     refreshCountText();
     if (shareLayer) {
         wireButton(shareLayer, "button_facebook", &MainUILayer::onFacebookButton, false);
@@ -297,7 +306,7 @@ void MainUILayer::update(float dt) {
 }
 
 void MainUILayer::refreshCountText() {
-    if (countText_) countText_->setString(util::toCommaValueStr(getGameData().currentHoldProduction.toString()));
+    countFit_.show(util::toCommaValueStr(getGameData().currentHoldProduction.toString()));
 }
 
 void MainUILayer::updateOfferBanners() {

@@ -12,6 +12,7 @@
 // MainUIShare.cpp (sharing and the share text).
 
 #include "ui/MainUIScreens.h"
+#include "util/AmountFit.h"
 #include "util/MultipleButtonsChecker.h"
 
 #include "engine/core/BackButton.h"
@@ -143,6 +144,7 @@ private:
     GameRules* rules_ = nullptr;
     MainRoomLayer* room_ = nullptr;
     engine::Text* countText_ = nullptr;
+    util::AmountFit countFit_;  // keeps countText_ inside the board
     util::MultipleButtonsChecker buttonChecker_;
     HostedMenu currentMenu_;
     HostedMenu pendingMenu_;
