@@ -147,27 +147,31 @@ const DrawOrder& EventDispatcher::drawOrder() const {
     return drawOrder_;
 }
 
-std::vector<RefPtr<EventListener>> EventDispatcher::listenersFor(const Event& event) const {
-    std::vector<RefPtr<EventListener>> result;
+std::vector<RefPtr<EventListener>> EventDispatcher::listenersFor(const Event& event, const ListenerFilter& keep) const {
+    std::vector<RefPtr<EventListener>> found;
     bool anySceneGraph = false;
     for (const RefPtr<EventListener>& l : listeners_) {
-        if (!l->registered_ || !concerns(*l, event)) continue;
-        result.push_back(l);
+        if (!l->registered_ || !concerns(*l, event) || (keep && !keep(*l))) continue;
+        found.push_back(l);
         anySceneGraph = anySceneGraph || l->node_ != nullptr;
     }
     static const DrawOrder kNone;
     const DrawOrder& drawOrder = anySceneGraph ? this->drawOrder() : kNone;
     // Negative fixed priorities, then the scene graph from the top, then
-    // positive fixed priorities.
+    // positive fixed priorities. Each rank is looked up once: a sort that
+    // looked them up at every comparison cost most of a drag's frames.
     const auto rank = [&drawOrder](const EventListener& l) -> std::pair<int, long long> {
         if (l.node_ == nullptr) return {l.fixedPriority_ < 0 ? 0 : 2, l.fixedPriority_};
-        const auto found = drawOrder.find(l.node_);
-        return {1, found == drawOrder.end() ? 1 : -static_cast<long long>(found->second)};
+        const auto at = drawOrder.find(l.node_);
+        return {1, at == drawOrder.end() ? 1 : -static_cast<long long>(at->second)};
     };
-    std::stable_sort(result.begin(), result.end(),
-                     [&rank](const RefPtr<EventListener>& a, const RefPtr<EventListener>& b) {
-                         return rank(*a) < rank(*b);
-                     });
+    std::vector<std::pair<std::pair<int, long long>, std::size_t>> ranked;
+    ranked.reserve(found.size());
+    for (std::size_t i = 0; i < found.size(); ++i) ranked.emplace_back(rank(*found[i]), i);
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<RefPtr<EventListener>> result;
+    result.reserve(found.size());
+    for (const auto& entry : ranked) result.push_back(std::move(found[entry.second]));
     return result;
 }
 
@@ -197,8 +201,16 @@ void EventDispatcher::dispatchToCustomListeners(EventCustom& event) {
 
 void EventDispatcher::dispatchTouchEvent(EventTouch& event) {
     using Code = EventTouch::EventCode;
-    const std::vector<RefPtr<EventListener>> listeners = listenersFor(event);
     const Code code = event.getEventCode();
+    // After the touch began, a one-by-one listener hears only touches it claimed.
+    const ListenerFilter claimedOrAllAtOnce = [&event](const EventListener& l) {
+        if (l.getType() != EventListener::Type::TouchOneByOne) return true;
+        const auto& oneByOne = static_cast<const EventListenerTouchOneByOne&>(l);
+        return std::any_of(event.getTouches().begin(), event.getTouches().end(),
+                           [&oneByOne](const Touch* touch) { return oneByOne.hasClaimed(touch); });
+    };
+    const std::vector<RefPtr<EventListener>> listeners =
+        listenersFor(event, code == Code::Began ? ListenerFilter() : claimedOrAllAtOnce);
     std::vector<Touch*> unswallowed = event.getTouches();
 
     for (Touch* touch : event.getTouches()) {

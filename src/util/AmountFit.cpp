@@ -48,7 +48,9 @@ AmountFit AmountFit::besideBasket(engine::Text& text, const engine::Node& basket
 }
 
 void AmountFit::show(const std::string& amount) {
-    if (!text_) return;
+    // Measuring renders the text: only a new amount is measured.
+    if (!text_ || (amount == text_->getString() && measured_)) return;
+    measured_ = true;
     text_->setString(amount);
     const float natural = text_->getContentSize().width;
     text_->setScale(natural > maxWidth_ && natural > 0.0f ? maxWidth_ / natural : 1.0f);

@@ -42,6 +42,7 @@ public:
 private:
     engine::Text* text_ = nullptr;
     float maxWidth_ = 0.0f;
+    bool measured_ = false;
 };
 
 } // namespace util

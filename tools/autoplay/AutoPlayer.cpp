@@ -24,6 +24,7 @@ constexpr int kTapRounds = 3;
 constexpr float kSweepRowSpacing = 20.0f;
 constexpr int kSweepSteps = 32;
 constexpr int kMaxDialogs = 40;
+constexpr int kOmenWaitSeconds = 8;
 constexpr int kMaxPurchaseFailures = 8;
 
 MainRoomLayer* runningRoom() {
@@ -137,7 +138,11 @@ bool AutoPlayer::takeBoost() {
 }
 
 bool AutoPlayer::isSomethingUp() const {
-    return screen_.isInterstitialShown() || screen_.isShown("button_back") || screen_.isShown("button_no");
+    if (screen_.isInterstitialShown()) return true;
+    const auto shown = screen_.shown();
+    return std::any_of(shown.begin(), shown.end(), [](const engine::ShownNode& node) {
+        return node.node->getName() == "button_back" || node.node->getName() == "button_no";
+    });
 }
 
 // A dialog that comes up on the way (a tutorial page after the first taps)
@@ -165,8 +170,14 @@ bool AutoPlayer::sweepTheFloor() {
 }
 
 bool AutoPlayer::catchDream() {
+    // The omen's sparkles come five seconds before the balloon: wait for it.
+    for (int second = 0; second < kOmenWaitSeconds && screen_.isShown("dream_omen") && !screen_.isShown("balloon_1");
+         ++second) {
+        if (!screen_.advance(1.0)) return false;
+    }
     if (!screen_.isShown("balloon_1")) return true;
-    if (!screen_.press("balloon_1")) return false;
+    // The room takes up the tap's request on its next frame.
+    if (!screen_.press("balloon_1") || !screen_.frames(2)) return false;
     const MainRoomLayer* room = runningRoom();
     if (room && room->getDreamState() == MainRoomLayer::kDreamStateTapped) {
         ++dreamsCaught_;
@@ -191,7 +202,7 @@ bool AutoPlayer::stay(double until) {
 // [SECTION] Shopping
 
 bool AutoPlayer::shop() {
-    if (!closeWhatCameUp()) return false;
+    if (!closeWhatCameUp() || !catchDream()) return false;
     std::vector<Offer> offers;
     for (const Shop* shop : {&kCatShop, &kGoodsShop}) {
         if (!shopper_.open(*shop)) return false;
@@ -295,10 +306,7 @@ void AutoPlayer::noteMilestones() {
         if (getGameData().currentHoldProduction < mark.amount) continue;
         const std::string what = balanceMilestone(mark.label);
         if (report_.reach(what, day) && !plan_.shotsDir.empty()) {
-            std::string stem = "balance-" + mark.label;
-            std::replace(stem.begin(), stem.end(), ' ', '-');
-            std::replace(stem.begin(), stem.end(), '^', 'e');
-            report_.setShots(what, takeScreens(stem));
+            report_.setShots(what, takeScreens("balance-" + mark.fileStem));
         }
     }
     if (isEverythingBought()) report_.reach(kEverythingBought, day);

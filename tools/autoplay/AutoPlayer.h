@@ -7,7 +7,9 @@
 //      the review prompt ("no thanks") and a story that unlocked, which it
 //      reads for a few seconds first;
 //   2. takes a boost when one is offered;
-//   3. three times: taps the cat 25 times and sweeps the floor row by row;
+//   3. three times: taps the cat 25 times, sweeps the floor row by row and
+//      catches a dream balloon that shows (waiting for it when its omen
+//      sparkles);
 //   4. buys the cheapest affordable item (a new cat, a cat level or goods)
 //      until nothing is affordable, reading both menus page by page;
 //   5. stays until its play time is over: each second it catches a dream

@@ -28,9 +28,9 @@ const std::vector<BalanceMark>& balanceMarks() {
         for (const int exponent : {6, 9, 12, 15}) {
             InfInt amount;
             amount.fromString("1" + std::string(static_cast<std::size_t>(exponent), '0'));
-            list.push_back({"10^" + std::to_string(exponent), amount});
+            list.push_back({"10^" + std::to_string(exponent), "1e" + std::to_string(exponent), amount});
         }
-        list.push_back({"the cap", GameData::kProductionCountMax});
+        list.push_back({"the cap", "cap", GameData::kProductionCountMax});
         return list;
     }();
     return marks;

@@ -95,6 +95,7 @@ inline constexpr const char* kEverythingBought = "everything bought";
 // The balances the report marks, with their labels ("10^9", ..., "the cap").
 struct BalanceMark {
     std::string label;
+    std::string fileStem;  // "1e9", ..., "cap": the screenshots' names
     InfInt amount;
 };
 const std::vector<BalanceMark>& balanceMarks();
