@@ -315,7 +315,7 @@ void AutoPlayer::noteMilestones() {
 std::string AutoPlayer::takeScreens(const std::string& stem) {
     const std::string base = plan_.shotsDir + "/" + stem;
     const Shop* wasOpen = shopper_.openShop();
-    const bool ok = shopper_.goHome() && screen_.screenshot(base + "-home.png") && shopper_.open(kCatShop) &&
+    const bool ok = closeWhatIsUp() && screen_.screenshot(base + "-home.png") && shopper_.open(kCatShop) &&
                     screen_.screenshot(base + "-cats.png") && shopper_.open(kGoodsShop) &&
                     screen_.screenshot(base + "-goods.png");
     if (wasOpen) shopper_.open(*wasOpen);

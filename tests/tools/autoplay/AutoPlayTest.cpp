@@ -33,8 +33,8 @@ std::vector<autoplay::Milestone> series(const std::vector<autoplay::Milestone>& 
 
 class AutoPlayTest : public ::testing::Test {
 protected:
+    testsupport::TempDir dir_;  // outlives the game, which saves into it to the end
     testsupport::HostedGameSlate slate_;
-    testsupport::TempDir dir_;
 };
 
 TEST_F(AutoPlayTest, DaysFromANewGameReachTheMilestonesInOrderAndEveryPurchasePaysItsShownPrice) {
