@@ -1,7 +1,15 @@
 #pragma once
 // When the game saves itself while in front: after every minute of play.
-// Only frames the game runs count, so time in the background or asleep
-// does not bring an autosave on the first frame back.
+// Only time in front counts, so time in the background or asleep does not
+// bring an autosave on the first frame back.
+//
+// In the window a minute of play is a minute of the frames' own time. A
+// headless run counts the wall clock instead: its frames run far faster than
+// real time (a day of game time in a fraction of a second), and a save per
+// game minute would make 1,440 saves of a headless day and lose nothing
+// more to a crash than a save per real minute does.
+
+#include <functional>
 
 namespace host {
 
@@ -9,19 +17,41 @@ class AutosaveTimer {
 public:
     static constexpr double kInterval = 60.0;
 
-    // The play time of one frame; true when an autosave is due now.
-    bool addPlayTime(double seconds) {
-        played_ += seconds;
+    // From now on a minute is measured on `wallSeconds` (any steady clock in
+    // seconds), not on the frames' time.
+    void countWallClock(std::function<double()> wallSeconds) {
+        wallSeconds_ = std::move(wallSeconds);
+        restart();
+    }
+
+    // The game time of one frame; true when an autosave is due now.
+    bool addPlayTime(double frameSeconds) {
+        if (wallSeconds_) {
+            const double now = wallSeconds_();
+            played_ += now - lastWall_;
+            lastWall_ = now;
+        } else {
+            played_ += frameSeconds;
+        }
         // Sixty seconds of sixtieths add up to a hair under 60.
         if (played_ < kInterval - 1e-6) return false;
         played_ = 0.0;
         return true;
     }
     // A save happened another way (going to the background).
-    void restart() { played_ = 0.0; }
+    void restart() {
+        played_ = 0.0;
+        resume();
+    }
+    // Back in front: the wall-clock time away does not count.
+    void resume() {
+        if (wallSeconds_) lastWall_ = wallSeconds_();
+    }
 
 private:
+    std::function<double()> wallSeconds_;
     double played_ = 0.0;
+    double lastWall_ = 0.0;
 };
 
 } // namespace host

@@ -95,8 +95,7 @@ bool HeadlessHost::writeUi(const std::string& file) {
     const engine::Rect screen = designScreen();
     const auto shown = engine::findShownNamedNodes(engine::Director::instance().getRunningScene(), screen);
     const bool covered = session_.services().ads().isInterstitialShowing();
-    return engine::writeFileAtomically(absoluteFrom(launchDir_, file),
-                                       shownNodesJson(shown, covered ? &screen : nullptr));
+    return engine::writeOutputFile(absoluteFrom(launchDir_, file), shownNodesJson(shown, covered ? &screen : nullptr));
 }
 
 std::optional<engine::Vec2> HeadlessHost::findShownNode(const std::string& name, int n) {

@@ -145,6 +145,10 @@ Headless (no window, for scripts and tests):
                            Without --writable-dir a headless run plays in a
                            fresh temporary directory, removed at exit, and
                            never touches the player's own save.
+                           A headless run saves on background and ctrl+q and
+                           after every minute of the wall clock it runs, not
+                           every minute of game time (a day of game time runs
+                           in seconds).
 
 Repeatable runs:
   --writable-dir DIR       keep the save, settings and logs in DIR (default

@@ -58,6 +58,7 @@ void HostSession::enterBackground() {
 void HostSession::enterForeground() {
     if (!inBackground_) return;
     inBackground_ = false;
+    autosave_.resume();
     application_.applicationWillEnterForeground();
 }
 

@@ -3,7 +3,8 @@
 // window or a headless script): launches the application, runs frames, and
 // turns the host's lifecycle into the application's background and
 // foreground calls, each only once per change. While in front it has the
-// game save itself after every minute of play.
+// game save itself after every minute of play (of the wall clock in a
+// headless run).
 
 #include "host/AutosaveTimer.h"
 #include "host/DesktopServices.h"
@@ -27,6 +28,11 @@ public:
     // Runs just before every save the game makes on going to the background
     // and before every autosave (the host keeps a backup of the store there).
     void setBeforeSave(std::function<void()> beforeSave) { beforeSave_ = std::move(beforeSave); }
+    // A headless run: the autosave's minute is one of `wallSeconds` (a
+    // steady clock), not of game time (AutosaveTimer says why).
+    void autosaveByWallClock(std::function<double()> wallSeconds) {
+        autosave_.countWallClock(std::move(wallSeconds));
+    }
     // Host services and handed-over work always; the engine's frame (and the
     // autosave's play time) only while the application animates.
     void frame(float dt);

@@ -56,6 +56,10 @@ std::string absoluteFrom(const std::string& base, const std::string& path) {
     return (fs::path(base) / path).lexically_normal().string();
 }
 
+bool namesWritableDir(const HostOptions& options) {
+    return !options.writableDir.empty() || !environment("VELUNE_WRITABLE_DIR").empty();
+}
+
 std::string resolveWritableDir(const HostOptions& options, const std::string& launchDir) {
     std::string writable = options.writableDir.empty() ? environment("VELUNE_WRITABLE_DIR") : options.writableDir;
     if (writable.empty()) writable = engine::FileUtils::defaultWritablePath();

@@ -15,7 +15,12 @@ struct HostPaths {
     std::string dataDir;     // the content folder, named "data"
 };
 
-// The writable directory the options name (ending in '/'), without creating it.
+// Whether the command line or VELUNE_WRITABLE_DIR names a writable
+// directory; an empty variable names none, as if it were unset.
+bool namesWritableDir(const HostOptions& options);
+
+// The writable directory the options name (ending in '/'), without creating
+// it; the player's own data folder when they name none.
 std::string resolveWritableDir(const HostOptions& options, const std::string& launchDir);
 
 // Resolves the directories; false (with a message on standard error) when

@@ -49,61 +49,97 @@ std::int64_t dayOf(std::int64_t time) { return time >= 0 ? time / kDay : (time -
 
 } // namespace
 
-SaveBackups::SaveBackups(std::string writableDir) : folder_(std::move(writableDir) + "backups/") {}
-
-std::vector<SaveBackups::Named> SaveBackups::backupsNewestFirst() const {
-    std::vector<Named> found;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
-        Named n{it->path().filename().string(), 0, 0};
-        if (it->is_regular_file(ec) && parseName(n.name, n.time, n.sequence)) found.push_back(n);
-    }
-    std::sort(found.begin(), found.end(), [](const Named& a, const Named& b) {
+// Those dated after now (taken while the clock was ahead) go last.
+void SaveBackups::sortNewestFirst(std::vector<Named>& backups, std::int64_t nowUtc) {
+    std::sort(backups.begin(), backups.end(), [nowUtc](const Named& a, const Named& b) {
+        const bool aAhead = a.time > nowUtc, bAhead = b.time > nowUtc;
+        if (aAhead != bAhead) return bAhead;
         return a.time != b.time ? a.time > b.time : a.sequence > b.sequence;
     });
+}
+
+SaveBackups::SaveBackups(std::string writableDir) : folder_(std::move(writableDir) + "backups/") {}
+
+// A write killed half-way leaves its temporary file ("store-....tmp"). Only
+// one game or save command at a time works on the folder (the writable
+// directory's lock), so any such file is a leftover.
+SaveBackups::Listing SaveBackups::read(std::int64_t nowUtc) const {
+    Listing found;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        Named n{it->path().filename().string(), 0, 0, false};
+        std::error_code typeError;
+        n.regular = it->symlink_status(typeError).type() == fs::file_type::regular;
+        if (parseName(n.name, n.time, n.sequence)) {
+            found.backups.push_back(n);
+        } else if (n.regular && n.name.starts_with(kPrefix) && n.name.ends_with(".tmp")) {
+            found.leftovers.push_back(n.name);
+        }
+    }
+    sortNewestFirst(found.backups, nowUtc);
     return found;
 }
 
-std::string SaveBackups::keep(const std::string& storePath, std::int64_t nowUtc) {
+std::optional<std::string> SaveBackups::keep(const std::string& storePath, std::int64_t nowUtc) {
     std::string error;
     const auto text = readStoreText(storePath, error);
     const auto game = text ? readStoredGame(storePath, error) : std::nullopt;
     if (!game || !problemOfSavedGame(*game).empty()) return ""; // nothing good to keep
-    const auto existing = backupsNewestFirst();
-    if (!existing.empty() && engine::readTextFile(folder_ + existing.front().name) == text) return "";
-    if (!engine::makeDirectories(folder_)) return "";
+    Listing folder = read(nowUtc);
+    auto& backups = folder.backups;
+    std::erase_if(backups, [](const Named& n) { return !n.regular; });
+    if (!backups.empty() && engine::readTextFile(folder_ + backups.front().name) == text) return "";
+    if (!engine::makeDirectories(folder_)) {
+        engine::logError("cannot keep a backup of " + storePath + ": cannot create the folder " + folder_);
+        return std::nullopt;
+    }
 
     const std::string stamp = std::string(kPrefix) + engine::timestampForFileName(nowUtc);
-    std::string name = stamp + std::string(kSuffix);
+    Named kept{stamp + std::string(kSuffix), nowUtc, 1, true};
     std::error_code ec;
-    for (int n = 2; fs::exists(folder_ + name, ec); ++n) name = stamp + "-" + std::to_string(n) + std::string(kSuffix);
-    if (!engine::writeFileAtomically(folder_ + name, *text)) return "";
-    prune(nowUtc);
-    return name;
+    while (fs::exists(fs::symlink_status(folder_ + kept.name, ec))) {
+        kept.name = stamp + "-" + std::to_string(++kept.sequence) + std::string(kSuffix);
+    }
+    if (!engine::writeFileAtomically(folder_ + kept.name, *text)) return std::nullopt; // logged
+    backups.push_back(kept);
+    sortNewestFirst(backups, nowUtc);
+    prune(backups, nowUtc);
+    remove(folder.leftovers);
+    return kept.name;
 }
 
-void SaveBackups::prune(std::int64_t nowUtc) const {
-    const auto backups = backupsNewestFirst();
-    std::set<std::string> kept;
+void SaveBackups::prune(const std::vector<Named>& newestFirst, std::int64_t nowUtc) const {
+    std::vector<std::string> past;
     std::set<std::int64_t> daysSeen;
-    for (std::size_t i = 0; i < backups.size(); ++i) {
-        const std::int64_t day = dayOf(backups[i].time);
+    for (std::size_t i = 0; i < newestFirst.size(); ++i) {
+        const Named& b = newestFirst[i];
+        const std::int64_t day = dayOf(b.time);
         const bool recent = i < static_cast<std::size_t>(kRecentKept);
-        const bool newestOfItsDay = day > dayOf(nowUtc) - kDaysKept && daysSeen.insert(day).second;
-        if (recent || newestOfItsDay) kept.insert(backups[i].name);
+        const bool ofTheLastDays = b.time <= nowUtc && day > dayOf(nowUtc) - kDaysKept;
+        const bool newestOfItsDay = ofTheLastDays && daysSeen.insert(day).second;
+        if (!recent && !newestOfItsDay) past.push_back(b.name);
     }
-    for (const auto& b : backups) {
+    remove(past);
+}
+
+void SaveBackups::remove(const std::vector<std::string>& names) const {
+    for (const auto& name : names) {
         std::error_code ec;
-        if (!kept.count(b.name) && !fs::remove(folder_ + b.name, ec)) {
-            engine::logWarning("cannot remove the old backup " + folder_ + b.name + ": " + ec.message());
+        if (!fs::remove(folder_ + name, ec)) {
+            engine::logWarning("cannot remove " + folder_ + name + ": " + ec.message());
         }
     }
 }
 
-std::vector<SaveBackups::Entry> SaveBackups::list() const {
+std::vector<SaveBackups::Entry> SaveBackups::list(std::int64_t nowUtc) const {
     std::vector<Entry> entries;
-    for (const auto& b : backupsNewestFirst()) {
+    for (const auto& b : read(nowUtc).backups) {
         Entry e{b.name, b.time, std::nullopt, ""};
+        if (!b.regular) {
+            e.problem = "not a regular file, left alone";
+            entries.push_back(std::move(e));
+            continue;
+        }
         const auto game = readStoredGame(folder_ + b.name, e.problem);
         if (game) e.problem = problemOfSavedGame(*game);
         if (game && e.problem.empty()) e.summary = summarizeSavedGame(*game);
@@ -116,6 +152,8 @@ std::string SaveBackups::pathOf(const std::string& name) const {
     std::int64_t time = 0;
     int sequence = 0;
     if (name.find('/') != std::string::npos || !parseName(name, time, sequence)) return "";
+    std::error_code ec;
+    if (fs::symlink_status(folder_ + name, ec).type() != fs::file_type::regular) return "";
     return folder_ + name;
 }
 

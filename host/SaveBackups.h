@@ -7,7 +7,9 @@
 //
 // A backup is named by the UTC time it was taken, "store-20261224-021530.store"
 // ("-2", "-3" ... within one second); the names order the backups, but what
-// a backup holds is only ever learnt by reading it.
+// a backup holds is only ever learnt by reading it. A backup dated after
+// "now" was taken while the clock was set ahead: it counts as older than
+// every other, so it can never push the recent ones out.
 
 #include "model/SavedGame.h"
 
@@ -27,8 +29,10 @@ public:
 
     // Copies the store at `storePath` into a new backup when it loads and
     // differs from the newest backup, then removes the backups past the
-    // limits. Returns the new backup's name, empty when none was written.
-    std::string keep(const std::string& storePath, std::int64_t nowUtc);
+    // limits and the temporary files a killed write left. Returns the new
+    // backup's name, empty when none was needed; nothing (after one log
+    // line) when the store should have been kept and could not be.
+    std::optional<std::string> keep(const std::string& storePath, std::int64_t nowUtc);
 
     struct Entry {
         std::string name;
@@ -36,11 +40,12 @@ public:
         std::optional<SavedGameSummary> summary; // none when the file does not load
         std::string problem;                     // why it does not
     };
-    // Newest first.
-    std::vector<Entry> list() const;
+    // Newest first (those dated after nowUtc last), including entries with a
+    // backup's name that are not regular files: listed as such, never read.
+    std::vector<Entry> list(std::int64_t nowUtc) const;
 
     // The path of the backup called `name`; empty for anything that is not
-    // the name of one of them (a path, "..", another file).
+    // the name of one of them (a path, "..", another file, a link).
     std::string pathOf(const std::string& name) const;
 
     const std::string& folder() const { return folder_; }
@@ -50,9 +55,17 @@ private:
         std::string name;
         std::int64_t time;
         int sequence;
+        bool regular; // anything else is left alone
     };
-    std::vector<Named> backupsNewestFirst() const;
-    void prune(std::int64_t nowUtc) const;
+    struct Listing {
+        std::vector<Named> backups;          // newest first
+        std::vector<std::string> leftovers; // temporary files of killed writes
+    };
+    static void sortNewestFirst(std::vector<Named>& backups, std::int64_t nowUtc);
+    // One look at the folder.
+    Listing read(std::int64_t nowUtc) const;
+    void prune(const std::vector<Named>& newestFirst, std::int64_t nowUtc) const;
+    void remove(const std::vector<std::string>& names) const;
 
     std::string folder_;
 };

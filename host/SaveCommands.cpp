@@ -44,7 +44,8 @@ std::optional<WritableDirLock> lockFor(const SaveCommandContext& c) {
 // setting; the store being replaced becomes a backup first.
 int install(const SaveCommandContext& c, const SavedGame& game, const std::string& from) {
     SaveBackups backups(c.writableDir);
-    const std::string kept = backups.keep(storePathOf(c), c.nowUtc);
+    const auto kept = backups.keep(storePathOf(c), c.nowUtc);
+    if (!kept) return refuse(c, "the game it would replace cannot be kept as a backup; nothing was changed");
     auto& store = engine::SettingsStore::instance();
     store.open(storePathOf(c)); // a damaged store is kept aside by the store itself
     bool written = false;
@@ -62,7 +63,7 @@ int install(const SaveCommandContext& c, const SavedGame& game, const std::strin
     store.reset();
     if (!written) return refuse(c, "could not write the store " + storePathOf(c));
     c.out << "installed the game from " << from << " for the next start";
-    if (!kept.empty()) c.out << "; the game it replaces is kept as the backup " << kept;
+    if (!kept->empty()) c.out << "; the game it replaces is kept as the backup " << *kept;
     c.out << "\n";
     return 0;
 }
@@ -88,12 +89,9 @@ int exportSave(const SaveCommandContext& c, const std::string& file) {
         return refuse(c, "nothing to export: the saved game does not load (" + problem + ")");
     }
     const std::string target = absoluteFrom(c.launchDir, file);
-    std::error_code ec;
-    const auto status = fs::symlink_status(target, ec);
-    if (fs::exists(status) && !fs::is_regular_file(status)) {
-        return refuse(c, target + " exists and is not a regular file; nothing was written");
+    if (!engine::writeOutputFile(target, writeSaveExport(*game))) {
+        return refuse(c, "nothing was exported to " + target + " (see the log line above)");
     }
-    if (!engine::writeFileAtomically(target, writeSaveExport(*game))) return refuse(c, "cannot write " + target);
     c.out << "exported the saved game to " << target << "\n";
     return 0;
 }
@@ -103,7 +101,12 @@ int importSave(const SaveCommandContext& c, const std::string& file) {
     if (!lock) return 1;
     const std::string source = absoluteFrom(c.launchDir, file);
     std::error_code ec;
-    if (!fs::is_regular_file(source, ec) || fs::file_size(source, ec) > kMaxExportBytes) {
+    const auto status = fs::status(source, ec);
+    if (ec || !fs::exists(status)) {
+        return refuse(c, "cannot read " + source + ": " + (ec ? ec.message() : "there is no such file") +
+                             "; nothing was changed");
+    }
+    if (!fs::is_regular_file(status) || fs::file_size(source, ec) > kMaxExportBytes) {
         return refuse(c, source + " is not a save export; nothing was changed");
     }
     const auto text = engine::readTextFile(source);
@@ -116,7 +119,15 @@ int importSave(const SaveCommandContext& c, const std::string& file) {
 
 int listBackups(const SaveCommandContext& c) {
     const SaveBackups backups(c.writableDir);
-    const auto entries = backups.list();
+    std::error_code ec;
+    if (!fs::is_directory(c.writableDir, ec)) {
+        c.out << "no backups in " << backups.folder() << "\n";
+        return 0;
+    }
+    // Not while a game may be writing them.
+    const auto lock = lockFor(c);
+    if (!lock) return 1;
+    const auto entries = backups.list(c.nowUtc);
     if (entries.empty()) c.out << "no backups in " << backups.folder() << "\n";
     for (const auto& e : entries) {
         c.out << e.name << "  " << utcText(e.time) << "  ";

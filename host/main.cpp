@@ -23,6 +23,7 @@
 #include "engine/base/FileIO.h"
 #include "engine/render/Renderer.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -50,7 +51,7 @@ int runSaveCommand(const host::HostOptions& options) {
 int run(host::HostOptions options) {
     // A headless run given no writable directory plays in a scratch one.
     std::optional<host::ScratchDirectory> scratch;
-    if (options.headless && options.writableDir.empty() && !std::getenv("VELUNE_WRITABLE_DIR")) {
+    if (options.headless && !host::namesWritableDir(options)) {
         scratch.emplace(host::ScratchDirectory::create());
         if (scratch->path().empty()) {
             std::cerr << "velune: cannot make a temporary writable directory\n";
@@ -90,6 +91,9 @@ int run(host::HostOptions options) {
 
     if (!options.headless) return host::runWindowed(session, drawer, options, paths.writableDir);
     engine::Clock::useManual(engine::Clock::now());
+    session.autosaveByWallClock([] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    });
     // Headless frames take the window's shape when one is asked for, so
     // screenshots show the game as that window would.
     const int width = options.windowSizeGiven ? options.windowWidth : host::HeadlessHost::kFrameWidth;

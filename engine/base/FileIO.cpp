@@ -2,7 +2,9 @@
 
 #include "engine/base/Log.h"
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -90,11 +92,47 @@ std::optional<std::vector<std::uint8_t>> readBinaryFile(const std::string& path)
     return std::vector<std::uint8_t>(text->begin(), text->end());
 }
 
+namespace {
+
+constexpr int kMaxTemporaryTries = 100;
+
+// A name no file is likely to have yet: the first try is "path.tmp", the
+// next ones add a token that differs per process and per call. Nothing here
+// needs to be unguessable: the file is only ever created new (O_EXCL), so a
+// file, FIFO or link planted at any of these names costs one more try.
+std::string temporaryName(const std::string& path, int attempt) {
+    if (attempt == 0) return path + ".tmp";
+    static std::atomic<std::uint64_t> calls{0};
+    std::uint64_t x = (static_cast<std::uint64_t>(::getpid()) << 32) ^ calls.fetch_add(1) ^
+                      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    // splitmix64's finaliser spreads the bits over the token.
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    x ^= x >> 31;
+    static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string token;
+    for (int i = 0; i < 8; ++i, x /= 36) token += kDigits[x % 36];
+    return path + "." + token + ".tmp";
+}
+
+// Creates a new temporary file beside path; never opens one that exists.
+int createTemporaryBeside(const std::string& path, std::string& temporary) {
+    for (int attempt = 0; attempt < kMaxTemporaryTries; ++attempt) {
+        temporary = temporaryName(path, attempt);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+} // namespace
+
 bool writeFileAtomically(const std::string& path, std::string_view data) {
-    const std::string temporary = path + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    std::string temporary;
+    const int fd = createTemporaryBeside(path, temporary);
     if (fd < 0) {
-        logError("cannot write " + temporary + ": " + errnoText());
+        logError("cannot write " + path + ": no temporary file beside it (" + errnoText() + ")");
         return false;
     }
     const bool written = writeAllAndSync(fd, data);
@@ -102,12 +140,12 @@ bool writeFileAtomically(const std::string& path, std::string_view data) {
     ::close(fd);
     if (!written) {
         logError("cannot write " + temporary + ": " + writeError);
-        std::remove(temporary.c_str());
+        ::unlink(temporary.c_str());
         return false;
     }
     if (std::rename(temporary.c_str(), path.c_str()) != 0) {
         logError("cannot replace " + path + ": " + errnoText());
-        std::remove(temporary.c_str());
+        ::unlink(temporary.c_str());
         return false;
     }
     syncDirectoryOf(path);
@@ -132,13 +170,19 @@ std::string numberedName(const std::string& stem, const std::string& suffix, int
     return n == 1 ? stem + suffix : stem + "-" + std::to_string(n) + suffix;
 }
 
+// A rename that fails (EEXIST) instead of replacing what is at `to`. The one
+// call of the engine that is Linux's own (renameat2).
+bool renameWithoutReplacing(const std::string& from, const std::string& to) {
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+}
+
 } // namespace
 
 std::string moveToUnusedName(const std::string& path, const std::string& stem, const std::string& suffix,
                              std::string& error) {
     for (int n = 1; n <= kMaxNameTries; ++n) {
         const std::string target = numberedName(stem, suffix, n);
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
+        if (renameWithoutReplacing(path, target)) return target;
         if (errno == EEXIST) continue;
         error = errnoText();
         return {};

@@ -19,16 +19,20 @@ inline constexpr long long kMaxReadFileBytes = 64LL * 1024 * 1024;
 std::optional<std::string> readTextFile(const std::string& path);
 std::optional<std::vector<std::uint8_t>> readBinaryFile(const std::string& path);
 
-// Replaces the file at path with data: writes "path.tmp", flushes it to the
-// disk, then renames it over path. Readers see the old file or the new one,
-// never a torn mix. Logs and returns false on failure (the old file stays).
-// A link planted at "path.tmp" is not followed: the write fails instead.
+// Replaces the file at path with data: writes a new temporary file beside it,
+// flushes it to the disk, then renames it over path. Readers see the old file
+// or the new one, never a torn mix. The temporary file is always created
+// afresh ("path.tmp", or "path.<token>.tmp" when that name is taken), so
+// nothing planted at its name (a FIFO, a link, a hard link to another file)
+// is opened, written or waited on. Logs and returns false on failure: the
+// old file stays and the temporary file is removed.
 bool writeFileAtomically(const std::string& path, std::string_view data);
 
-// An output the user named (a screenshot, a dump): written like
-// writeFileAtomically, but only over nothing or a regular file. A device, a
-// FIFO, a directory or a symbolic link at path is left as it is, refused
-// with one log line; renaming over it would replace it.
+// An output the user named (a save export, a screenshot, a dump): written
+// like writeFileAtomically, but only over nothing or a regular file. A
+// device, a FIFO, a directory or a symbolic link at path is left as it is,
+// refused with one log line; renaming over it would replace it. Every file a
+// user names on a command line or in a script is written through this.
 bool writeOutputFile(const std::string& path, std::string_view data);
 
 // Names "stem" + suffix, or "stem-2" + suffix, "stem-3" + suffix ... : the

@@ -1,5 +1,6 @@
 #include "engine/render/TextLayout.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
 
 #include <SDL_ttf.h>
@@ -86,26 +87,44 @@ TextLayout TextLayout::layOut(const FontChain& chain, const TextStyle& style, st
     std::u32string text = decodeUtf8(utf8);
     std::replace(text.begin(), text.end(), U'\t', U' ');
     std::erase(text, U'\r');
+    const float maxWidth = static_cast<float>(kMaxPictureWidth - 2 * style.outlineSize);
+    const std::size_t maxLines =
+        static_cast<std::size_t>(std::max(1, (kMaxPictureHeight - 2 * style.outlineSize) / std::max(1, layout.lineHeight)));
+    bool cutWide = false, cutTall = false;
     std::size_t paragraphStart = 0;
-    while (paragraphStart <= text.size()) {
+    while (paragraphStart <= text.size() && !cutTall) {
         std::size_t paragraphEnd = text.find(U'\n', paragraphStart);
         if (paragraphEnd == std::u32string::npos) paragraphEnd = text.size();
         const std::u32string paragraph = text.substr(paragraphStart, paragraphEnd - paragraphStart);
         for (const auto& lineText : wrapParagraph(chain, style, paragraph, wrapWidth)) {
+            if (layout.lines.size() == maxLines) {
+                cutTall = true;
+                break;
+            }
             TextLine line;
             float x = 0;
             for (char32_t c : lineText) {
                 const std::size_t fontIndex = fontIndexFor(chain, c);
+                const float advance = advanceOf(chain.fonts()[fontIndex], c);
+                if (x + advance > maxWidth) {
+                    cutWide = true;
+                    break;
+                }
                 line.glyphs.push_back({c, fontIndex, x});
-                x += advanceOf(chain.fonts()[fontIndex], c) + style.letterSpacing;
+                x += advance + style.letterSpacing;
             }
-            line.width = std::max(0.0f, x - (lineText.empty() ? 0 : style.letterSpacing));
+            line.width = std::max(0.0f, x - (line.glyphs.empty() ? 0 : style.letterSpacing));
             layout.width = std::max(layout.width, static_cast<int>(std::ceil(line.width)));
             layout.lines.push_back(std::move(line));
         }
         paragraphStart = paragraphEnd + 1;
     }
     layout.height = layout.lineHeight * static_cast<int>(layout.lines.size());
+    if (cutWide || cutTall) {
+        logWarning("text \"" + std::string(utf8.substr(0, 40)) + "\"... is larger than the " +
+                   std::to_string(kMaxPictureWidth) + " x " + std::to_string(kMaxPictureHeight) +
+                   " pixels a text may take; drawn cut to them");
+    }
     return layout;
 }
 

@@ -25,6 +25,14 @@ struct TextLine {
 };
 
 struct TextLayout {
+    // The largest picture a text ever takes, outline included: a line wider
+    // is cut at the glyph that would pass the width, lines below the height
+    // are left out (one log line). Its strips are this wide at most; a
+    // picture millions of pixels wide (a forged amount of 300,000 digits)
+    // is never allocated.
+    static constexpr int kMaxPictureWidth = 8192;
+    static constexpr int kMaxPictureHeight = 1 << 18;
+
     TextStyle style;
     std::vector<TextLine> lines;
     int ascent = 0;      // the tallest of the chain's fonts

@@ -20,8 +20,8 @@ void blendOver(const SDL_Surface* glyph, SDL_Surface* dst, int dx, int dy) {
     for (int y = 0; y < glyph->h; ++y) {
         const int ty = dy + y;
         if (ty < 0 || ty >= dst->h) continue;
-        const auto* s = static_cast<const Uint8*>(glyph->pixels) + y * glyph->pitch;
-        auto* d = static_cast<Uint8*>(dst->pixels) + ty * dst->pitch;
+        const auto* s = static_cast<const Uint8*>(glyph->pixels) + std::ptrdiff_t{y} * glyph->pitch;
+        auto* d = static_cast<Uint8*>(dst->pixels) + std::ptrdiff_t{ty} * dst->pitch;
         for (int x = 0; x < glyph->w; ++x) {
             const int tx = dx + x;
             const Uint8* sp = s + x * 4;

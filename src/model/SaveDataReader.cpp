@@ -1,7 +1,9 @@
 #include "model/SaveDataReader.h"
 
 #include "model/GameTables.h"
+#include "model/GoodsRules.h"
 #include "model/Placement.h"
+#include "model/StoredAmounts.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -12,45 +14,12 @@
 
 namespace {
 
-// An absent amount is zero, like an absent scalar.
-InfInt amountOf(const flatbuffers::String* text) {
-    InfInt value;
-    if (text != nullptr) value.fromString(text->string_view());
-    return value;
-}
-
 // Copies entry i of a stored list onto entry i of the record, as far as both go.
 template <typename Stored, typename Entries, typename Copy>
 void copyEntries(const flatbuffers::Vector<Stored>* stored, Entries& entries, Copy copy) {
     if (stored == nullptr) return;
     const std::size_t n = std::min<std::size_t>(stored->size(), entries.size());
     for (std::size_t i = 0; i < n; ++i) copy(stored->Get(static_cast<flatbuffers::uoffset_t>(i)), entries[i]);
-}
-
-void copyRules(const savedata::GameRulesData& s, GameData::GameRulesData& r) {
-    r.isBoost = s.isBoost();
-    r.boostElapsedTime = s.boostElapsedTime();
-    r.lastTapTime = s.lastTapTime();
-    r.tapHairballNum = s.tapHairballNum();
-    r.tapHairballRecoveryStartTime = s.tapHairballRecoveryStartTime();
-    r.isDreamTimer = s.isDreamTimer();
-    r.dreamElapsedTime = s.dreamElapsedTime();
-    r.dreamAppearTime = s.dreamAppearTime();
-    r.isDreamAppearTimeRenew = s.isDreamAppearTimeRenew();
-    r.dreamWaitStartTime = s.dreamWaitStartTime();
-}
-
-void copyRecord(const savedata::RecordData& s, GameData::RecordData& r) {
-    r.tapCount = amountOf(s.tapCount());
-    r.tapProduction = amountOf(s.tapProduction());
-    r.totalProduction = amountOf(s.totalProduction());
-    r.bestHoldProduction = amountOf(s.bestHoldProduction());
-    r.tapPointPerOne = amountOf(s.tapPointPerOne());
-    r.autoPointPerOne = amountOf(s.autoPointPerOne());
-    // Saved as 64 bits, of which the record keeps the low 32, read unsigned:
-    // dates stay right until 2106, and a start after 2038 that older
-    // builds wrote as a negative number reads back as the date it was.
-    r.startDate = static_cast<std::uint32_t>(s.startDate());
 }
 
 // Repairs of a damaged save that still verifies, each named in `fixed`.
@@ -74,6 +43,21 @@ public:
         note(what);
     }
 
+    // An amount of hairballs: 0 to the game's cap; an absent one is zero.
+    InfInt amount(const flatbuffers::String* text, const std::string& what) {
+        bool inRange = true;
+        InfInt value = readStoredAmount(text, inRange);
+        if (!inRange) note(what);
+        return value;
+    }
+
+    // A value of a known range; not a number reads as its lower end.
+    void clampDouble(double& value, double low, double high, const std::string& what) {
+        if (value >= low && value <= high) return;
+        value = std::isnan(value) ? low : std::clamp(value, low, high);
+        note(what);
+    }
+
     // A length of time: finite and no longer than the span of moments.
     void duration(double& value, const std::string& what) {
         if (std::isfinite(value) && value >= 0 && value <= kLatestMoment) return;
@@ -85,6 +69,32 @@ private:
     static constexpr double kLatestMoment = 4294967295.0;  // 2106-02-07, the last unsigned 32-bit second
     std::string& fixed_;
 };
+
+void copyRules(const savedata::GameRulesData& s, GameData::GameRulesData& r) {
+    r.isBoost = s.isBoost();
+    r.boostElapsedTime = s.boostElapsedTime();
+    r.lastTapTime = s.lastTapTime();
+    r.tapHairballNum = s.tapHairballNum();
+    r.tapHairballRecoveryStartTime = s.tapHairballRecoveryStartTime();
+    r.isDreamTimer = s.isDreamTimer();
+    r.dreamElapsedTime = s.dreamElapsedTime();
+    r.dreamAppearTime = s.dreamAppearTime();
+    r.isDreamAppearTimeRenew = s.isDreamAppearTimeRenew();
+    r.dreamWaitStartTime = s.dreamWaitStartTime();
+}
+
+void copyRecord(const savedata::RecordData& s, GameData::RecordData& r, Repairs& repairs) {
+    r.tapCount = repairs.amount(s.tapCount(), "record tapCount");
+    r.tapProduction = repairs.amount(s.tapProduction(), "record tapProduction");
+    r.totalProduction = repairs.amount(s.totalProduction(), "record totalProduction");
+    r.bestHoldProduction = repairs.amount(s.bestHoldProduction(), "record bestHoldProduction");
+    r.tapPointPerOne = repairs.amount(s.tapPointPerOne(), "record tapPointPerOne");
+    r.autoPointPerOne = repairs.amount(s.autoPointPerOne(), "record autoPointPerOne");
+    // Saved as 64 bits, of which the record keeps the low 32, read unsigned:
+    // dates stay right until 2106, and a start after 2038 that older
+    // builds wrote as a negative number reads back as the date it was.
+    r.startDate = static_cast<std::uint32_t>(s.startDate());
+}
 
 // The rules run on what a save holds: a verified buffer whose values are
 // absurd (a flipped bit does it) is brought into the ranges the room, the
@@ -115,7 +125,7 @@ void keepRecordInRange(GameData& data, std::string& fixed) {
         const std::string name = "goods " + std::to_string(i);
         repairs.clampInt(goods.level, 0, GameData::kGoodsLevelMax, name + " level");
         repairs.moment(goods.makeStartTime, now, name + " makeStartTime");
-        repairs.duration(goods.makeWaitTime, name + " makeWaitTime");
+        repairs.clampDouble(goods.makeWaitTime, 0.0, kGoodsMakeTime, name + " makeWaitTime");
     }
     GameData::GameRulesData& rules = data.gameRulesData;
     repairs.clampInt(rules.tapHairballNum, 0, GameData::kTapHairballMax, "tapHairballNum");
@@ -148,6 +158,8 @@ void keepPlacementInLists(GameData& data) {
 
 std::string copySaveDataV1(const savedata::SaveData& saved) {
     GameData& data = getGameData();
+    std::string fixed;
+    Repairs repairs(fixed);
     copyEntries(saved.catData(), data.catData, [](const savedata::CatData* s, GameData::CatData& c) {
         c.isUnlock = s->isUnlock();
         c.level = s->level();
@@ -161,22 +173,23 @@ std::string copySaveDataV1(const savedata::SaveData& saved) {
     });
     copyEntries(saved.storyData(), data.storyData,
                 [](const savedata::StoryData* s, GameData::StoryData& story) { story.isOpen = s->isOpen(); });
+    int hairball = 0;
     copyEntries(saved.hairballData(), data.hairballData,
-                [](const savedata::HairballData* s, GameData::HairballData& h) {
+                [&](const savedata::HairballData* s, GameData::HairballData& h) {
                     h.kind = s->kind();
-                    h.production = amountOf(s->production());
+                    h.production = repairs.amount(s->production(), "hairball " + std::to_string(hairball++) + " production");
                     h.imageIndex = s->imageIndex();
                 });
     data.hairballNum = saved.hairballNum();
     if (const auto* rules = saved.gameRulesData()) copyRules(*rules, data.gameRulesData);
-    if (const auto* record = saved.recordData()) copyRecord(*record, data.recordData);
+    if (const auto* record = saved.recordData()) copyRecord(*record, data.recordData, repairs);
     if (const auto* s = saved.settingData()) {
         data.settingData.isBGM = s->isBGM();
         data.settingData.isSE = s->isSE();
         data.settingData.isNotification = s->isNotification();
     }
     data.currentCatIndex = saved.currentCatIndex();
-    data.currentHoldProduction = amountOf(saved.currentHoldProduction());
+    data.currentHoldProduction = repairs.amount(saved.currentHoldProduction(), "currentHoldProduction");
     copyEntries(saved.unlockAchievement(), data.unlockAchievement,
                 [](std::uint8_t flag, bool& unlocked) { unlocked = flag != 0; });
     data.tutorialStep = saved.tutorialStep();
@@ -184,7 +197,6 @@ std::string copySaveDataV1(const savedata::SaveData& saved) {
     // Missing from older saves: count the advertisement prompt's wait from now.
     const double lastInducement = saved.lastADBoostInducementTime();
     data.lastADBoostInducementTime = lastInducement > 0 ? lastInducement : engine::Clock::now();
-    std::string fixed;
     keepRecordInRange(data, fixed);
     return fixed;
 }

@@ -1,5 +1,7 @@
 #include "model/SaveExport.h"
 
+#include "model/StoredAmounts.h"
+
 #include "engine/base/Base64.h"
 
 #include <array>
@@ -124,6 +126,11 @@ std::optional<SavedGame> readSaveExport(std::string_view text, std::string& erro
             if (f.size() != 2 || f[1] != std::to_string(lines) || at < text.size()) break;
             if (error = problemOfSavedGame(game); !error.empty()) {
                 error = "holds no game this version can load (" + error + ")";
+                return std::nullopt;
+            }
+            // The game never writes such an amount: the export is damaged or made by hand.
+            if (const auto amount = firstStoredAmountOutOfRange(*getSaveDataV1(*game.v1)); !amount.empty()) {
+                error = "damaged: its " + amount + " is not an amount the game can hold";
                 return std::nullopt;
             }
             return game;

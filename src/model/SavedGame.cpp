@@ -1,5 +1,7 @@
 #include "model/SavedGame.h"
 
+#include "model/StoredAmounts.h"
+
 #include <string_view>
 
 namespace {
@@ -21,7 +23,8 @@ std::string problemOfSavedGame(const SavedGame& game) {
 SavedGameSummary summarizeSavedGame(const SavedGame& game) {
     SavedGameSummary summary;
     const auto* saved = getSaveDataV1(*game.v1);
-    summary.balance = saved->currentHoldProduction() ? saved->currentHoldProduction()->str() : "0";
+    bool inRange = true;
+    summary.balance = readStoredAmount(saved->currentHoldProduction(), inRange).toString(); // as the game will read it
     if (saved->catData()) {
         for (const auto* cat : *saved->catData()) summary.unlockedCats += cat->isUnlock() ? 1 : 0;
     }

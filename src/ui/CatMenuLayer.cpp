@@ -76,14 +76,15 @@ bool CatMenuLayer::loadEntry(const tinyxml2::XMLElement* record, int index) {
         appendChild(buttonBuy_, node, "button_buy");
     if (!complete) return false;
 
-    routeTouchArea(catSelectArea_.back().get(), index, [this](int cat) { onSelect(cat); });
+    // The menu switches the selection area on and off itself.
+    buttons_.routeArea(catSelectArea_.back().get(), [this, index] { onSelect(index); });
     displayNames_.push_back(util::SimpleXmlParser::getString(record, "displayName", ""));
     if (Common::getLanguageType() == Common::kLanguageJapanese) {
         textPriceValue_.back()->setAdditionalKerning(kJapanesePriceKerning);
     }
     engine::Button* buy = buttonBuy_.back().get();
     buy->setScale9Enabled(false);
-    routeButton(buy, index, [this](int cat) { onBuy(cat); });
+    buttons_.route(buy, [this, index] { onBuy(index); });
     addEntry(entry);
     return true;
 }

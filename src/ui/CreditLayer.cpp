@@ -25,8 +25,7 @@ bool CreditLayer::init() {
     listView_ = util::findLayoutNode<engine::ListView>(root, "listview", file);
     text_ = util::findLayoutNode<engine::Text>(listView_, "text_1", file);
     if (!back || !listView_ || !text_) return false;
-    back->addTouchEventListener([this](engine::Widget* sender, engine::TouchEventType type) { onBack(sender, type); });
-    checker_.regist(back);
+    buttons_.route(back, [this] { close(); });
 
     const std::optional<std::string> licences = engine::FileUtils::instance().getStringFromFile(kLicenceFile);
     if (!licences) engine::logWarning(std::string(kLicenceFile) + ": cannot be read; the credits stay empty");
@@ -47,8 +46,4 @@ void CreditLayer::fitText(const std::string& text) {
 void CreditLayer::onEnter() {
     SecondaryScreen::onEnter();
     Common::analyticsSendScreen("Credit");
-}
-
-void CreditLayer::onBack(engine::Widget* sender, engine::TouchEventType type) {
-    if (acceptsRelease(sender, type)) close();
 }

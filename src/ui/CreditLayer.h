@@ -27,7 +27,6 @@ public:
 
 private:
     void fitText(const std::string& text);
-    void onBack(engine::Widget* sender, engine::TouchEventType type);
 
     engine::ListView* listView_ = nullptr;
     engine::Text* text_ = nullptr;

@@ -4,7 +4,7 @@
 
 #include "model/GameData.h"
 #include "util/AudioManager.h"
-#include "util/ButtonRouting.h"
+#include "util/ScreenButtons.h"
 
 #include "engine/ui/Button.h"
 
@@ -17,14 +17,13 @@ void setDataShown(bool shown) {
 
 } // namespace
 
-bool DataPanelSwitch::bind(engine::Node* root, const std::string& file, util::MultipleButtonsChecker& checker,
-                           std::function<bool()> buttonsEnabled) {
+bool DataPanelSwitch::bind(engine::Node* root, const std::string& file, util::ScreenButtons& buttons) {
     dataOnButton_ = menus::findChildAs<engine::Button>(root, "button_data_on", file);
     dataOffButton_ = menus::findChildAs<engine::Button>(root, "button_data_off", file);
     if (!dataOnButton_ || !dataOffButton_) return false;
     // The button that is shown says what its press will do.
-    util::routeButton(checker, dataOnButton_, [] { setDataShown(false); }, buttonsEnabled);
-    util::routeButton(checker, dataOffButton_, [] { setDataShown(true); }, buttonsEnabled);
+    buttons.route(dataOnButton_, [] { setDataShown(false); });
+    buttons.route(dataOffButton_, [] { setDataShown(true); });
     return true;
 }
 

@@ -3,7 +3,6 @@
 // hide the detailed data of every entry. The choice is the game data's
 // `isShowData`, so both menus always show the same panels.
 
-#include <functional>
 #include <string>
 
 namespace engine {
@@ -11,17 +10,15 @@ class Node;
 class Widget;
 }
 namespace util {
-class MultipleButtonsChecker;
+class ScreenButtons;
 }
 
 class DataPanelSwitch {
 public:
-    // Finds "button_data_on" and "button_data_off" on the layout's root,
-    // routes them and registers both with the menu's checker. A press counts
-    // only while `buttonsEnabled` answers true. False (logged) when a button
-    // is missing.
-    bool bind(engine::Node* root, const std::string& file, util::MultipleButtonsChecker& checker,
-              std::function<bool()> buttonsEnabled);
+    // Finds "button_data_on" and "button_data_off" on the layout's root and
+    // routes them with the menu's other buttons. False (logged) when a
+    // button is missing.
+    bool bind(engine::Node* root, const std::string& file, util::ScreenButtons& buttons);
 
     // "button_data_on" while the data is shown, "button_data_off" otherwise.
     void update();

@@ -1,9 +1,6 @@
 #include "ui/EventDialogLayer.h"
 
 #include "common/Common.h"
-#include "util/AudioManager.h"
-#include "util/ButtonAnimation.h"
-#include "util/ModalAnimation.h"
 #include "util/SimpleXmlParser.h"
 
 #include "engine/base/Log.h"
@@ -12,39 +9,14 @@
 #include "engine/ui/Widget.h"
 
 bool EventDialogLayer::initWithLayout(const std::string& layoutName) {
-    const std::string file = Common::getLayoutDirLanguage(layoutName);
-    engine::Node* root = util::addLayoutWithPressedButtons(*this, file);
+    engine::Node* root = loadLanguageLayout(layoutName.c_str());
     if (!root) return false;  // the reader has said why
-    baseNode_ = root;
     auto* back = dynamic_cast<engine::Widget*>(root->getChildByName("button_back"));
     if (!back) {
-        engine::logError("EventDialogLayer: " + file + " has no button \"button_back\"");
+        engine::logError("EventDialogLayer: " + getLayoutFile() + " has no button \"button_back\"");
         return false;
     }
-    back->addTouchEventListener([this](engine::Widget*, engine::TouchEventType type) {
-        if (type == engine::TouchEventType::Ended) close();
-    });
-    return true;
-}
-
-void EventDialogLayer::onEnter() {
-    ModalLayer::onEnter();
-    util::runModalOpenAnimation(this, baseNode_);
-}
-
-void EventDialogLayer::close() {
-    if (isClosing_) return;
-    isClosing_ = true;
-    util::runModalCloseAnimation(this, baseNode_, [this] {
-        const engine::RefPtr<EventDialogLayer> hold = engine::retained(this);
-        if (closeCallback_) closeCallback_();
-        removeFromParent();
-    });
-    util::playMenuButtonSE();
-}
-
-bool EventDialogLayer::onBackButton() {
-    close();
+    buttons_.route(back, [this] { close(); });
     return true;
 }
 
@@ -61,7 +33,7 @@ void EventDialogLayer::forEachRecord(const std::string& paramName, int index,
 
 bool EventDialogLayer::setImage(const std::string& file) {
     if (file.empty()) return false;  // the layout's own picture stays
-    engine::Node* image = baseNode_ ? baseNode_->getChildByName("image") : nullptr;
+    engine::Node* image = getBaseNode() ? getBaseNode()->getChildByName("image") : nullptr;
     if (auto* sprite = dynamic_cast<engine::Sprite*>(image)) return sprite->setTexture(file);
     if (auto* view = dynamic_cast<engine::ImageView*>(image)) return view->loadTexture(file);
     engine::logError("EventDialogLayer: the layout has no picture \"image\" for " + file);

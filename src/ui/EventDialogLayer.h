@@ -1,11 +1,10 @@
 #pragma once
 // The base of the event dialogs the main UI shows one after another (the
-// tutorial page, the goods-finished notice): a modal layer with a layout
-// whose "button_back" closes it. It opens by fading in while growing from
-// 0.9 to 1 and closes the reverse way; then it runs its close callback and
-// removes itself.
+// tutorial page, the goods-finished notice): a screen of the player's
+// language whose "button_back" closes it, with the records of its parameter
+// file and its picture. It comes and goes as every screen does.
 
-#include "util/ModalLayer.h"
+#include "ui/SecondaryScreen.h"
 
 #include <functional>
 #include <string>
@@ -14,15 +13,9 @@ namespace tinyxml2 {
 class XMLElement;
 }
 
-class EventDialogLayer : public util::ModalLayer {
+class EventDialogLayer : public ui::SecondaryScreen {
 public:
-    using CloseCallback = std::function<void()>;
-
-    void setCloseCallback(CloseCallback callback) { closeCallback_ = std::move(callback); }
-    engine::Node* getBaseNode() const { return baseNode_; }
-    void onEnter() override;
-    // The back button's work; a second press while closing does nothing.
-    void close();
+    engine::Node* getBaseNode() const { return getLayoutRoot(); }
 
 protected:
     // Loads the layout of the current language and wires "button_back".
@@ -35,11 +28,4 @@ protected:
     // Puts a picture on the layout's child "image"; false (logged) when
     // there is no such child or picture.
     bool setImage(const std::string& file);
-    // Escape closes the dialog as its "button_back" does.
-    bool onBackButton() override;
-
-private:
-    CloseCallback closeCallback_;
-    engine::Node* baseNode_ = nullptr;
-    bool isClosing_ = false;
 };

@@ -5,7 +5,6 @@
 #include "ui/GameMenuScreens.h"
 #include "util/AudioManager.h"
 #include "util/ButtonAnimation.h"
-#include "util/ButtonRouting.h"
 #include "util/LayoutNodes.h"
 
 #include "engine/base/Log.h"
@@ -35,7 +34,7 @@ bool GameMenuLayer::init() {
     music_ = wireSwitch("bgm", [this](bool on) { setMusic(on); }, path);
     effects_ = wireSwitch("se", [this](bool on) { setEffects(on); }, path);
     notifications_ = wireSwitch("notify", [this](bool on) { setNotifications(on); }, path);
-    route(util::findLayoutNode<engine::Button>(baseNode_, "button_banner", path), [] {
+    buttons_.route(util::findLayoutNode<engine::Button>(baseNode_, "button_banner", path), [] {
         Common::openQuillfenAppPageURL();
         util::playMenuButtonSE();
     });
@@ -78,10 +77,6 @@ void GameMenuLayer::Switch::show(bool on) const {
     showIf(offLabel, !on);
 }
 
-void GameMenuLayer::route(engine::Widget* button, std::function<void()> action) {
-    util::routeButton(checker_, button, std::move(action), [this] { return buttonEnabled_; });
-}
-
 void GameMenuLayer::wireScreenButtons(const std::string& path) {
     const auto button = [this, &path](const char* name) {
         return util::findLayoutNode<engine::Button>(baseNode_, std::string("//") + name, path);
@@ -92,16 +87,16 @@ void GameMenuLayer::wireScreenButtons(const std::string& path) {
             util::playMenuButtonSE();
         };
     };
-    route(button("button_record"), opens(createRecordScreen));
+    buttons_.route(button("button_record"), opens(createRecordScreen));
     diaryButton_ = button("button_diary");
-    route(diaryButton_, opens(createDiaryScreen));
-    route(button("button_howto"), opens(createHowtoScreen));
-    route(button("button_review"), [] {
+    buttons_.route(diaryButton_, opens(createDiaryScreen));
+    buttons_.route(button("button_howto"), opens(createHowtoScreen));
+    buttons_.route(button("button_review"), [] {
         Common::openAppPageURL();
         util::playMenuButtonSE();
     });
-    route(button("button_rearrange"), opens(createRearrangingScreen));
-    route(button("button_license"), opens(createCreditScreen));
+    buttons_.route(button("button_rearrange"), opens(createRearrangingScreen));
+    buttons_.route(button("button_license"), opens(createCreditScreen));
 }
 
 GameMenuLayer::Switch GameMenuLayer::wireSwitch(const std::string& name, std::function<void(bool on)> flip,
@@ -113,18 +108,19 @@ GameMenuLayer::Switch GameMenuLayer::wireSwitch(const std::string& name, std::fu
     faces.onLabel = util::findLayoutNode<engine::Text>(baseNode_, "//text" + stem + "on", path);
     faces.offLabel = util::findLayoutNode<engine::Text>(baseNode_, "//text" + stem + "off", path);
     // Each face shows the state and flips it when tapped.
-    route(faces.onButton, [flip] { flip(false); });
-    route(faces.offButton, [flip] { flip(true); });
+    buttons_.route(faces.onButton, [flip] { flip(false); });
+    buttons_.route(faces.offButton, [flip] { flip(true); });
     return faces;
 }
 
 void GameMenuLayer::openScreen(const engine::RefPtr<engine::Node>& screen) {
-    engine::Node* host = getParent() != nullptr ? getParent()->getParent() : nullptr;
-    if (!screen || host == nullptr) {
+    if (!screen) {
         engine::logWarning("game menu: the screen asked for is not available here");
-        return;
+    } else if (!openScreen_) {
+        engine::logError("game menu: no main UI to open the screen in");
+    } else {
+        openScreen_(screen);
     }
-    host->addChild(screen);
 }
 
 // Muting is a volume of 0: the music goes on where it is, silently.

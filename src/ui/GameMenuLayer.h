@@ -6,7 +6,7 @@
 // version.
 
 #include "util/MainUILayerInterface.h"
-#include "util/MultipleButtonsChecker.h"
+#include "util/ScreenButtons.h"
 
 #include "engine/core/Layer.h"
 
@@ -31,6 +31,7 @@ public:
     // open; the buttons stay disabled until the main UI enables them.
     void setup() override;
     void setEnableButton(bool enabled) override { buttonEnabled_ = enabled; }
+    void setScreenOpener(util::ScreenOpener opener) override { openScreen_ = std::move(opener); }
     bool isButtonEnabled() const { return buttonEnabled_; }
 
     // Shows the on face of a switch (button and label) when the flag is
@@ -51,15 +52,15 @@ private:
 
     void wireScreenButtons(const std::string& path);
     Switch wireSwitch(const std::string& name, std::function<void(bool on)> flip, const std::string& path);
-    void route(engine::Widget* button, std::function<void()> action);
-    // Adds the screen above the main UI (the parent of this menu's parent).
+    // Hands the screen to the main UI's opener.
     void openScreen(const engine::RefPtr<engine::Node>& screen);
 
     void setMusic(bool on);
     void setEffects(bool on);
     void setNotifications(bool on);
 
-    util::MultipleButtonsChecker checker_;
+    util::ScreenButtons buttons_{[this] { return buttonEnabled_; }};
+    util::ScreenOpener openScreen_;
     Switch music_;
     Switch effects_;
     Switch notifications_;

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -84,7 +85,7 @@ bool GoodsMenuLayer::loadEntry(const tinyxml2::XMLElement* record, int index, co
         textPriceValue_.back()->setAdditionalKerning(kJapaneseNumberKerning);
         textTimeValue_.back()->setAdditionalKerning(kJapaneseNumberKerning);
     }
-    routeButton(buttonSelect_.back().get(), index, [this](int goods) { onMake(goods); });
+    buttons_.route(buttonSelect_.back().get(), [this, index] { onMake(index); });
     addEntry(entry);
     return true;
 }
@@ -142,9 +143,10 @@ void GoodsMenuLayer::updateGoodsNumValueText(int i) {
 
 void GoodsMenuLayer::updateTimeValueText(int i) {
     // Whole seconds rounded up: 29.3 s left shows 30, 0.5 s shows 1. A
-    // making that is over but not yet finished by the main UI shows 0.
-    const int seconds = static_cast<int>(getMakeWaitTime(i) + 1.0);
-    textTimeValue_[at(i)]->setString(std::to_string(std::max(seconds, 0)));
+    // making that is over but not yet finished by the main UI shows 0; one
+    // started in the future (the clock was set back) shows no more than an int holds.
+    const double seconds = std::clamp(getMakeWaitTime(i) + 1.0, 0.0, double{std::numeric_limits<int>::max()});
+    textTimeValue_[at(i)]->setString(std::to_string(static_cast<int>(seconds)));
 }
 
 // [SECTION] Every frame

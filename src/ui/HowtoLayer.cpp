@@ -59,15 +59,11 @@ bool HowtoLayer::init() {
     const std::size_t pageCount = pageView_->getPages().size();
     maxPageText->setString(std::to_string(pageCount));
 
-    rightArrow_->addTouchEventListener([this](engine::Widget* sender, engine::TouchEventType type) { onArrow(sender, type, 1); });
+    buttons_.route(rightArrow_, [this] { turnBy(1); });
     rightArrow_->setVisible(pageCount > 1);
-    leftArrow_->addTouchEventListener([this](engine::Widget* sender, engine::TouchEventType type) { onArrow(sender, type, -1); });
+    buttons_.route(leftArrow_, [this] { turnBy(-1); });
     leftArrow_->setVisible(false);
-    back->addTouchEventListener([this](engine::Widget* sender, engine::TouchEventType type) { onBack(sender, type); });
-    for (engine::Widget* button : {static_cast<engine::Widget*>(back), static_cast<engine::Widget*>(rightArrow_),
-                                   static_cast<engine::Widget*>(leftArrow_)}) {
-        checker_.regist(button);
-    }
+    buttons_.route(back, [this] { close(); });
     return true;
 }
 
@@ -118,13 +114,8 @@ void HowtoLayer::onPageEvent(engine::PageView* sender, engine::PageView::EventTy
     lastPageIndex_ = current;
 }
 
-void HowtoLayer::onArrow(engine::Widget* sender, engine::TouchEventType type, int step) {
-    if (!acceptsRelease(sender, type)) return;
+void HowtoLayer::turnBy(int step) {
     const std::size_t current = pageView_->getCurrentPageIndex();
     if (step < 0 && current == 0) return;
     pageView_->scrollToPage(step < 0 ? current - 1 : current + 1);
-}
-
-void HowtoLayer::onBack(engine::Widget* sender, engine::TouchEventType type) {
-    if (acceptsRelease(sender, type)) close();
 }

@@ -39,8 +39,8 @@ public:
 private:
     bool addPages(const std::string& layoutFile);
     void onPageEvent(engine::PageView* sender, engine::PageView::EventType type);
-    void onArrow(engine::Widget* sender, engine::TouchEventType type, int step);
-    void onBack(engine::Widget* sender, engine::TouchEventType type);
+    // From the first page there is no page before.
+    void turnBy(int step);
 
     engine::Text* currentPageText_ = nullptr;
     engine::Button* leftArrow_ = nullptr;

@@ -2,20 +2,19 @@
 // What the cat and goods menus are: a menu of the main UI that is one list.
 // Its layout holds the list view "listview" and the data-panel switch; each
 // record of the menu's parameter file adds one entry, a fresh copy of the
-// entry layout. Every touch of the menu goes through one button checker and
-// acts only on its release while the main UI has the menu's buttons enabled.
+// entry layout. Every touch of the menu goes through its buttons_ and acts
+// only on its release while the main UI has the menu's buttons enabled.
 // A menu built on it keeps only what its entries show and do.
 
 #include "ui/DataPanelSwitch.h"
 #include "ui/MenuWidgets.h"
 
 #include "util/MainUILayerInterface.h"
-#include "util/MultipleButtonsChecker.h"
+#include "util/ScreenButtons.h"
 
 #include "engine/core/Layer.h"
 #include "engine/core/RefPtr.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,12 +48,6 @@ protected:
     bool appendChild(std::vector<engine::RefPtr<T>>& list, engine::Node* entry, const std::string& name) const {
         return menus::appendChild(list, entry, name, itemFile_);
     }
-    // Tags the button with `index` and registers it with the checker; its
-    // accepted releases run `onTap(tag)` while the buttons are enabled.
-    void routeButton(engine::Widget* button, int index, std::function<void(int)> onTap);
-    // The same for a touch area the menu switches on and off itself, which
-    // the checker must therefore leave alone.
-    void routeTouchArea(engine::Widget* area, int index, std::function<void(int)> onTap);
     void addEntry(const engine::RefPtr<engine::Widget>& entry);
     // Once the entries are in: routes the data-panel switch and gives every
     // button of the layout the pressed look. False (logged) when a switch
@@ -65,8 +58,11 @@ protected:
     // The switch shows the button of the current choice.
     void updateDataPanelSwitch() { dataPanelSwitch_.update(); }
 
+    // Every button and touch area of the entries goes through these; they
+    // act while the main UI has the menu's buttons enabled.
+    util::ScreenButtons buttons_{[this] { return buttonsEnabled_; }};
+
 private:
-    util::MultipleButtonsChecker buttonChecker_;
     DataPanelSwitch dataPanelSwitch_;
     bool buttonsEnabled_ = false;
     engine::Node* baseNode_ = nullptr;

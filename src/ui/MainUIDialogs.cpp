@@ -187,11 +187,7 @@ void MainUILayer::updateInterstitialClose() {
 // [SECTION] The dialogs
 
 void MainUILayer::addDialog(const engine::RefPtr<engine::Node>& dialog) {
-    if (dialog) {
-        addChild(dialog, kZOrderDialog);
-    } else {
-        advanceDialogStep();  // nothing to wait for
-    }
+    if (!open(dialog, Place::Dialog)) advanceDialogStep();  // nothing to wait for
 }
 
 void MainUILayer::showNewGoodsMakeFinishLayer(int goods) {
@@ -216,9 +212,8 @@ void MainUILayer::showReviewDialog() {
         addDialog(nullptr);
         return;
     }
-    util::ReviewDialogLayer* shown = dialog.get();
-    const auto answer = [this, shown](bool openStore, bool stopAsking) {
-        shown->removeFromParent();
+    // The dialog removes itself once the answer has run.
+    const auto answer = [this](bool openStore, bool stopAsking) {
         advanceDialogStep();
         if (openStore) openThisGamesStorePage();
         if (stopAsking) engine::SettingsStore::instance().setBool(Common::getKeyIsDisableReviewDialog(), true);

@@ -123,9 +123,7 @@ engine::Button* MainUILayer::wireButton(engine::Node* layout, const std::string&
         engine::logError("MainUILayer: a layout of the main UI has no button \"" + name + "\"");
         return nullptr;
     }
-    buttonChecker_.regist(button);
-    button->addTouchEventListener([this, button, handler, isTab](engine::Widget* sender, engine::TouchEventType type) {
-        if (!buttonChecker_.check(sender, type) || type != engine::TouchEventType::Ended) return;
+    buttons_.route(button, [this, button, handler, isTab] {
         if (isTab && isChangingMenu_) return;
         (this->*handler)(button);
     });
@@ -214,6 +212,24 @@ void MainUILayer::selectTabButton(engine::Button* button) {
     selectedTab_ = button;
 }
 
+// [SECTION] Where things are shown
+
+bool MainUILayer::open(const engine::RefPtr<engine::Node>& node, Place place) {
+    if (!node) return false;
+    switch (place) {
+    case Place::Menu: addChild(node, kZOrderMenu); return true;
+    case Place::Dialog: addChild(node, kZOrderDialog); return true;
+    case Place::Screen:
+        if (getParent() == nullptr) {
+            engine::logError("MainUILayer: a screen cannot be opened while the main UI is in no scene");
+            return false;
+        }
+        getParent()->addChild(node);
+        return true;
+    }
+    return false;
+}
+
 // [SECTION] Menus
 
 HostedMenu MainUILayer::getMenuLayer(int index) {
@@ -227,7 +243,8 @@ HostedMenu MainUILayer::getMenuLayer(int index) {
     }
     HostedMenu created = createMainUIMenu(index);
     if (!created) return {};
-    addChild(created.layer, kZOrderMenu);
+    created.menu->setScreenOpener([this](const engine::RefPtr<engine::Node>& screen) { open(screen, Place::Screen); });
+    open(created.layer, Place::Menu);
     cached = created;
     return created;
 }

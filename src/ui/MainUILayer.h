@@ -13,7 +13,7 @@
 
 #include "ui/MainUIScreens.h"
 #include "util/AmountFit.h"
-#include "util/MultipleButtonsChecker.h"
+#include "util/ScreenButtons.h"
 
 #include "engine/core/BackButton.h"
 #include "engine/core/Layer.h"
@@ -68,6 +68,18 @@ public:
     void setRoom(MainRoomLayer* room) { room_ = room; }
     void update(float dt) override;
 
+    // [SECTION] Where things are shown (MainUILayer.cpp)
+    enum class Place {
+        Menu,    // among the main UI's children, below the tab bar
+        Dialog,  // among its children, above the tab bar and the board
+        Screen,  // over the whole main UI: in its parent, above it
+    };
+    // The one opener of the main UI: puts every menu, event dialog and full
+    // screen (those the menus open, through the opener each menu is given)
+    // in its place. False when there is nothing to show (its maker has said
+    // why) or no place for it (logged).
+    bool open(const engine::RefPtr<engine::Node>& node, Place place);
+
     // [SECTION] Menus and tabs (MainUILayer.cpp)
     // None is the home screen.
     void setMenu(const HostedMenu& next, bool showBoard, bool showOffers);
@@ -113,9 +125,9 @@ private:
 
     // [SECTION] Building (MainUILayer.cpp)
     engine::Node* addLayout(const std::string& fileName, int zOrder);
-    // Finds the button anywhere in the layout, registers it with the checker
-    // and routes its accepted releases to `handler`; null (logged) when the
-    // layout lacks it. Tabs are also ignored while a menu changes.
+    // Finds the button anywhere in the layout and routes its accepted
+    // releases to `handler`; null (logged) when the layout lacks it. Tabs
+    // are also ignored while a menu changes.
     engine::Button* wireButton(engine::Node* layout, const std::string& name,
                                void (MainUILayer::*handler)(engine::Button*), bool isTab);
     void wireTabs(engine::Node* tabBar);
@@ -145,7 +157,7 @@ private:
     MainRoomLayer* room_ = nullptr;
     engine::Text* countText_ = nullptr;
     util::AmountFit countFit_;  // keeps countText_ inside the board
-    util::MultipleButtonsChecker buttonChecker_;
+    util::ScreenButtons buttons_;
     HostedMenu currentMenu_;
     HostedMenu pendingMenu_;
     std::array<HostedMenu, kMenuCount> menuCache_;

@@ -103,17 +103,19 @@ bool RearrangingLayer::loadLayout() {
         std::snprintf(name, sizeof name, "button%02d", place + 1);
         engine::Button* spot = util::findLayoutNode<engine::Button>(layoutRoot, name, file);
         if (!spot) return false;
-        spot->setTag(place);
-        spot->addTouchEventListener([this](engine::Widget* sender, engine::TouchEventType type) { onSpotButton(sender, type); });
+        // The screen dims the chosen spot itself: a touch area, not a
+        // registered button.
+        buttons_.routeArea(spot, [this, place] { onSpotButton(place); });
         spotButtons_[at(place)] = spot;
     }
     auto* cancel = util::findLayoutNode<engine::Button>(layoutRoot, "button_cancel", file);
     auto* ok = util::findLayoutNode<engine::Button>(layoutRoot, "button_ok", file);
     if (!cancel || !ok) return false;
-    cancel->addTouchEventListener([this](engine::Widget* sender, engine::TouchEventType type) { onCancel(sender, type); });
-    ok->addTouchEventListener([this](engine::Widget* sender, engine::TouchEventType type) { onOk(sender, type); });
-    checker_.regist(cancel);
-    checker_.regist(ok);
+    buttons_.route(cancel, [this] { close(); });
+    buttons_.route(ok, [this] {
+        updateGameData();
+        close();
+    });
     return true;
 }
 
@@ -133,9 +135,8 @@ engine::Button* RearrangingLayer::getSpotButton(int place) const {
 
 // [SECTION] Spots and the board
 
-void RearrangingLayer::onSpotButton(engine::Widget* sender, engine::TouchEventType type) {
-    if (!acceptsRelease(sender, type)) return;
-    selectedPlace_ = sender->getTag();
+void RearrangingLayer::onSpotButton(int place) {
+    selectedPlace_ = place;
     setupListView();
     util::playMenuButtonSE();
     for (engine::Button* spot : spotButtons_) {
@@ -144,8 +145,9 @@ void RearrangingLayer::onSpotButton(engine::Widget* sender, engine::TouchEventTy
             spot->setBright(true);
         }
     }
-    sender->setEnabled(false);
-    sender->setBright(false);
+    engine::Button* chosen = spotButtons_[at(place)];
+    chosen->setEnabled(false);
+    chosen->setBright(false);
     slideBoardUp();
 }
 
@@ -204,18 +206,17 @@ void RearrangingLayer::addListView(const std::string& iconPath, int index, bool 
     selectedFramePictures_.push_back(addPicture(kFrameOn, kSelectedFrameName, chosen));
     addPicture(iconPath, "icon", true)->setFlippedX(flipped);
     entry->setTouchEnabled(enabled);
-    entry->setTag(index);
-    entry->addTouchEventListener([this](engine::Widget* sender, engine::TouchEventType type) { onEntry(sender, type); });
+    engine::Panel* shown = entry.get();
+    buttons_.routeArea(shown, [this, shown, index] { onEntry(*shown, index); });
     listView_->pushBackCustomItem(entry);
 }
 
-void RearrangingLayer::onEntry(engine::Widget* sender, engine::TouchEventType type) {
-    if (!acceptsRelease(sender, type)) return;
-    workingChoice_[at(selectedPlace_)] = sender->getTag();
+void RearrangingLayer::onEntry(engine::Widget& entry, int index) {
+    workingChoice_[at(selectedPlace_)] = index;
     for (engine::Node* frame : framePictures_) frame->setVisible(true);
     for (engine::Node* frame : selectedFramePictures_) frame->setVisible(false);
-    if (engine::Node* frame = sender->getChildByName(kFrameName)) frame->setVisible(false);
-    if (engine::Node* frame = sender->getChildByName(kSelectedFrameName)) frame->setVisible(true);
+    if (engine::Node* frame = entry.getChildByName(kFrameName)) frame->setVisible(false);
+    if (engine::Node* frame = entry.getChildByName(kSelectedFrameName)) frame->setVisible(true);
     updatePlacementObject(ui::isGoodsPlace(selectedPlace_));
     util::playMenuButtonSE();
 }
@@ -284,14 +285,4 @@ void RearrangingLayer::hopOut(engine::Node& node) {
 
 void RearrangingLayer::updateGameData() {
     for (int place = 0; place < kPlaceNum; ++place) getPlacementObjectIndex(place) = workingChoice_[at(place)];
-}
-
-void RearrangingLayer::onOk(engine::Widget* sender, engine::TouchEventType type) {
-    if (!acceptsRelease(sender, type)) return;
-    updateGameData();
-    close();
-}
-
-void RearrangingLayer::onCancel(engine::Widget* sender, engine::TouchEventType type) {
-    if (acceptsRelease(sender, type)) close();
 }

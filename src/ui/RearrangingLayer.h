@@ -63,10 +63,8 @@ public:
 private:
     bool loadPreview();
     bool loadLayout();
-    void onSpotButton(engine::Widget* sender, engine::TouchEventType type);
-    void onEntry(engine::Widget* sender, engine::TouchEventType type);
-    void onOk(engine::Widget* sender, engine::TouchEventType type);
-    void onCancel(engine::Widget* sender, engine::TouchEventType type);
+    void onSpotButton(int place);
+    void onEntry(engine::Widget& entry, int index);
     void slideBoardUp();
     void hopIn(engine::Node& node);
     void hopOut(engine::Node& node);

@@ -75,8 +75,8 @@ engine::RefPtr<RecordLayer> RecordLayer::create() { return engine::createWithIni
 
 std::string RecordLayer::getSNSText() { return getDictionaryText("snsTextRecord"); }
 
-int RecordLayer::getShownDays(int startDate, double now) {
-    const int elapsed = util::getElapsedDays(static_cast<std::int32_t>(now), startDate);
+int RecordLayer::getShownDays(std::int64_t startDate, double now) {
+    const int elapsed = util::getElapsedDays(static_cast<std::int64_t>(now), startDate);
     return elapsed < GameData::kContinueDatesMax ? elapsed + 1 : GameData::kContinueDatesMax;
 }
 
@@ -100,12 +100,12 @@ bool RecordLayer::init() {
     fillStatistics(panelBottom, path, japanese);
     if (japanese) tightenCaptions(root, panelTop, panelIcon, panelBottom, path);
 
-    routeButton(util::findLayoutNode<engine::Button>(root, "button_back", path), [this] { close(); });
-    routeButton(util::findLayoutNode<engine::Button>(root, "button_facebook", path), [] {
+    buttons_.route(util::findLayoutNode<engine::Button>(root, "button_back", path), [this] { close(); });
+    buttons_.route(util::findLayoutNode<engine::Button>(root, "button_facebook", path), [] {
         SNSLauncher::launchFacebookWithScreenShot(getSNSText().c_str(), Common::getGetAppURL().c_str(), nullptr);
         util::playMenuButtonSE();
     });
-    routeButton(util::findLayoutNode<engine::Button>(root, "button_twitter", path), [] {
+    buttons_.route(util::findLayoutNode<engine::Button>(root, "button_twitter", path), [] {
         SNSLauncher::launchTwitterWithScreenShot(getSNSText().c_str(), Common::getGetAppURL().c_str(), nullptr);
         util::playMenuButtonSE();
     });

@@ -6,6 +6,7 @@
 
 #include "ui/SecondaryScreen.h"
 
+#include <cstdint>
 #include <string>
 
 class RecordLayer : public ui::SecondaryScreen {
@@ -20,7 +21,7 @@ public:
 
     // Days shown for a game started at `startDate` (seconds since the
     // epoch): 1 on the first day, at most 999, 1 when the start lies ahead.
-    static int getShownDays(int startDate, double now);
+    static int getShownDays(std::int64_t startDate, double now);
 
 private:
     void fillDates(engine::Node* panelTop, const std::string& path);

@@ -41,12 +41,12 @@ bool StoryLayer::init() {
     }
 
     rightArrow_ = util::findLayoutNode<engine::Button>(root, "//button_arrow_right", path);
-    routeButton(rightArrow_, [this] { turnBy(+1); });
+    buttons_.route(rightArrow_, [this] { turnBy(+1); });
     if (rightArrow_ != nullptr) rightArrow_->setVisible(getPageCount() > 1);
     leftArrow_ = util::findLayoutNode<engine::Button>(root, "//button_arrow_left", path);
-    routeButton(leftArrow_, [this] { turnBy(-1); });
+    buttons_.route(leftArrow_, [this] { turnBy(-1); });
     if (leftArrow_ != nullptr) leftArrow_->setVisible(false);
-    routeButton(util::findLayoutNode<engine::Button>(root, "//button_back", path), [this] { close(); });
+    buttons_.route(util::findLayoutNode<engine::Button>(root, "//button_back", path), [this] { close(); });
     return true;
 }
 

@@ -28,6 +28,6 @@ bool StoryUnLockLayer::init(int index) {
             }
         }
     }
-    routeButton(util::findLayoutNode<engine::Button>(root, "button_back", path), [this] { close(); });
+    buttons_.route(util::findLayoutNode<engine::Button>(root, "button_back", path), [this] { close(); });
     return true;
 }

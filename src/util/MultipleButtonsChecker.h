@@ -1,10 +1,8 @@
 #pragma once
 // Lets only one button of a screen be held at a time, and no tap count while
-// the game is going to the background. Every screen with buttons holds one
-// by value, registers its buttons once, and acts on a button event only
-// when check() allows it and the event is an end:
-//
-//     if (!checker_.check(sender, type) || type != engine::TouchEventType::Ended) return;
+// the game is going to the background. Screens do not use it directly: each
+// holds a util::ScreenButtons, which owns one checker and routes every
+// button of the screen through it.
 
 #include "engine/core/EventListenerCustom.h"
 #include "engine/core/RefPtr.h"

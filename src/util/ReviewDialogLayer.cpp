@@ -1,18 +1,15 @@
 #include "util/ReviewDialogLayer.h"
 
-#include "util/ButtonAnimation.h"
-#include "util/ModalAnimation.h"
-
 #include "engine/base/Log.h"
+#include "engine/ui/Widget.h"
 
 namespace util {
 
 engine::RefPtr<ReviewDialogLayer> ReviewDialogLayer::create() { return engine::createWithInit<ReviewDialogLayer>(); }
 
 bool ReviewDialogLayer::setup(const std::string& layoutFile) {
-    engine::Node* root = addLayoutWithPressedButtons(*this, layoutFile);
+    engine::Node* root = addLayout(layoutFile);
     if (!root) return false;  // the reader has said why
-    baseNode_ = root;
     bool complete = true;
     const char* names[] = {"button_yes", "button_again", "button_no"};
     for (int tag = kResultYes; tag <= kResultNo; ++tag) {
@@ -23,18 +20,12 @@ bool ReviewDialogLayer::setup(const std::string& layoutFile) {
             continue;
         }
         button->setTag(tag);
-        button->addTouchEventListener([this](engine::Widget* sender, engine::TouchEventType type) {
-            buttonTouchEvent(sender, type);
-        });
-        checker_.regist(button);
+        buttons_.route(button, [this, tag] { answer(tag); });
     }
-    runModalOpenAnimation(this, baseNode_);
+    setCloseCallback([this] {
+        if (results_[answer_]) results_[answer_]();
+    });
     return complete;
-}
-
-void ReviewDialogLayer::buttonTouchEvent(engine::Widget* sender, engine::TouchEventType type) {
-    if (type != engine::TouchEventType::Ended) return;
-    answer(sender->getTag());
 }
 
 bool ReviewDialogLayer::onBackButton() {
@@ -43,14 +34,7 @@ bool ReviewDialogLayer::onBackButton() {
 }
 
 void ReviewDialogLayer::answer(int tag) {
-    if (isAnswered_) return;
-    isAnswered_ = true;
-    runModalCloseAnimation(this, baseNode_, [this, answer = tag] {
-        if (answer < kResultYes || answer > kResultNo) return;
-        // The answer usually removes this dialog: keep it alive until it returns.
-        const engine::RefPtr<ReviewDialogLayer> hold = engine::retained(this);
-        if (results_[static_cast<std::size_t>(answer)]) results_[static_cast<std::size_t>(answer)]();
-    });
+    if (startCloseAction()) answer_ = static_cast<std::size_t>(tag);
 }
 
 } // namespace util

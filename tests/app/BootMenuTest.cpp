@@ -5,6 +5,7 @@
 #include "AppFixture.h"
 
 #include "support/DataDir.h"
+#include "support/Touches.h"
 #include "util/ListViewLayer.h"
 
 #include "engine/base/FileUtils.h"
@@ -65,8 +66,7 @@ TEST_F(BootMenuTest, TheCaptionLeadsBackToTheBootMenu) {
     director().runWithScene(scene);
     director().tick(0);
 
-    director().getTouchInput().touchesBegan({{0, {10, 10}}}); // far from the caption
-    director().getTouchInput().touchesEnded({{0, {10, 10}}});
+    testsupport::tapAt({10, 10}); // far from the caption
     director().tick(0);
     EXPECT_EQ(director().getRunningScene(), scene.get());
 

@@ -72,12 +72,11 @@ TEST_F(GameDataDumpTest, ADumpNeverReplacesALinkAFifoOrAFolder) {
     std::ofstream(dir.file("plain.json")) << "old";
     EXPECT_TRUE(host::dumpGameData(dir.file("plain.json"))) << "a regular file is replaced";
 
-    // Nor is a link planted where the temporary file goes written through.
+    // Nor is a link planted where the temporary file goes written through:
+    // the dump takes another temporary name.
     std::filesystem::create_symlink(dir.file("precious"), dir.file("next.json.tmp"));
-    {
-        testsupport::LogCapture log;
-        EXPECT_FALSE(host::dumpGameData(dir.file("next.json")));
-    }
+    EXPECT_TRUE(host::dumpGameData(dir.file("next.json")));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("next.json.tmp")));
     EXPECT_EQ(engine::readTextFile(dir.file("precious")), "keep me");
 }
 

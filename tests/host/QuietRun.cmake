@@ -34,6 +34,17 @@ endif()
 expect_empty("${WORK}/home" "the headless run wrote into the player's home")
 expect_empty("${WORK}/tmp" "the headless run left its temporary directory behind")
 
+# An empty VELUNE_WRITABLE_DIR names no directory, as if it were unset.
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env VELUNE_WRITABLE_DIR= "${VELUNE}" --headless --script "${SCRIPT}"
+          --data-dir "${DATA}" --seed 7 --language en
+  WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE status ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "an empty VELUNE_WRITABLE_DIR: exit ${status}\n${err}")
+endif()
+expect_empty("${WORK}/home" "a headless run with an empty VELUNE_WRITABLE_DIR wrote into the player's home")
+expect_empty("${WORK}/tmp" "a headless run with an empty VELUNE_WRITABLE_DIR left its temporary directory behind")
+
 run(0 --help)
 foreach(key Escape Ctrl+Q F11)
   string(FIND "${output}" "  ${key} " at)

@@ -5,8 +5,14 @@
 
 #include "host/SaveBackups.h"
 
+#include "support/FileSizeLimit.h"
+#include "support/LogCapture.h"
+
 #include <filesystem>
+#include <fstream>
 #include <set>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -19,7 +25,7 @@ protected:
 
     std::set<std::string> names() const {
         std::set<std::string> found;
-        for (const auto& e : backups.list()) found.insert(e.name);
+        for (const auto& e : backups.list(kChristmasEve)) found.insert(e.name);
         return found;
     }
 };
@@ -34,10 +40,10 @@ TEST_F(SaveBackupsTest, KeepsTheLastTenAndTheNewestOfEachOfSevenDays) {
         for (int hour : {9, 13, 21}) {
             now = kChristmasEve + day * kDay + hour * 3600;
             writeStore(storePath(), ++balance);
-            EXPECT_FALSE(backups.keep(storePath(), now).empty()) << "day " << day << " " << hour << ":00";
+            EXPECT_FALSE(backups.keep(storePath(), now).value_or("").empty()) << "day " << day << " " << hour << ":00";
         }
     }
-    const auto kept = backups.list();
+    const auto kept = backups.list(now);
     // The 10 recent reach back into day 8; days 5 to 7 add their last save.
     ASSERT_EQ(kept.size(), 13u);
     EXPECT_EQ(kept.front().summary->balance, "36");
@@ -68,7 +74,7 @@ TEST_F(SaveBackupsTest, ADamagedStoreNeverDisplacesAGoodBackup) {
     };
     for (const auto& d : damaged) {
         ASSERT_TRUE(engine::writeFileAtomically(storePath(), d.text));
-        EXPECT_EQ(backups.keep(storePath(), kChristmasEve + 100), "") << d.what;
+        EXPECT_EQ(backups.keep(storePath(), kChristmasEve + 100), std::optional<std::string>("")) << d.what;
         EXPECT_EQ(names(), before) << d.what;
     }
 }
@@ -76,27 +82,100 @@ TEST_F(SaveBackupsTest, ADamagedStoreNeverDisplacesAGoodBackup) {
 TEST_F(SaveBackupsTest, AnUnchangedStoreIsNotKeptTwiceAndOneSecondHoldsSeveral) {
     writeStore(storePath(), 1);
     EXPECT_EQ(backups.keep(storePath(), kChristmasEve), "store-20261224-000000.store");
-    EXPECT_EQ(backups.keep(storePath(), kChristmasEve + 5), "");
+    EXPECT_EQ(backups.keep(storePath(), kChristmasEve + 5), std::optional<std::string>(""));
     writeStore(storePath(), 2);
     EXPECT_EQ(backups.keep(storePath(), kChristmasEve), "store-20261224-000000-2.store");
-    EXPECT_EQ(backups.list().front().summary->balance, "2");
+    EXPECT_EQ(backups.list(kChristmasEve).front().summary->balance, "2");
 }
 
 TEST_F(SaveBackupsTest, ListsWhatEachBackupHoldsAndNamesOnlyItsOwnFiles) {
     writeStore(storePath(), 42);
-    const std::string name = backups.keep(storePath(), kChristmasEve);
+    const std::string name = backups.keep(storePath(), kChristmasEve).value_or("");
     // A backup damaged after it was written is listed as damaged, whatever its name says.
     ASSERT_TRUE(engine::writeFileAtomically(backups.folder() + "store-20261223-120000.store", "broken"));
-    const auto listed = backups.list();
-    ASSERT_EQ(listed.size(), 2u);
+    // Anything but a file that has a backup's name is listed, never read or removed.
+    ASSERT_EQ(::mkfifo((backups.folder() + "store-20261222-120000.store").c_str(), 0644), 0);
+    std::filesystem::create_symlink(storePath(), backups.folder() + "store-20261221-120000.store");
+    const auto listed = backups.list(kChristmasEve);
+    ASSERT_EQ(listed.size(), 4u);
     EXPECT_EQ(listed[0].summary->balance, "42");
     EXPECT_EQ(listed[0].summary->unlockedCats, 1);
     EXPECT_FALSE(listed[1].summary);
     EXPECT_NE(listed[1].problem.find("damaged"), std::string::npos) << listed[1].problem;
+    for (const auto& other : {listed[2], listed[3]}) {
+        EXPECT_FALSE(other.summary) << other.name;
+        EXPECT_EQ(other.problem, "not a regular file, left alone") << other.name;
+        EXPECT_EQ(backups.pathOf(other.name), "") << "nor restored: " << other.name;
+    }
 
     EXPECT_EQ(backups.pathOf(name), backups.folder() + name);
     for (const char* other : {"../settings.store", "/etc/passwd", "store-x.store", "", "velune.lock",
                               "sub/store-20261224-000000.store"}) {
         EXPECT_EQ(backups.pathOf(other), "") << other;
+    }
+}
+
+// The clock was once set to 2099 and back: the backups taken then count as
+// the oldest, so the recent ones are kept as if they were not there.
+TEST_F(SaveBackupsTest, BackupsDatedInTheFutureNeverPushOutTheRecentOnes) {
+    constexpr std::int64_t k2099 = 4070908800; // 2099-01-01 00:00:00 UTC
+    for (int i = 0; i < host::SaveBackups::kRecentKept; ++i) {
+        writeStore(storePath(), 1000 + i);
+        ASSERT_TRUE(backups.keep(storePath(), k2099 + i));
+    }
+    for (int hour = 0; hour < 12; ++hour) {
+        writeStore(storePath(), hour);
+        EXPECT_FALSE(backups.keep(storePath(), kChristmasEve + hour * 3600).value_or("").empty()) << hour;
+    }
+    const auto kept = backups.list(kChristmasEve + 11 * 3600);
+    ASSERT_EQ(kept.size(), 10u) << "the last ten, none of 2099 left";
+    for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i].summary->balance, std::to_string(11 - i));
+
+    // Before the ten recent ones exist, the future ones are listed last.
+    host::SaveBackups other(dir() + "other/");
+    std::filesystem::create_directories(other.folder());
+    std::filesystem::copy_file(backups.folder() + kept.front().name, other.folder() + "store-20990101-000000.store");
+    writeStore(storePath(), 5);
+    ASSERT_TRUE(other.keep(storePath(), kChristmasEve));
+    const auto listed = other.list(kChristmasEve);
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed.front().name, "store-20261224-000000.store");
+}
+
+TEST_F(SaveBackupsTest, TheTemporaryFilesOfAKilledBackupAreRemovedByTheNext) {
+    writeStore(storePath(), 1);
+    ASSERT_TRUE(backups.keep(storePath(), kChristmasEve));
+    const std::string torn = backups.folder() + "store-20261224-000100.store.tmp";
+    const std::string tornWithToken = backups.folder() + "store-20261224-000200.store.k3jd9a0q.tmp";
+    const std::string notOurs = backups.folder() + "notes.tmp";
+    for (const auto& path : {torn, tornWithToken, notOurs}) std::ofstream(path) << "velune-settings 1\n";
+    writeStore(storePath(), 2);
+    ASSERT_TRUE(backups.keep(storePath(), kChristmasEve + 60));
+    EXPECT_FALSE(std::filesystem::exists(torn));
+    EXPECT_FALSE(std::filesystem::exists(tornWithToken));
+    EXPECT_TRUE(std::filesystem::exists(notOurs)) << "a file not named like a backup is left alone";
+    EXPECT_EQ(names().size(), 2u);
+}
+
+TEST_F(SaveBackupsTest, ABackupThatCannotBeWrittenIsAFailureNotNothingToKeep) {
+    const struct {
+        const char* what;
+        bool backupsIsAFile;
+        rlim_t fileSizeLimit;
+    } cases[] = {
+        {"backups is a file", true, RLIM_INFINITY},
+        {"the disk is full", false, 16},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string writable = dir() + c.what + "/";
+        std::filesystem::create_directories(writable);
+        host::SaveBackups spoilt(writable);
+        writeStore(writable + host::kStoreFileName, 7);
+        if (c.backupsIsAFile) std::ofstream(writable + "backups") << "not a folder";
+        testsupport::LogCapture log;
+        testsupport::FileSizeLimit full(c.fileSizeLimit);
+        EXPECT_EQ(spoilt.keep(writable + host::kStoreFileName, kChristmasEve), std::nullopt);
+        EXPECT_EQ(log.lines.size(), 1u);
     }
 }

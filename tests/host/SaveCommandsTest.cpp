@@ -11,6 +11,7 @@
 #include "model/SaveExport.h"
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -44,7 +45,7 @@ TEST_F(SaveCommandsTest, AnExportedGameImportsUnchangedElsewhere) {
     // The other settings of the machine stay; the game replaced is a backup.
     const auto store = engine::SettingsStore::fromText(contentOf(away + host::kStoreFileName));
     EXPECT_EQ(store->getInteger("interstitialLoadCount"), 3);
-    const auto backups = host::SaveBackups(away).list();
+    const auto backups = host::SaveBackups(away).list(kNow);
     ASSERT_EQ(backups.size(), 1u);
     EXPECT_EQ(backups[0].summary->balance, "5");
     EXPECT_NE(out.str().find("kept as the backup " + backups[0].name), std::string::npos) << out.str();
@@ -73,9 +74,19 @@ TEST_F(SaveCommandsTest, ARefusedImportChangesNothing) {
         EXPECT_NE(err.str().find("nothing was changed"), std::string::npos) << err.str();
         EXPECT_EQ(contentOf(storePath()), before) << c.file;
     }
-    EXPECT_EQ(host::importSave(in(dir()), "missing.export"), 1);
-    EXPECT_EQ(host::importSave(in(dir()), "."), 1);
-    EXPECT_TRUE(host::SaveBackups(dir()).list().empty());
+    const struct {
+        const char* file;
+        const char* message;
+    } unreadable[] = {
+        {"missing.export", "cannot read "},
+        {".", "is not a save export"},
+    };
+    for (const auto& c : unreadable) {
+        err.str("");
+        EXPECT_EQ(host::importSave(in(dir()), c.file), 1) << c.file;
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << c.file << ": " << err.str();
+    }
+    EXPECT_TRUE(host::SaveBackups(dir()).list(kNow).empty());
 }
 
 TEST_F(SaveCommandsTest, ARunningGameBlocksTheCommandsAndACrashedOneDoesNot) {
@@ -89,6 +100,7 @@ TEST_F(SaveCommandsTest, ARunningGameBlocksTheCommandsAndACrashedOneDoesNot) {
         EXPECT_NE(err.str().find("the game is running on " + dir()), std::string::npos) << err.str();
         EXPECT_EQ(host::exportSave(in(dir()), "other.export"), 1);
         EXPECT_FALSE(std::filesystem::exists(dir() + "other.export"));
+        EXPECT_EQ(host::listBackups(in(dir())), 1) << "nor are the backups read while the game writes them";
     }
     // The lock file a crashed game leaves behind holds no lock.
     ASSERT_TRUE(std::filesystem::exists(dir() + "velune.lock"));
@@ -98,14 +110,14 @@ TEST_F(SaveCommandsTest, ARunningGameBlocksTheCommandsAndACrashedOneDoesNot) {
 TEST_F(SaveCommandsTest, RestoresABackupByItsNameOnly) {
     writeStore(storePath(), 10);
     host::SaveBackups backups(dir());
-    const std::string name = backups.keep(storePath(), kNow - 60);
+    const std::string name = backups.keep(storePath(), kNow - 60).value_or("");
     writeStore(storePath(), 20);
 
     EXPECT_EQ(host::restoreBackup(in(dir()), "../settings.store"), 1);
     EXPECT_NE(err.str().find("is not the name of a backup"), std::string::npos);
     ASSERT_EQ(host::restoreBackup(in(dir()), name), 0) << err.str();
     EXPECT_EQ(summarizeSavedGame(*gameIn(dir())).balance, "10");
-    EXPECT_EQ(backups.list().front().summary->balance, "20"); // the game it replaced
+    EXPECT_EQ(backups.list(kNow).front().summary->balance, "20"); // the game it replaced
 }
 
 TEST_F(SaveCommandsTest, ExportNeedsAGameAndWritesOnlyToAFile) {
@@ -127,4 +139,20 @@ TEST_F(SaveCommandsTest, ListsTheBackupsWithWhatTheyHold) {
     out.str("");
     host::listBackups(in(dir()));
     EXPECT_EQ(out.str(), "store-20261224-000000.store  2026-12-24 00:00:00 UTC  1500 hairballs, 1 cat\n");
+}
+
+// The game an import or a restore replaces must be kept first: when its
+// backup cannot be written, nothing is installed and the command fails.
+TEST_F(SaveCommandsTest, AnInstallWhoseBackupCannotBeWrittenChangesNothing) {
+    writeStore(storePath(), 31);
+    ASSERT_EQ(host::exportSave(in(dir()), "other.export"), 0) << err.str();
+    writeStore(storePath(), 32);
+    const std::string before = contentOf(storePath());
+    std::ofstream(dir() + "backups") << "a file where the folder goes";
+    err.str("");
+    out.str("");
+    EXPECT_EQ(host::importSave(in(dir()), "other.export"), 1);
+    EXPECT_NE(err.str().find("cannot be kept as a backup; nothing was changed"), std::string::npos) << err.str();
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(contentOf(storePath()), before);
 }

@@ -5,12 +5,25 @@
 # layer reaches another through an include path.
 #   cmake -DROOT=<source tree> -P CheckLayers.cmake
 #
+# An angle-bracket include that names a header of the project by its
+# layer's folder (<ui/MainUILayer.h>) is checked as a quoted one would be;
+# the others (std, SDL, gtest, ...) are not the project's.
+#
 # The table of what each folder may use is Layers.cmake; CheckLinks.cmake
-# holds the targets' link libraries against the same table. Angle-bracket
-# includes (std, SDL, ...) are not checked.
+# holds the targets' link libraries against the same table.
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/Layers.cmake")
+
+# The first folders of every layer's own name (engine, ui, model, host, ...):
+# an angle-bracket include that starts with one of them is the project's.
+set(project_roots "")
+foreach(folder ${layer_folders})
+  layer_own_name("${folder}" own)
+  string(REGEX REPLACE "/.*" "" root "${own}")
+  list(APPEND project_roots "${root}")
+endforeach()
+list(REMOVE_DUPLICATES project_roots)
 
 set(problems "")
 set(checked 0)
@@ -23,7 +36,7 @@ foreach(folder ${layer_folders})
   file(GLOB_RECURSE sources "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
   foreach(source ${sources})
     math(EXPR checked "${checked} + 1")
-    file(STRINGS "${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    file(STRINGS "${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     if(NOT lines)
       continue()
     endif()
@@ -34,10 +47,13 @@ foreach(folder ${layer_folders})
     set(number 0)
     foreach(line IN LISTS all_lines)
       math(EXPR number "${number} + 1")
-      if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+      if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+        set(header "${CMAKE_MATCH_1}")
+      elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^/>]+)/[^>]*>" AND CMAKE_MATCH_1 IN_LIST project_roots)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>.*" "\\1" header "${line}")
+      else()
         continue()
       endif()
-      set(header "${CMAKE_MATCH_1}")
       if(NOT header MATCHES "/")
         # The tools are one layer: a tool may use another tool's library
         # (sound-synth measures with sound-meter) by its bare header name,

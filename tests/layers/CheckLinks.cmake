@@ -3,7 +3,7 @@
 # support): the table of layers (Layers.cmake) holds for links as it does for
 # includes. A target counts in the folder that defines it (tools/sound-meter
 # is in tools, tests/model/infint_gmp in tests/model); a target in a folder
-# the table does not name (most tests, fuzz) is listed, not checked.
+# the table does not name (most tests) is listed, not checked.
 #   cmake -DLINKS=<file of velune_write_layer_links> -P CheckLinks.cmake
 # (or included at the end of a project, with LINKS set).
 

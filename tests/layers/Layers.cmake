@@ -4,8 +4,9 @@
 # The order is the one of docs/decisions.md: host -> src -> engine; in src,
 # app -> ui -> room -> model -> common -> platform, util beside the scene
 # layers; model, common and platform use engine/base only; tools are used by
-# nothing of the game or the host. The benchmarks and the tests' support headers sit on
-# top of the product: they may use any of it, and nothing of it uses them.
+# nothing of the game or the host. The benchmarks, the fuzz targets and the
+# tests' support headers sit on top of the product: they may use any of it,
+# and nothing of it uses them.
 #
 # A folder's own name is its path without "src/" or "tests/" (engine/core,
 # model, host, tools, support), as its headers are included and as the
@@ -17,7 +18,7 @@ set(game_all "app;util;ui;room;model;common;platform")
 
 set(layer_folders engine/base engine/core engine/render engine/ui engine/layout engine/audio
                   src/platform src/common src/model src/util src/room src/ui src/app host tools
-                  bench tests/support
+                  bench fuzz tests/support
                   tests/engine/base tests/engine/core tests/engine/render tests/engine/ui
                   tests/engine/layout tests/engine/audio tests/platform tests/common tests/model
                   tests/util tests/room tests/app tests/tools)
@@ -30,7 +31,7 @@ set(uses_engine/audio engine/base)
 set(uses_src/platform ${engine_below_scene})
 set(uses_src/common ${engine_below_scene} platform)
 set(uses_src/model ${engine_below_scene} common platform)
-set(uses_src/util ${engine_all} model common platform)
+set(uses_src/util ${engine_all} common platform)
 set(uses_src/room ${engine_all} util model common platform)
 set(uses_src/ui ${engine_all} util room model common platform)
 set(uses_src/app ${engine_all} util ui room model common platform)
@@ -40,6 +41,7 @@ set(uses_host ${engine_all} ${game_all})
 set(uses_tools ${engine_all} ${game_all} host)
 set(uses_tests/support ${engine_all} ${game_all} host)
 set(uses_bench ${engine_all} ${game_all} host support)
+set(uses_fuzz ${engine_all} ${game_all} host)
 # The tests of a layer use it, what it may use and the tests' support; the
 # tests of the layers without a screen thus stay without one too. (The main
 # UI's tests play inside the game scene, the host's compare with the save

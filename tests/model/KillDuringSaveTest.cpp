@@ -17,13 +17,19 @@ constexpr int kKills = 24;
 
 class KillDuringSave : public savetest::SaveTest {};
 
-[[noreturn]] void saveForever(const std::string& file) {
+// Tells `saved` once the first save is on the disk, so that a busy machine
+// never has the child killed before it saved at all.
+[[noreturn]] void saveForever(const std::string& file, int saved) {
     engine::SettingsStore::instance().open(file);
     GameData& data = getGameData();
     for (int generation = 1;; ++generation) {
         data.gameRulesData.tapHairballNum = generation % 200;         // in V1
         data.gameRulesData.dreamTapHairballCount = generation % 200;  // in V2
         saveGameData();
+        if (generation == 1) {
+            [[maybe_unused]] const auto told = ::write(saved, "s", 1);
+            ::close(saved);
+        }
     }
 }
 
@@ -33,10 +39,19 @@ TEST_F(KillDuringSave, AKilledSaveLeavesBothBuffersOfOneSave) {
     int compared = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         std::filesystem::remove(file);
+        int saved[2];
+        ASSERT_EQ(::pipe(saved), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
-        if (child == 0) saveForever(file);
-        ::usleep(2000 + random() % 20000);
+        if (child == 0) {
+            ::close(saved[0]);
+            saveForever(file, saved[1]);
+        }
+        ::close(saved[1]);
+        char first = 0;
+        [[maybe_unused]] const auto heard = ::read(saved[0], &first, 1);
+        ::close(saved[0]);
+        ::usleep(random() % 20000);
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);

@@ -5,6 +5,7 @@
 
 #include "engine/base/FileIO.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/LogCapture.h"
 
 #include <fstream>
@@ -299,15 +300,14 @@ TEST_F(Persistence, BothBuffersReachTheStoreFileTogetherOrNotAtAll) {
     EXPECT_EQ(store().fileWriteCount(), writes + 1);
     const SaveBytes oldV1 = storedV1(), oldV2 = storedV2();
 
-    std::filesystem::create_directory(file + ".tmp");  // the next write cannot happen
     data().currentHoldProduction = 12345;
     data().placementObjectIndex[1] = 5;
     {
         testsupport::LogCapture log;
+        testsupport::FileSizeLimit full(8);  // the next write cannot happen
         EXPECT_FALSE(saveGameData()) << "a failed write is not reported as saved";
         EXPECT_EQ(log.lines.size(), 1u);
     }
-    std::filesystem::remove(file + ".tmp");
     ASSERT_TRUE(store().open(file));
     EXPECT_EQ(storedV1(), oldV1);
     EXPECT_EQ(storedV2(), oldV2);

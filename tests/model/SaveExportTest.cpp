@@ -12,9 +12,9 @@ namespace {
 
 class SaveExportTest : public savetest::SaveTest {
 protected:
-    SavedGame newGame() {
+    SavedGame newGame(const std::string& balance = "123456789012345678") {
         resetGameData();
-        getGameData().currentHoldProduction.fromString("123456789012345678901234567890");
+        getGameData().currentHoldProduction.fromString(balance);
         return SavedGame{buildSaveDataV1(getGameData()), buildSaveDataV2(getGameData())};
     }
 };
@@ -33,7 +33,7 @@ TEST_F(SaveExportTest, WritesAndReadsBackBothBuffers) {
     ASSERT_TRUE(read) << error;
     EXPECT_EQ(read->v1, game.v1);
     EXPECT_EQ(read->v2, game.v2);
-    EXPECT_EQ(summarizeSavedGame(*read).balance, "123456789012345678901234567890");
+    EXPECT_EQ(summarizeSavedGame(*read).balance, "123456789012345678");
     EXPECT_EQ(summarizeSavedGame(*read).unlockedCats, 1);
 }
 
@@ -67,6 +67,9 @@ TEST_F(SaveExportTest, RefusesWhatIsNotAWholeSoundExport) {
         {"a line count that does not match", good.substr(0, good.rfind("end")) + "end\t3\n", "cut short"},
         {"a buffer that does not load", writeSaveExport(unverifiable), "holds no game this version can load (VASD: shorter than 4 bytes"},
         {"no game at all", "velune-save-export 1\nend\t0\n", "holds no game this version can load (VASD: missing"},
+        {"a balance of 300,000 digits", writeSaveExport(newGame(std::string(300000, '9'))),
+         "damaged: its currentHoldProduction is not an amount the game can hold"},
+        {"a balance below zero", writeSaveExport(newGame("-5")), "its currentHoldProduction is not an amount"},
         {"a buffer twice", good.substr(0, good.rfind("end")) + good.substr(v1Line, good.find('\n', v1Line) - v1Line + 1) + "end\t3\n",
          "VASD appears twice"},
     };

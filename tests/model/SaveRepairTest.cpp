@@ -4,7 +4,10 @@
 
 #include "SaveTest.h"
 
+#include "model/GoodsRules.h"
+
 #include "engine/base/FileIO.h"
+#include "support/Amounts.h"
 #include "support/LogCapture.h"
 
 #include <cmath>
@@ -36,6 +39,17 @@ TEST_F(SaveRepair, AVerifiedSaveWithValuesOutOfRangeLoadsRepairedAndIsKept) {
          "tapHairballRecoveryStartTime"},
         {"a time of 1e308", [](GameData& d) { d.gameRulesData.dreamElapsedTime = 1e308; }, "dreamElapsedTime"},
         {"a goods level past the table", [](GameData& d) { d.goodsData[2].level = -7; }, "goods 2 level"},
+        {"a wait time of 1e308 (the goods menu shows it as an int)",
+         [](GameData& d) { d.goodsData[1].makeWaitTime = 1e308; }, "goods 1 makeWaitTime"},
+        {"a held amount of 300,000 digits (its label would be millions of pixels wide)",
+         [](GameData& d) { d.currentHoldProduction = testsupport::amount(std::string(300000, '9')); },
+         "currentHoldProduction"},
+        {"a negative held amount", [](GameData& d) { d.currentHoldProduction = -5; }, "currentHoldProduction"},
+        {"a record past the cap",
+         [](GameData& d) { d.recordData.totalProduction = GameData::kProductionCountMax + 1; },
+         "record totalProduction"},
+        {"a hairball worth less than nothing", [](GameData& d) { d.hairballData[3].production = -1; },
+         "hairball 3 production"},
     };
     for (const Damage& c : cases) {
         SCOPED_TRACE(c.name);
@@ -56,6 +70,12 @@ TEST_F(SaveRepair, AVerifiedSaveWithValuesOutOfRangeLoadsRepairedAndIsKept) {
         EXPECT_TRUE(std::isfinite(data().lastBackgroundTime));
         EXPECT_TRUE(std::isfinite(data().gameRulesData.tapHairballRecoveryStartTime));
         EXPECT_LE(data().gameRulesData.dreamElapsedTime, 4294967295.0);
+        EXPECT_LE(data().goodsData[1].makeWaitTime, kGoodsMakeTime);
+        for (const InfInt* held : {&data().currentHoldProduction, &data().recordData.totalProduction,
+                                   &data().hairballData[3].production}) {
+            EXPECT_GE(*held, 0);
+            EXPECT_LE(*held, GameData::kProductionCountMax);
+        }
         ASSERT_EQ(log.lines.size(), 1u) << "one warning";
         EXPECT_NE(log.lines[0].find(c.repairNamed), std::string::npos) << log.lines[0];
 

@@ -7,11 +7,11 @@ namespace {
 
 using testsupport::amount;
 
-// 20 to 59 digits, negative now and then: far beyond 64 bits.
+// 10 to 18 digits: two limbs, up to the game's cap (a save holds no more).
 std::string largeAmount(int seed) {
     std::string digits = std::to_string(seed % 9 + 1);
-    for (int i = 0; i < 19 + seed % 40; ++i) digits += static_cast<char>('0' + (seed * 7 + i * 3) % 10);
-    return seed % 5 == 4 ? "-" + digits : digits;
+    for (int i = 0; i < 9 + seed % 9; ++i) digits += static_cast<char>('0' + (seed * 7 + i * 3) % 10);
+    return digits;
 }
 
 } // namespace
@@ -28,7 +28,7 @@ void fillEverySavedField(GameData& data) {
         goods.isUnlock = i % 2 == 0;
         goods.level = static_cast<int>(i * 13 % 101);
         goods.makeStartTime = modeltest::kStartTime + 0.125 * static_cast<double>(i);
-        goods.makeWaitTime = 30.0 + static_cast<double>(i);
+        goods.makeWaitTime = 30.0 - 0.75 * static_cast<double>(i);
     }
     for (std::size_t i = 0; i < data.storyData.size(); ++i) data.storyData[i].isOpen = i % 4 != 3;
     for (std::size_t i = 0; i < data.hairballData.size(); ++i) {

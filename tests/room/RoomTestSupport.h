@@ -15,6 +15,7 @@
 #include "support/LoadedContent.h"
 #include "support/NewGame.h"
 #include "support/PlayedEffects.h"
+#include "support/Touches.h"
 
 #include <gtest/gtest.h>
 
@@ -51,10 +52,7 @@ protected:
     static void down(engine::Vec2 p, int id = 0) { director().getTouchInput().touchesBegan({{id, p}}); }
     static void move(engine::Vec2 p, int id = 0) { director().getTouchInput().touchesMoved({{id, p}}); }
     static void up(engine::Vec2 p, int id = 0) { director().getTouchInput().touchesEnded({{id, p}}); }
-    static void tap(engine::Vec2 p, int id = 0) {
-        down(p, id);
-        up(p, id);
-    }
+    static void tap(engine::Vec2 p, int id = 0) { testsupport::tapAt(p, id); }
     // A stroke from `from` to `to` in `steps` moves, a frame between moves.
     static void sweep(engine::Vec2 from, engine::Vec2 to, int steps) {
         down(from);

@@ -29,10 +29,10 @@ TEST_F(BrokenNotebookLayouts, AMenuWithoutMostNodesStillWorksWithTheRest) {
     EXPECT_TRUE(log.contains("cs/en/menu_layer.csb: node \"//button_record\" is of another kind"));
     EXPECT_TRUE(log.contains("cs/en/menu_layer.csb: node \"//button_diary\" is missing"));
     EXPECT_TRUE(log.contains("\"text_version\" is missing"));
-    mainUI->addChild(menu);
+    hostMenu(menu);
     menu->setEnableButton(true);
     frame();
-    press(menu->getBaseNode()->getChildByName("button_bgm_on"));
+    tapOn(menu->getBaseNode()->getChildByName("button_bgm_on"));
     EXPECT_FALSE(data().settingData.isBGM);
 }
 

@@ -1,17 +1,14 @@
 // The event dialogs on their own: the tutorial page and its parameter file,
-// the goods-finished notice, the review prompt's buttons, and the share text
-// made from a hostile dictionary entry.
+// the goods-finished notice, and the share text made from a hostile
+// dictionary entry. (The review prompt's tests are beside it, in tests/util.)
 
 #include "MainUITestSupport.h"
 
 #include "ui/NewGoodsMakeFinishLayer.h"
 #include "ui/SimpleTutorialLayer.h"
-#include "util/ReviewDialogLayer.h"
 
 #include "engine/base/Language.h"
-#include "engine/core/BackButton.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -83,56 +80,6 @@ TEST_F(EventDialogsTest, TheGoodsNoticeKeepsItsOwnPictureWhenTheGoodsHasNone) {
     EXPECT_FALSE(isShown("button_back")) << "it fades in first";
     run(0.15);
     EXPECT_TRUE(isShown("button_back"));
-}
-
-class ReviewDialogTest : public EventDialogsTest {
-protected:
-    void SetUp() override {
-        EventDialogsTest::SetUp();
-        auto dialog = util::ReviewDialogLayer::create();
-        ASSERT_TRUE(dialog->setup("cs/en/review_dialog_layer.csb"));
-        // Installed in another order than the buttons': the tags decide.
-        dialog->setResultFuncNo([this] { answers.push_back("no"); });
-        dialog->setResultFuncYes([this] { answers.push_back("yes"); });
-        dialog->setResultFuncAgain([this] { answers.push_back("again"); });
-        review = show(dialog);
-        run(0.15);
-    }
-    std::vector<std::string> answers;
-    util::ReviewDialogLayer* review = nullptr;
-};
-
-TEST_F(ReviewDialogTest, EachButtonRunsItsAnswerOnceAfterTheCloseAnimation) {
-    const char* buttons[] = {"button_yes", "button_again", "button_no"};
-    for (int tag = 0; tag < 3; ++tag) {
-        EXPECT_EQ(review->getBaseNode()->getChildByName(buttons[tag])->getTag(), tag);
-    }
-    ASSERT_TRUE(press("button_again"));
-    ASSERT_TRUE(press("button_yes"));  // too late: the answer is given
-    run(0.05);
-    EXPECT_TRUE(answers.empty());
-    run(0.1);
-    EXPECT_EQ(answers, std::vector<std::string>{"again"});
-    EXPECT_EQ(review->getParent(), scene.get()) << "removing it is the answer's work";
-}
-
-TEST_F(ReviewDialogTest, EscapeAnswersLaterOnce) {
-    EXPECT_TRUE(engine::BackButton::instance().press());
-    EXPECT_TRUE(engine::BackButton::instance().press()) << "taken while it closes, not passed on";
-    ASSERT_TRUE(press("button_no"));  // too late as well
-    run(0.15);
-    EXPECT_EQ(answers, std::vector<std::string>{"again"});
-}
-
-TEST_F(ReviewDialogTest, ATouchDraggedOffAButtonDoesNothing) {
-    const auto yes = engine::findShownNode(scene.get(), {0, 0, 720, 1280}, "button_yes");
-    ASSERT_TRUE(yes);
-    director().getTouchInput().touchesBegan({{0, yes->centre()}});
-    director().getTouchInput().touchesMoved({{0, {20, 20}}});
-    director().getTouchInput().touchesEnded({{0, {20, 20}}});
-    run(0.3);
-    EXPECT_TRUE(answers.empty());
-    EXPECT_EQ(review->getBaseNode()->getOpacity(), 255);
 }
 
 TEST_F(EventDialogsTest, AHostileShareTextIsFilledAsATemplate) {

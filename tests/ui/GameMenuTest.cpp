@@ -17,7 +17,7 @@ protected:
     GameMenuLayer& openMenu(bool enable = true) {
         menu = GameMenuLayer::create();
         EXPECT_TRUE(menu);
-        mainUI->addChild(menu);
+        hostMenu(menu);
         menu->setEnableButton(enable);
         frame();
         audio->clearCalls();
@@ -62,14 +62,14 @@ TEST_F(GameMenuTest, MusicOffAndOnOnlyChangesTheVolume) {
     openMenu();
     const std::string track = audio->currentMusic();
 
-    press(button("button_bgm_on"));
+    tapOn(button("button_bgm_on"));
     EXPECT_FALSE(data().settingData.isBGM);
     EXPECT_FALSE(shown("button_bgm_on"));
     EXPECT_TRUE(shown("button_bgm_off"));
     EXPECT_EQ(audio->musicVolume(), 0.0f);
     EXPECT_EQ(audio->currentMusic(), track) << "the music goes on, silently";
 
-    press(button("button_bgm_off"));
+    tapOn(button("button_bgm_off"));
     EXPECT_TRUE(data().settingData.isBGM);
     EXPECT_TRUE(shown("button_bgm_on"));
     EXPECT_FLOAT_EQ(audio->musicVolume(), 0.2f);
@@ -83,13 +83,13 @@ TEST_F(GameMenuTest, MusicOffAndOnOnlyChangesTheVolume) {
 
 TEST_F(GameMenuTest, EffectsOffAreSilentAndOnTapsAtTheRestoredVolume) {
     openMenu();
-    press(button("button_se_on"));
+    tapOn(button("button_se_on"));
     EXPECT_FALSE(data().settingData.isSE);
     EXPECT_TRUE(shown("button_se_off"));
     EXPECT_EQ(audio->effectsVolume(), 0.0f);
     EXPECT_TRUE(effectsPlayed().empty());
 
-    press(button("button_se_off"));
+    tapOn(button("button_se_off"));
     EXPECT_TRUE(data().settingData.isSE);
     EXPECT_TRUE(shown("button_se_on"));
     ASSERT_EQ(effectsPlayed(), std::vector<std::string>{"tap.wav"});
@@ -103,10 +103,10 @@ TEST_F(GameMenuTest, EffectsOffAreSilentAndOnTapsAtTheRestoredVolume) {
 
 TEST_F(GameMenuTest, NotificationsFlipWithATapEachWay) {
     openMenu();
-    press(button("button_notify_on"));
+    tapOn(button("button_notify_on"));
     EXPECT_FALSE(data().settingData.isNotification);
     EXPECT_TRUE(shown("text_notify_off"));
-    press(button("button_notify_off"));
+    tapOn(button("button_notify_off"));
     EXPECT_TRUE(data().settingData.isNotification);
     EXPECT_TRUE(shown("text_notify_on"));
     EXPECT_EQ(effectsPlayed(), (std::vector<std::string>{"tap.wav", "tap.wav"}));
@@ -117,7 +117,7 @@ TEST_F(GameMenuTest, TheDiaryOpensOnlyOnceTheFirstStoryIsOpen) {
     openMenu();
     EXPECT_FALSE(button("button_diary")->isEnabled());
     EXPECT_FALSE(button("button_diary")->isBright());
-    press(button("button_diary"));
+    tapOn(button("button_diary"));
     frame();
     EXPECT_EQ(opened<StoryLayer>(), 0);
 
@@ -127,7 +127,7 @@ TEST_F(GameMenuTest, TheDiaryOpensOnlyOnceTheFirstStoryIsOpen) {
     menu->setEnableButton(true);
     EXPECT_TRUE(button("button_diary")->isEnabled());
     EXPECT_TRUE(button("button_diary")->isBright());
-    press(button("button_diary"));
+    tapOn(button("button_diary"));
     frame();
     EXPECT_EQ(opened<StoryLayer>(), 1);
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"tap.wav"});
@@ -135,8 +135,8 @@ TEST_F(GameMenuTest, TheDiaryOpensOnlyOnceTheFirstStoryIsOpen) {
 
 TEST_F(GameMenuTest, ATapBeforeTheButtonsAreEnabledDoesNothing) {
     openMenu(false);
-    press(button("button_bgm_on"));
-    press(button("button_record"));
+    tapOn(button("button_bgm_on"));
+    tapOn(button("button_record"));
     frame();
     EXPECT_TRUE(data().settingData.isBGM);
     EXPECT_EQ(opened<RecordLayer>(), 0);
@@ -149,26 +149,26 @@ TEST_F(GameMenuTest, ATapBeforeTheButtonsAreEnabledDoesNothing) {
 TEST_F(GameMenuTest, APressCutByDisablingLeavesTheOtherButtonsUsable) {
     openMenu();
     auto& touch = director().getTouchInput();
-    const engine::Vec2 at = centreOf(button("button_se_on"));
+    const engine::Vec2 at = testsupport::middleOf(*button("button_se_on"));
     touch.touchesBegan({{0, at}});
     menu->setEnableButton(false);
     touch.touchesEnded({{0, at}});
     EXPECT_TRUE(data().settingData.isSE);
 
     menu->setEnableButton(true);
-    press(button("button_bgm_on"));
+    tapOn(button("button_bgm_on"));
     EXPECT_FALSE(data().settingData.isBGM);
 }
 
 TEST_F(GameMenuTest, RecordsOpenAboveTheMainUIAndStorePagesOpenThroughTheHost) {
     openMenu();
-    press(button("button_review"));
-    press(button("button_banner"));
+    tapOn(button("button_review"));
+    tapOn(button("button_banner"));
     EXPECT_EQ(host.openedPages, (std::vector<std::string>{VELUNE_APP_PAGE_URL, VELUNE_QUILLFEN_APP_PAGE_URL}));
-    press(button("button_record"));
+    tapOn(button("button_record"));
     frame();
     EXPECT_EQ(opened<RecordLayer>(), 1);
-    press(button("button_review"));
+    tapOn(button("button_review"));
     EXPECT_EQ(host.openedPages.size(), 2u) << "the record sheet covers the menu";
     EXPECT_EQ(effectsPlayed(), (std::vector<std::string>{"tap.wav", "tap.wav", "tap.wav"}));
     EXPECT_EQ(host.screens.front(), "Memo");

@@ -152,6 +152,17 @@ TEST_F(GoodsMenuTest, TheSecondsLeftAreRoundedUp) {
     }
 }
 
+// A making dated far ahead (the clock was set back, or a save says so) has
+// more seconds left than an int holds: it shows the most an int does.
+TEST_F(GoodsMenuTest, AMakingFarAheadShowsItsSecondsWithoutOverflow) {
+    data().currentHoldProduction = amount("1000000000000");
+    open();
+    make(0);
+    getGoodsData(0).makeStartTime = engine::Clock::now() + 4.0e9;
+    director().tick(0);
+    EXPECT_EQ(text(0, "text_time_value"), "2147483647");
+}
+
 TEST_F(GoodsMenuTest, ChangedPricesReachEveryEntry) {
     // Goods 4 lowers the price of every goods; finishing it re-prices all.
     for (int goods = 0; goods < 4; ++goods) made(goods, 1);

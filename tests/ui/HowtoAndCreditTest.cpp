@@ -1,4 +1,4 @@
-#include "ScreenTest.h"
+#include "ScreenFixture.h"
 
 #include "ui/CreditLayer.h"
 #include "ui/HowtoLayer.h"
@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace screenstest {
+namespace uitest {
 namespace {
 
 std::string howtoFile(const std::string& records) {
@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(HowtoTest, OneRecordIsOnePageOfOneWithoutArrows) {
-    writeFile("setting/en/howto_param.xml", howtoFile(page("only", "<msg1>Tap the cat.</msg1>")));
+    writeData("setting/en/howto_param.xml", howtoFile(page("only", "<msg1>Tap the cat.</msg1>")));
     ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(layer->getPageView()->getPages().size(), 1u);
     EXPECT_EQ(counter(), "1");
@@ -60,7 +60,7 @@ TEST_F(HowtoTest, OneRecordIsOnePageOfOneWithoutArrows) {
 }
 
 TEST_F(HowtoTest, PagesShowTheirTextsAsWrittenAndAMissingMessageStaysEmpty) {
-    writeFile("setting/en/howto_param.xml",
+    writeData("setting/en/howto_param.xml",
               howtoFile(page("first", "<msg1>Tap  the cat,\n  then sweep &amp; gather.</msg1><msg2>Second</msg2>"
                                       "<iconFileName1>image/ui/howto/sweep_1.png</iconFileName1>") +
                         page("second", "<msg1>Only one message</msg1>")));
@@ -77,7 +77,7 @@ TEST_F(HowtoTest, PagesShowTheirTextsAsWrittenAndAMissingMessageStaysEmpty) {
 }
 
 TEST_F(HowtoTest, ArrowsTurnPagesAndTurningBackFromTheLastPlaysTheSoundOnce) {
-    writeFile("setting/en/howto_param.xml", howtoFile(page("a") + page("b") + page("c")));
+    writeData("setting/en/howto_param.xml", howtoFile(page("a") + page("b") + page("c")));
     ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(pageCount(), "3");
     EXPECT_TRUE(layer->getRightArrow()->isVisible());
@@ -98,7 +98,7 @@ TEST_F(HowtoTest, ArrowsTurnPagesAndTurningBackFromTheLastPlaysTheSoundOnce) {
 }
 
 TEST_F(HowtoTest, ADragOfAnEighthOfAPageTurnsIt) {
-    writeFile("setting/en/howto_param.xml", howtoFile(page("a") + page("b")));
+    writeData("setting/en/howto_param.xml", howtoFile(page("a") + page("b")));
     ASSERT_NO_FATAL_FAILURE(open());
     engine::PageView* pages = layer->getPageView();
     const engine::Vec2 start = pages->convertToWorldSpace({400, 400});
@@ -159,7 +159,7 @@ TEST_F(CreditTest, ALongLicenceTextScrollsToItsLastLine) {
     for (int line = 1; line <= 120; ++line) text += "Line " + std::to_string(line) + " of a licence notice, long enough to wrap at the list's width: permission is "
                                                           "hereby granted, free of charge, to any person obtaining a copy.\n";
     text += "The last line.";
-    writeFile("text/licence.txt", text);
+    writeData("text/licence.txt", text);
     ASSERT_NO_FATAL_FAILURE(open());
     engine::ListView* list = layer->getListView();
     engine::Text* licence = layer->getText();
@@ -247,4 +247,4 @@ TEST_F(CreditTest, TheShippedNoticesScrollToTheirEnd) {
 }
 
 } // namespace
-} // namespace screenstest
+} // namespace uitest

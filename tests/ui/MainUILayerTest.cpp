@@ -1,6 +1,7 @@
 // The main UI's own work: the tab bar and the two-half menu switch, the
 // interstitial counter of the home button, the balance, the new marks, goods
-// whose making ends, the boost offers and sharing.
+// whose making ends, the boost offers and sharing, and where the main UI
+// puts its menus, dialogs and screens.
 
 #include "MainUITestSupport.h"
 
@@ -9,6 +10,7 @@
 #include "model/GoodsRules.h"
 #include "model/NewIcon.h"
 #include "support/PlayedEffects.h"
+#include "ui/SimpleTutorialLayer.h"
 
 #include "engine/base/Language.h"
 #include "engine/ui/Button.h"
@@ -230,6 +232,50 @@ TEST_F(MainUILayerTest, ShareButtonsWorkWhileAMenuSlides) {
 TEST_F(MainUILayerTest, TheShareTextHoldsTheBalance) {
     data().currentHoldProduction = 1234;
     EXPECT_EQ(ui->makeShareText(), "My cats have shed 1,234 hairballs! #Velune");
+}
+
+} // namespace
+
+namespace {
+
+// Where the main UI's one opener has put each kind of thing it shows.
+class MainUIPlacesTest : public uitest::MainUITest {
+protected:
+    // The drawing position of `node` among its parent's children.
+    static std::size_t drawnAt(const engine::Node* node) {
+        const auto& siblings = node->getParent()->getChildren();
+        for (std::size_t i = 0; i < siblings.size(); ++i) {
+            if (siblings[i].get() == node) return i;
+        }
+        return siblings.size();
+    }
+};
+
+TEST_F(MainUIPlacesTest, MenusDialogsAndScreensEachGoWhereTheMainUIShowsTheirKind) {
+    data().tutorialStep = 0;  // the first tutorial page is due
+    startUI();
+    run(0.3);
+    engine::Node* page = nullptr;
+    for (const auto& child : ui->getChildren()) {
+        if (dynamic_cast<SimpleTutorialLayer*>(child.get())) page = child.get();
+    }
+    ASSERT_NE(page, nullptr) << "an event dialog is one of the main UI's children";
+    EXPECT_EQ(page->getLocalZOrder(), MainUILayer::kZOrderDialog) << "above the tab bar and the board";
+    ASSERT_TRUE(press("button_back"));
+    run(0.5);
+
+    ASSERT_TRUE(press("button_memo"));
+    run(0.3);
+    ASSERT_EQ(FakeMenu::created().size(), 1u);
+    FakeMenu* menu = FakeMenu::created()[0];
+    EXPECT_EQ(menu->getParent(), ui) << "a menu is one of the main UI's children";
+    EXPECT_EQ(menu->getLocalZOrder(), MainUILayer::kZOrderMenu) << "below the tab bar";
+    ASSERT_TRUE(menu->opener) << "the menu was given the main UI's opener";
+
+    const engine::RefPtr<engine::Node> screen = engine::Node::create();
+    menu->opener(screen);
+    EXPECT_EQ(screen->getParent(), scene.get()) << "a menu's screen covers the whole main UI";
+    EXPECT_GT(drawnAt(screen.get()), drawnAt(ui)) << "drawn above the main UI";
 }
 
 } // namespace

@@ -1,9 +1,8 @@
 #pragma once
-// The main UI on its own, headless: a new game on the manual clock in a
-// running portrait scene, the shipped content in English, the null audio
-// backend, a host that records analytics, interstitials and shares, and
-// stand-in menus and story screens in place of the real ones. Buttons are
-// pressed by name, as a player sees them.
+// The main UI on its own, headless: the UI fixture of tests/support with a
+// host that records analytics, interstitials and shares, and stand-in menus
+// and story screens in place of the real ones. Buttons are pressed by name,
+// as a player sees them.
 
 #include "ui/MainUILayer.h"
 #include "ui/MainUIScreens.h"
@@ -13,20 +12,11 @@
 #include "platform/SNSLauncher.h"
 #include "platform/SNSLauncherAndroid.h"
 #include "room/GameRules.h"
-#include "support/DataDir.h"
 #include "support/FakeHostActivity.h"
-#include "support/LoadedContent.h"
-#include "support/NewGame.h"
+#include "support/UiFixture.h"
 
-#include "engine/audio/NullAudioBackend.h"
-#include "engine/base/Clock.h"
-#include "engine/core/Director.h"
 #include "engine/base/HostBridge.h"
 #include "engine/core/Layer.h"
-#include "engine/core/Scene.h"
-#include "engine/ui/ShownNodes.h"
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -51,6 +41,7 @@ public:
     void setup() override { ++setups; }
     void terminate() override { ++terminates; }
     void setEnableButton(bool enabled) override { buttonsEnabled = enabled; }
+    void setScreenOpener(util::ScreenOpener given) override { opener = std::move(given); }
 
     // Every menu made since the list was last cleared, in order.
     static std::vector<FakeMenu*>& created() {
@@ -61,6 +52,7 @@ public:
     int setups = 0;
     int terminates = 0;
     bool buttonsEnabled = true;
+    util::ScreenOpener opener;  // the main UI's, for the screens of the menu
 
 private:
     engine::RefPtr<engine::Node> base_;
@@ -73,10 +65,10 @@ struct FakeStoryScreens {
     engine::Node* screen = nullptr;
 };
 
-class MainUITest : public ::testing::Test {
+class MainUITest : public testsupport::UiTest {
 protected:
     void SetUp() override {
-        audio = &testsupport::startNewGame(searchPaths({}));
+        UiTest::SetUp();
         data().tutorialStep = 5;  // the tutorial is done unless a test starts it
         FakeMenu::created().clear();
         for (int slot = 0; slot < kMenuCount; ++slot) previousMenus_[slot] = setMainUIMenuFactory(slot, createHostedMenu<FakeMenu>);
@@ -92,7 +84,6 @@ protected:
         SNSLauncherAndroid::setScreenCapture([](const std::string& path, SNSLauncherAndroid::CaptureDone done) {
             done(true, path);
         });
-        scene = testsupport::runEmptyScene();
     }
 
     void TearDown() override {
@@ -101,19 +92,14 @@ protected:
         for (int slot = 0; slot < kMenuCount; ++slot) setMainUIMenuFactory(slot, previousMenus_[slot]);
         setStoryUnlockFactory(previousStories_);
         ui = nullptr;
-        scene.reset();
-        testsupport::endNewGame();
+        UiTest::TearDown();
     }
 
     // Fixture folders (below tests/ui/fixtures) in front of the data folder.
-    static std::vector<std::string> searchPaths(const std::vector<std::string>& fixtures) {
-        std::vector<std::string> paths;
-        for (const auto& f : fixtures) paths.push_back(std::string(VELUNE_UI_FIXTURES) + f + "/");
-        paths.push_back(testsupport::dataDir() + "/");
-        return paths;
-    }
-    static void useSearchPaths(const std::vector<std::string>& fixtures) {
-        testsupport::useSearchPaths(searchPaths(fixtures));
+    void useSearchPaths(const std::vector<std::string>& fixtures) {
+        std::vector<std::string> folders;
+        for (const auto& f : fixtures) folders.push_back(std::string(VELUNE_UI_FIXTURES) + f + "/");
+        useFoldersInFront(folders);
     }
 
     void startUI() {
@@ -121,27 +107,6 @@ protected:
         ASSERT_TRUE(layer);
         scene->addChild(layer);
         ui = layer.get();
-    }
-
-    static engine::Director& director() { return engine::Director::instance(); }
-    static GameData& data() { return getGameData(); }
-    static void frame() { testsupport::frame(); }
-    static void run(double seconds) { testsupport::run(seconds); }
-
-    std::vector<engine::ShownNode> shown() const {
-        return engine::findShownNamedNodes(scene.get(), {0, 0, 720, 1280});
-    }
-    bool isShown(const std::string& name) const {
-        return engine::findShownNode(scene.get(), {0, 0, 720, 1280}, name).has_value();
-    }
-    // A finger on the centre of the shown node, lifted in the same place;
-    // false when nothing of that name is shown.
-    bool press(const std::string& name) {
-        const auto node = engine::findShownNode(scene.get(), {0, 0, 720, 1280}, name);
-        if (!node) return false;
-        director().getTouchInput().touchesBegan({{0, node->centre()}});
-        director().getTouchInput().touchesEnded({{0, node->centre()}});
-        return true;
     }
 
     int hostCalls(const std::string& method) const {
@@ -159,8 +124,6 @@ protected:
 
     GameRules rules;
     MainUILayer* ui = nullptr;
-    engine::RefPtr<engine::Scene> scene;
-    engine::NullAudioBackend* audio = nullptr;
     testsupport::FakeHostActivity host;
     std::vector<std::string> hostMethods;
     std::vector<engine::HostArgs> interstitialArgs;

@@ -21,13 +21,6 @@ namespace {
 
 class MenuFlowTest : public MenuTest {
 protected:
-    void run(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += kFrame) frame();
-    }
-    void touch(engine::Vec2 at) {
-        director().getTouchInput().touchesBegan({{0, at}});
-        director().getTouchInput().touchesEnded({{0, at}});
-    }
     // One stroke over every hairball lying on the floor.
     void sweepFloor() {
         std::vector<engine::Vec2> lying;
@@ -56,7 +49,7 @@ TEST_F(MenuFlowTest, EarnBuyAndMakeThenTheSaveMatches) {
     const engine::Vec2 onCat =
         tapArea->convertToWorldSpace({tapArea->getContentSize().width / 2, tapArea->getContentSize().height / 2});
     for (int i = 0; i < 30; ++i) {
-        touch(onCat);
+        testsupport::tapAt(onCat);
         run(0.4);
     }
     run(1.5);

@@ -1,32 +1,17 @@
 #pragma once
-// A new game on the manual clock with a seeded generator, the null audio
-// backend and a fresh director running a portrait scene; the shipped menu
-// layouts of the built data folder, behind a folder of parameter files that
-// each test writes for itself (so texts and rates are the test's own).
-// Buttons are pressed by real touches at their place on screen, after the
-// list has been scrolled to show them.
+// The cat and goods menus headlessly: the UI fixture of tests/support with a
+// seeded generator, the shipped menu layouts, and parameter files that each
+// test writes for itself (so texts and rates are the test's own). Buttons
+// are pressed by real touches at their place on screen, after the list has
+// been scrolled to show them.
 
-#include "engine/audio/NullAudioBackend.h"
-#include "engine/base/Clock.h"
-#include "engine/core/Director.h"
-#include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Widget.h"
-#include "model/GameData.h"
 #include "model/InfInt.h"
 #include "support/Amounts.h"
-#include "support/DataDir.h"
-#include "support/LoadedContent.h"
-#include "support/NewGame.h"
-#include "support/PlayedEffects.h"
-#include "support/TempDir.h"
+#include "support/UiFixture.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace menutest {
@@ -38,29 +23,10 @@ inline constexpr double kDay = 86400.0;
 // Pictures that exist in the data folder, standing in for the menus' icons.
 inline std::string roomPicture(int n) { return "image/room/goods" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".png"; }
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public testsupport::UiTest {
 protected:
-    void SetUp() override {
-        audio = &testsupport::startNewGame({params.path().string() + "/", testsupport::dataDir() + "/"});
-        scene = testsupport::runEmptyScene();
-    }
-
-    void TearDown() override {
-        scene.reset();
-        testsupport::endNewGame();
-    }
-
     // A parameter file of the test, found before the shipped ones.
-    void writeParam(const std::string& name, const std::string& text) const {
-        const std::filesystem::path file = params.path() / "setting" / "en" / name;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
-
-    static engine::Director& director() { return engine::Director::instance(); }
-    static GameData& data() { return getGameData(); }
-
-    static void frame(float dt = kFrame) { testsupport::frame(dt); }
+    void writeParam(const std::string& name, const std::string& text) { writeData("setting/en/" + name, text); }
 
     // A child of list entry `entry` of the open menu's list.
     engine::Node* child(int entry, const char* name) const {
@@ -85,26 +51,13 @@ protected:
         EXPECT_TRUE(widget->hitTest(at)) << "widget \"" << widget->getName() << "\" cannot be reached";
         return at;
     }
-    static void press(engine::ListView* list, engine::Widget* widget) {
-        const engine::Vec2 at = reach(list, widget);
-        director().getTouchInput().touchesBegan({{0, at}});
-        director().getTouchInput().touchesEnded({{0, at}});
-    }
+    static void press(engine::ListView* list, engine::Widget* widget) { testsupport::tapAt(reach(list, widget)); }
     // A button outside the list (the data panel switch).
-    static void pressOnScreen(engine::Widget* widget) {
-        const engine::Vec2 at = widget->convertToWorldSpace(
-            {widget->getContentSize().width / 2, widget->getContentSize().height / 2});
-        director().getTouchInput().touchesBegan({{0, at}});
-        director().getTouchInput().touchesEnded({{0, at}});
-    }
+    static void pressOnScreen(engine::Widget* widget) { testsupport::tapAt(testsupport::middleOf(*widget)); }
 
-    int effectsPlayed(const std::string& path) const { return testsupport::effectsPlayed(*audio, path); }
     static InfInt amount(const std::string& text) { return testsupport::amount(text); }
 
-    testsupport::TempDir params;
     engine::ListView* list = nullptr;  // of the open menu
-    engine::NullAudioBackend* audio = nullptr;
-    engine::RefPtr<engine::Scene> scene;
 };
 
 } // namespace menutest

@@ -42,18 +42,18 @@ TEST_F(NotebookFlow, SwitchesRecordsAndDiaryFromTheMemoMenu) {
 
     auto menu = GameMenuLayer::create();
     ASSERT_TRUE(menu);
-    mainUI->addChild(menu);
+    hostMenu(menu);
     menu->setEnableButton(true);
     frame();
     engine::Node* base = menu->getBaseNode();
     for (const char* name : {"button_bgm_on", "button_bgm_off", "button_se_on", "button_se_off"}) {
-        press(base->find(std::string("//") + name));
+        tapOn(base->find(std::string("//") + name));
     }
     EXPECT_TRUE(data().settingData.isBGM);
     EXPECT_TRUE(data().settingData.isSE);
     EXPECT_FALSE(audio->currentMusic().empty());
 
-    press(base->find("//button_record"));
+    tapOn(base->find("//button_record"));
     run(0.2);
     auto* sheet = opened<RecordLayer>();
     ASSERT_NE(sheet, nullptr);
@@ -65,11 +65,11 @@ TEST_F(NotebookFlow, SwitchesRecordsAndDiaryFromTheMemoMenu) {
         ASSERT_NE(field, nullptr) << name;
         EXPECT_EQ(field->getString(), util::toCommaValueStr(counters[i]->toString())) << name;
     }
-    press(sheet->getLayoutRoot()->getChildByName("button_back"));
+    tapOn(sheet->getLayoutRoot()->getChildByName("button_back"));
     run(0.2);
     EXPECT_EQ(opened<RecordLayer>(), nullptr);
 
-    press(base->find("//button_diary"));
+    tapOn(base->find("//button_diary"));
     run(0.2);
     auto* diary = opened<StoryLayer>();
     ASSERT_NE(diary, nullptr);
@@ -78,7 +78,7 @@ TEST_F(NotebookFlow, SwitchesRecordsAndDiaryFromTheMemoMenu) {
     EXPECT_EQ(pages->getCurrentPageIndex(), 1u);
     drag(pages, pages->getContentSize().width * 0.3f);
     EXPECT_EQ(pages->getCurrentPageIndex(), 0u);
-    press(diary->getLayoutRoot()->getChildByName("button_back"));
+    tapOn(diary->getLayoutRoot()->getChildByName("button_back"));
     run(0.2);
     EXPECT_EQ(opened<StoryLayer>(), nullptr);
     EXPECT_EQ(host.screens, (std::vector<std::string>{"Memo", "Record", "Story"}));

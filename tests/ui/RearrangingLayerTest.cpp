@@ -13,7 +13,7 @@
 
 #include <array>
 
-namespace screenstest {
+namespace uitest {
 namespace {
 
 std::array<int, GameData::kPlacementPlaceNum> placements() {
@@ -262,7 +262,7 @@ TEST_F(RearrangingTest, ACandidateWithoutItsNodeIsLeftOutWithOneLogLine) {
         if (line.find(" goods12_01 ") == std::string::npos) withoutShelves += line;
         start = end == std::string::npos ? room.size() : end + 1;
     }
-    writeFile("cs/common/main_room_layer.csb", withoutShelves);
+    writeData("cs/common/main_room_layer.csb", withoutShelves);
     unlockWithStory(11);
     testsupport::LogCapture log;
     ASSERT_NO_FATAL_FAILURE(open());
@@ -291,4 +291,4 @@ TEST_F(RearrangingTest, OpensAndClosesWithAFadeAndAScale) {
 }
 
 } // namespace
-} // namespace screenstest
+} // namespace uitest

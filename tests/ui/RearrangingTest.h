@@ -2,7 +2,7 @@
 // The rearranging screen opened on a running scene, with helpers that tap
 // its spots and list entries where they are drawn.
 
-#include "ScreenTest.h"
+#include "ScreenFixture.h"
 
 #include "ui/RearrangingLayer.h"
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace screenstest {
+namespace uitest {
 
 class RearrangingTest : public ScreenTest {
 protected:
@@ -72,4 +72,4 @@ protected:
     engine::RefPtr<RearrangingLayer> layer;
 };
 
-} // namespace screenstest
+} // namespace uitest

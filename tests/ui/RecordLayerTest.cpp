@@ -74,6 +74,20 @@ TEST_F(RecordLayerTest, DaysPlayedCountFromOneAndStopAt999) {
     EXPECT_EQ(text("panel_top", "text_value_2"), "999");
 }
 
+// Saved dates hold until 2106: past 2038 neither the start nor now may
+// turn negative on the way to the count.
+TEST_F(RecordLayerTest, DaysPlayedCountRightForGamesStartedAfter2038) {
+    struct Case {
+        std::int64_t startDate;
+        double now;
+        int shown;
+    };
+    for (const Case& c : {Case{3000000000, 3000000000.0 + 3600, 1}, Case{3000000000, 3000000000.0 + 10 * kDay, 11},
+                          Case{2147483647, 2147483648.0 + kDay, 2}, Case{4294967295, 4294967295.0, 1}}) {
+        EXPECT_EQ(RecordLayer::getShownDays(c.startDate, c.now), c.shown) << c.startDate;
+    }
+}
+
 TEST_F(RecordLayerTest, TheStartDateIsInLocalCalendarTime) {
     data().recordData.startDate = 1766520000;  // 2025-12-23 20:00 UTC
     struct Case {
@@ -158,8 +172,8 @@ TEST_F(RecordLayerTest, ShareButtonsSendTheDictionaryTextWithTheScreenshot) {
     SNSLauncherAndroid::setScreenCapture(
         [](const std::string& path, auto done) { done(true, path); });
     openSheet();
-    press(sheet->getLayoutRoot()->getChildByName("button_twitter"));
-    press(sheet->getLayoutRoot()->getChildByName("button_facebook"));
+    tapOn(sheet->getLayoutRoot()->getChildByName("button_twitter"));
+    tapOn(sheet->getLayoutRoot()->getChildByName("button_facebook"));
     SNSLauncherAndroid::setScreenCapture(nullptr);
 
     ASSERT_EQ(shares.size(), 2u);
@@ -180,8 +194,8 @@ TEST_F(RecordLayerTest, BackFadesOutThenClosesOnceEvenWhenTappedTwice) {
     EXPECT_EQ(sheet->getLayoutRoot()->getOpacity(), 255);
     EXPECT_FLOAT_EQ(sheet->getScale(), 1.0f);
     auto* back = sheet->getLayoutRoot()->getChildByName("button_back");
-    press(back);
-    press(back);
+    tapOn(back);
+    tapOn(back);
     EXPECT_TRUE(sheet->isClosing());
     run(0.2);
     EXPECT_EQ(closed, 1);

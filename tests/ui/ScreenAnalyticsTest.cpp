@@ -1,22 +1,17 @@
-#include "ScreenTest.h"
+#include "ScreenFixture.h"
 
 #include "ui/CreditLayer.h"
 #include "ui/HowtoLayer.h"
 #include "ui/RearrangingLayer.h"
 
-#include "support/FakeHost.h"
-
 #include <functional>
 
-namespace screenstest {
+namespace uitest {
 namespace {
 
 class ScreenAnalyticsTest : public ScreenTest {};
 
 TEST_F(ScreenAnalyticsTest, EachScreenReportsItsNameWhenItOpens) {
-    testsupport::FakeHost host;
-    host.provideActivity();
-    host.provideActivityMethod("sendScreen", "(Ljava/lang/String;)V");
     struct Case {
         const char* screen;
         std::function<engine::RefPtr<engine::Node>()> open;
@@ -24,18 +19,16 @@ TEST_F(ScreenAnalyticsTest, EachScreenReportsItsNameWhenItOpens) {
     for (const Case& c : {Case{"Rearrange", [] { return engine::RefPtr<engine::Node>(RearrangingLayer::create()); }},
                           Case{"Howto", [] { return engine::RefPtr<engine::Node>(HowtoLayer::create()); }},
                           Case{"Credit", [] { return engine::RefPtr<engine::Node>(CreditLayer::create()); }}}) {
-        host.calls.clear();
+        host.screens.clear();
         const engine::RefPtr<engine::Node> screen = c.open();
         ASSERT_TRUE(screen) << c.screen;
-        EXPECT_TRUE(host.calls.empty()) << "nothing is reported before it is on screen";
+        EXPECT_TRUE(host.screens.empty()) << "nothing is reported before it is on screen";
         scene->addChild(screen);
-        ASSERT_EQ(host.calls.size(), 1u) << c.screen;
-        const auto* name = std::get_if<std::string>(&host.calls[0].args.at(0));
-        ASSERT_TRUE(name);
-        EXPECT_TRUE(name->ends_with(c.screen)) << *name;
+        ASSERT_EQ(host.screens.size(), 1u) << c.screen;
+        EXPECT_TRUE(host.screens[0].ends_with(c.screen)) << host.screens[0];
         screen->removeFromParent();
     }
 }
 
 } // namespace
-} // namespace screenstest
+} // namespace uitest

@@ -16,7 +16,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace screenstest {
+namespace uitest {
 namespace {
 
 std::string fileBytes(const std::string& path) {
@@ -84,4 +84,4 @@ TEST_F(ScreensFlowTest, RearrangeReadTheHowtoAndScrollTheCredits) {
 }
 
 } // namespace
-} // namespace screenstest
+} // namespace uitest

@@ -16,7 +16,7 @@
 
 #include <cstdlib>
 
-namespace screenstest {
+namespace uitest {
 namespace {
 
 class ScreenshotsTest : public RearrangingTest {
@@ -62,4 +62,4 @@ TEST_F(ScreenshotsTest, EveryScreenInEveryLanguage) {
 }
 
 } // namespace
-} // namespace screenstest
+} // namespace uitest

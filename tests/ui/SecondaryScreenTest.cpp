@@ -1,7 +1,7 @@
 // The open and close of every full screen, with the layout as its only faded
 // root (record sheet, diary, how-to, ...) or with a second root fading
 // beside it (the rearranging screen's room preview).
-#include "ScreenTest.h"
+#include "ScreenFixture.h"
 
 #include "ui/SecondaryScreen.h"
 
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace screenstest {
+namespace uitest {
 namespace {
 
 class FadingScreen : public ui::SecondaryScreen {
@@ -33,14 +33,14 @@ public:
         if (layout == nullptr) return false;
         roots.push_back(layout);
         back = dynamic_cast<engine::Widget*>(layout->getChildByName("button_back"));
-        routeButton(back, [this] { close(); });
+        buttons_.route(back, [this] { close(); });
         // A button of the screen's own, as the record sheet's share buttons.
         const engine::RefPtr<engine::Button> button = engine::Button::create();
         button->setContentSize({120, 80});
         button->setPosition({300, 600});
         layout->addChild(button);
         own = button.get();
-        routeButton(own, [this] { ++ownPresses; });
+        buttons_.route(own, [this] { ++ownPresses; });
         return true;
     }
 
@@ -111,4 +111,4 @@ TEST_F(SecondaryScreenTest, EveryFadedRootComesAndGoesWithTheLayer) {
 }
 
 } // namespace
-} // namespace screenstest
+} // namespace uitest

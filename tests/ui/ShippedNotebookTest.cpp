@@ -121,7 +121,7 @@ TEST_P(ShippedNotebook, TheMenuAndTheSheetFitTheScreenWithTheLargestCounts) {
     testsupport::LogCapture log;
     auto menu = GameMenuLayer::create();
     ASSERT_TRUE(menu);
-    mainUI->addChild(menu);
+    hostMenu(menu);
     auto sheet = RecordLayer::create();
     ASSERT_TRUE(sheet);
     scene->addChild(sheet);

@@ -120,20 +120,20 @@ TEST_F(StoryScreensTest, APageEventThatLeavesThePageUpdatesTheCounterSilently) {
 TEST_F(StoryScreensTest, ArrowsTurnAndHideAtTheEnds) {
     for (int i : {0, 1, 2}) data().storyData[i].isOpen = true;
     openDiary({{0}, {1}, {2}});
-    press(node("button_arrow_right"));
+    tapOn(node("button_arrow_right"));
     run(0.5);
     EXPECT_EQ(counter(), "2/3");
     EXPECT_TRUE(arrowShown("left"));
     EXPECT_TRUE(arrowShown("right"));
-    press(node("button_arrow_right"));
+    tapOn(node("button_arrow_right"));
     run(0.5);
     EXPECT_EQ(counter(), "3/3");
     EXPECT_FALSE(arrowShown("right"));
-    press(node("button_arrow_left"));
-    press(node("button_arrow_left"));
+    tapOn(node("button_arrow_left"));
+    tapOn(node("button_arrow_left"));
     run(0.5);
     EXPECT_EQ(counter(), "2/3") << "the two taps come in one frame; both ask for the page before the current one";
-    press(node("button_arrow_left"));
+    tapOn(node("button_arrow_left"));
     run(0.5);
     EXPECT_EQ(counter(), "1/3");
     EXPECT_FALSE(arrowShown("left"));
@@ -143,7 +143,7 @@ TEST_F(StoryScreensTest, ArrowsTurnAndHideAtTheEnds) {
 TEST_F(StoryScreensTest, TheDiaryReportsItsScreenAndClosesWithTheBackButton) {
     openDiary({});
     EXPECT_EQ(host.screens, std::vector<std::string>{"Story"});
-    press(node("button_back"));
+    tapOn(node("button_back"));
     run(0.2);
     EXPECT_EQ(diary->getParent(), nullptr);
 }
@@ -167,7 +167,7 @@ TEST_F(StoryScreensTest, TheAnnouncementShowsEveryRecordOfItsIndex) {
     scene->addChild(announcement);
     run(0.2);
     EXPECT_TRUE(host.screens.empty()) << "the announcement reports no screen";
-    press(announcement->getLayoutRoot()->getChildByName("button_back"));
+    tapOn(announcement->getLayoutRoot()->getChildByName("button_back"));
     run(0.2);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(announcement->getParent(), nullptr);

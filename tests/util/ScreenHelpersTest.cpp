@@ -5,6 +5,7 @@
 #include "engine/render/RenderTestSupport.h"
 #include "support/LoadedContent.h"
 #include "support/TempDir.h"
+#include "support/Touches.h"
 
 #include "engine/base/FileUtils.h"
 #include "engine/core/Director.h"
@@ -40,10 +41,7 @@ protected:
         director().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, node.get());
         return node;
     }
-    void touch(int id) {
-        director().getTouchInput().touchesBegan({{id, {360, 640}}});
-        director().getTouchInput().touchesEnded({{id, {360, 640}}});
-    }
+    static void touch(int id) { testsupport::tapAt({360, 640}, id); }
 };
 
 TEST_F(ScreenHelpersTest, AModalLayerKeepsTouchesFromWhatLiesBeneath) {

@@ -118,7 +118,7 @@ bool writeRawBytes(const std::string& dir, const StoredBuffers& buffers, std::os
         if (!bytes) continue;
         const std::string path = (std::filesystem::path(dir) / (key + ".bin")).string();
         const std::string_view data(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-        if (!engine::writeFileAtomically(path, data)) {
+        if (!engine::writeOutputFile(path, data)) {
             err << "velune-save-inspector: cannot write " << path << "\n";
             return false;
         }

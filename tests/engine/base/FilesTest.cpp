@@ -3,6 +3,8 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Plist.h"
 
+#include "support/FileSizeLimit.h"
+#include "support/FinishesInChild.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -10,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -88,6 +91,85 @@ TEST(FileIO, UnusedNamesNeverReplaceAFile) {
     EXPECT_EQ(engine::readTextFile(stem + "-3.bin"), "three");
     EXPECT_TRUE(engine::moveToUnusedName(dir.file("absent"), stem, ".bin", error).empty());
     EXPECT_FALSE(error.empty());
+}
+
+// Whatever stands where the temporary file of an atomic write would go is
+// left exactly as it is: the write takes a fresh name and still succeeds.
+TEST(FileIO, AnAtomicWriteNeverOpensWhatStandsAtItsTemporaryName) {
+    const struct {
+        const char* planted;
+        std::function<void(const std::string& at, const std::string& precious)> plant;
+    } cases[] = {
+        {"a FIFO", [](const std::string& at, const std::string&) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }},
+        {"a hard link to another file",
+         [](const std::string& at, const std::string& precious) { std::filesystem::create_hard_link(precious, at); }},
+        {"a symbolic link to another file",
+         [](const std::string& at, const std::string& precious) { std::filesystem::create_symlink(precious, at); }},
+        {"a folder", [](const std::string& at, const std::string&) { std::filesystem::create_directory(at); }},
+        {"a torn temporary file of a killed write",
+         [](const std::string& at, const std::string&) { std::ofstream(at) << "half"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.planted);
+        testsupport::TempDir dir;
+        const std::string target = dir.file("settings.store"), planted = target + ".tmp";
+        const std::string precious = dir.file("precious");
+        std::ofstream(precious) << "keep me";
+        std::ofstream(target) << "old";
+        c.plant(planted, precious);
+        const auto plantedType = std::filesystem::symlink_status(planted).type();
+
+        EXPECT_TRUE(testsupport::finishesInChild([&] { return engine::writeFileAtomically(target, "new"); }))
+            << "the write neither blocks nor fails";
+        EXPECT_EQ(engine::readTextFile(target), "new");
+        EXPECT_EQ(engine::readTextFile(precious), "keep me") << "the linked file is byte-identical";
+        EXPECT_EQ(std::filesystem::symlink_status(planted).type(), plantedType);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3)
+            << "no temporary file is left behind";
+    }
+}
+
+TEST(FileIO, AFailedAtomicWriteLeavesTheOldFileAndNoTemporaryFile) {
+    testsupport::TempDir dir;
+    const std::string target = dir.file("export.txt");
+    std::ofstream(target) << "old";
+    {
+        testsupport::LogCapture log;
+        testsupport::FileSizeLimit full(2); // a full disk
+        EXPECT_FALSE(engine::writeFileAtomically(target, "new and longer"));
+        EXPECT_EQ(log.lines.size(), 1u);
+        EXPECT_TRUE(log.contains("export.txt"));
+    }
+    EXPECT_EQ(engine::readTextFile(target), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+// A file the player named is only ever written over nothing or a regular
+// file, never through or over anything else that stands there.
+TEST(FileIO, AnOutputIsRefusedWhereSomethingOtherThanAFileStands) {
+    testsupport::TempDir dir;
+    std::ofstream(dir.file("precious")) << "keep me";
+    std::filesystem::create_symlink(dir.file("precious"), dir.file("link"));
+    std::filesystem::create_symlink(dir.file("nowhere"), dir.file("dangling-link"));
+    ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0644), 0);
+    std::filesystem::create_directory(dir.file("folder"));
+    for (const char* name : {"link", "dangling-link", "fifo", "folder"}) {
+        SCOPED_TRACE(name);
+        const auto type = std::filesystem::symlink_status(dir.file(name)).type();
+        testsupport::LogCapture log;
+        EXPECT_TRUE(testsupport::finishesInChild([&] { return !engine::writeOutputFile(dir.file(name), "new"); }));
+        EXPECT_FALSE(engine::writeOutputFile(dir.file(name), "new"));
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_TRUE(log.contains(dir.file(name) + ": it exists and is not a regular file"));
+        EXPECT_EQ(std::filesystem::symlink_status(dir.file(name)).type(), type);
+    }
+    EXPECT_EQ(engine::readTextFile(dir.file("precious")), "keep me");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("nowhere")));
+
+    std::filesystem::create_hard_link(dir.file("precious"), dir.file("hard-link"));
+    EXPECT_TRUE(engine::writeOutputFile(dir.file("hard-link"), "new")) << "a regular file is replaced";
+    EXPECT_EQ(engine::readTextFile(dir.file("hard-link")), "new");
+    EXPECT_EQ(engine::readTextFile(dir.file("precious")), "keep me") << "its other name keeps the old bytes";
 }
 
 TEST(Plist, ReadsTextDictionariesAndNestedValues) {

@@ -1,6 +1,7 @@
 #include "engine/base/SettingsStore.h"
 
 #include "engine/base/FileIO.h"
+#include "support/FileSizeLimit.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -140,9 +141,8 @@ TEST_F(SettingsStoreTest, ABatchWhoseWriteFailsLeavesThePreviousFileWhole) {
     const auto onDisk = engine::readTextFile(storeFile());
     ASSERT_TRUE(onDisk);
     const auto writesBefore = store().fileWriteCount();
-    // The temporary file cannot be created where a folder stands.
-    std::filesystem::create_directory(storeFile() + ".tmp");
     testsupport::LogCapture log;
+    testsupport::FileSizeLimit full(8);  // a full disk: the new file cannot be written
     SettingsStore::Batch batch(store());
     store().setInteger("first", 10);
     store().setInteger("second", 20);
@@ -153,7 +153,6 @@ TEST_F(SettingsStoreTest, ABatchWhoseWriteFailsLeavesThePreviousFileWhole) {
     EXPECT_EQ(engine::readTextFile(storeFile()), onDisk) << "both old values, neither new one";
     EXPECT_EQ(store().getInteger("second"), 20) << "the new values stay in memory";
 
-    std::filesystem::remove(storeFile() + ".tmp");
     ASSERT_TRUE(store().open(storeFile()));
     EXPECT_EQ(store().getInteger("first"), 1);
     EXPECT_EQ(store().getInteger("second"), 2);

@@ -3,42 +3,18 @@
 
 #include "engine/render/Renderer.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
-
-// The file size limit of this process, lowered while it lives: writes past
-// it fail (EFBIG) as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit lowered = previous_;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousSignal_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit previous_{};
-    void (*previousSignal_)(int) = nullptr;
-};
 
 TEST(FrameFileTest, AScreenshotThatCannotBeWrittenIsAnErrorAndLeavesNoFile) {
     auto renderer = engine::Renderer::createHeadless(360, 640);
@@ -48,12 +24,12 @@ TEST(FrameFileTest, AScreenshotThatCannotBeWrittenIsAnErrorAndLeavesNoFile) {
     const std::string shot = dir.file("shot.png");
     {
         testsupport::LogCapture log;
-        FileSizeLimit full(64);  // a disk with room for a PNG header only
+        testsupport::FileSizeLimit full(64);  // a disk with room for a PNG header only
         EXPECT_FALSE(renderer->saveFramePNG(shot));
         EXPECT_TRUE(log.contains("cannot write"));
     }
     EXPECT_FALSE(std::filesystem::exists(shot)) << "no truncated picture";
-    EXPECT_FALSE(std::filesystem::exists(shot + ".tmp"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "nor its temporary file";
     EXPECT_TRUE(renderer->saveFramePNG(shot)) << "with room on the disk it writes";
     EXPECT_GT(std::filesystem::file_size(shot), 64u);
 }

@@ -4,12 +4,14 @@
 #include "engine/render/TextRenderer.h"
 
 #include "RenderTestSupport.h"
+#include "support/LogCapture.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 namespace {
 
@@ -123,6 +125,39 @@ TEST(TextRendererTest, OutlineDrawsItsColourAroundTheText) {
     }
     EXPECT_TRUE(sawOutline);
     EXPECT_TRUE(sawFill);
+    SDL_FreeSurface(s);
+}
+
+// A text of a forged save (300,000 digits on the hairball counter) or a
+// file of endless lines: its picture stays within the stated bound, cut,
+// with one warning, and the lines before a too wide one are all there.
+TEST(TextRendererTest, NoTextPictureIsLargerThanTheBound) {
+    const struct {
+        const char* what;
+        std::string text;
+        int lines;
+    } cases[] = {
+        {"300,000 digits on one line", "12\n" + std::string(300000, '9') + "\n34", 3},
+        {"300,000 lines", std::string(300000, '\n'), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::LogCapture log;
+        const auto layout = TextRenderer::layOut(mplusStyle(), c.text);
+        ASSERT_TRUE(layout);
+        EXPECT_LE(layout->pictureWidth(), engine::TextLayout::kMaxPictureWidth);
+        EXPECT_LE(layout->pictureHeight(), engine::TextLayout::kMaxPictureHeight);
+        if (c.lines > 0) {
+            EXPECT_EQ(layout->lines.size(), static_cast<std::size_t>(c.lines));
+        }
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_TRUE(log.contains("drawn cut to them"));
+    }
+    testsupport::LogCapture log;
+    SDL_Surface* s = TextRenderer::render(mplusStyle(), std::string(300000, '9'));
+    ASSERT_NE(s, nullptr);
+    EXPECT_LE(s->w, engine::TextLayout::kMaxPictureWidth);
+    EXPECT_GT(opaquePixels(s), 1000);
     SDL_FreeSurface(s);
 }
 

@@ -1,5 +1,6 @@
-# A game killed after a minute of play starts again with what it had then:
-# the autosave stored it, although the process never saved on its way out.
+# A headless game killed a game minute after its last save starts again with
+# what it had at that save: the save reached the disk, and the game minutes
+# after it brought no autosave (a headless run counts the wall clock's).
 #   -DVELUNE=<exe> -DDATA=<data dir> -DPLAY_SCRIPT=<file> -DCHECK_SCRIPT=<file> -DWORK=<dir>
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -20,6 +21,6 @@ if(NOT taps_before GREATER 0 OR NOT total_before GREATER 0)
   message(FATAL_ERROR "the script earned nothing to keep (taps ${taps_before}, total ${total_before})")
 endif()
 if(NOT taps_after STREQUAL taps_before OR NOT total_after STREQUAL total_before)
-  message(FATAL_ERROR "the play before the kill was lost: taps ${taps_before} -> ${taps_after}, "
+  message(FATAL_ERROR "the game at its last save is not the game after the kill: taps ${taps_before} -> ${taps_after}, "
                       "total ${total_before} -> ${total_after}")
 endif()

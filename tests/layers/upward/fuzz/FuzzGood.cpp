@@ -1,0 +1,2 @@
+#include "FuzzTarget.h"
+#include "support/FakeHost.h"
