@@ -186,8 +186,6 @@ bool MainRoomLayer::buildCounterBoard() {
         return false;
     }
     if (Common::getLanguageType() == Common::kLanguageJapanese) countText_->setAdditionalKerning(-8.0f);
-    engine::Node* boardPicture = requireNode(board.get(), "board", boardFile);
-    if (!boardPicture) return false;
 
     const std::string iconFile = Common::getLayoutDirLanguage(kBoardIconLayout);
     const engine::RefPtr<engine::Node> icon = engine::LayoutReader::createNode(iconFile);
@@ -198,7 +196,7 @@ bool MainRoomLayer::buildCounterBoard() {
         engine::logError("MainRoomLayer: " + iconFile + " has no node \"count_basket\"");
         return false;
     }
-    countFit_ = util::AmountFit::besideBasket(*countText_, *countBasket_, *boardPicture);
+    countFit_ = util::AmountFit::besideBasket(*countText_, countBasket_, board->getChildByName("board"));
     updateHairballCount();
     return true;
 }

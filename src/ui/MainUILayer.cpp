@@ -90,15 +90,7 @@ bool MainUILayer::init(GameRules* rules) {
     if (countText_ && Common::getLanguageType() == Common::kLanguageJapanese) {
         countText_->setAdditionalKerning(kJapaneseCountKerning);
     }
-    if (countText_) {
-        auto* basket = board_->find("//basket");
-        auto* picture = board_->find("//board");
-        if (basket && picture) {
-            countFit_ = util::AmountFit::besideBasket(*countText_, *basket, *picture);
-        } else {
-            engine::logError("MainUILayer: kedama_board_layer.csb has no sprites \"basket\" and \"board\"");
-        }
-    }
+    if (countText_) countFit_ = util::AmountFit::besideBasket(*countText_, board_->find("//basket"), board_->find("//board"));
     refreshCountText();
     if (shareLayer) {
         wireButton(shareLayer, "button_facebook", &MainUILayer::onFacebookButton, false);

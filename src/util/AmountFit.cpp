@@ -40,11 +40,13 @@ AmountFit::AmountFit(engine::Text& text, float left, float right) : text_(&text)
     maxWidth_ = std::max(width, 0.0f) / (scale > 0.0f ? scale : 1.0f);
 }
 
-AmountFit AmountFit::besideBasket(engine::Text& text, const engine::Node& basket, const engine::Node& board) {
+AmountFit AmountFit::besideBasket(engine::Text& text, const engine::Node* basket, const engine::Node* board) {
     // The board's rounded frame is drawn inside its picture.
     constexpr float kBasketGap = 8.0f;
     constexpr float kBoardFrame = 14.0f;
-    return AmountFit(text, screenBox(basket).getMaxX() + kBasketGap, screenBox(board).getMaxX() - kBoardFrame);
+    constexpr float kAnyWidth = std::numeric_limits<float>::max();
+    if (!basket || !board) return AmountFit(text, -kAnyWidth, kAnyWidth);
+    return AmountFit(text, screenBox(*basket).getMaxX() + kBasketGap, screenBox(*board).getMaxX() - kBoardFrame);
 }
 
 void AmountFit::show(const std::string& amount) {

@@ -4,7 +4,7 @@
 // free span of its board and shrinks evenly beyond it, so every digit of
 // the largest amount stays inside the board and readable.
 //
-//     countFit_ = util::AmountFit::besideBasket(*countText, *basket, *board);
+//     countFit_ = util::AmountFit::besideBasket(*countText, basket, board);
 //     countFit_.show(util::toCommaValueStr(balance.toString()));
 
 #include "engine/core/Node.h"
@@ -30,8 +30,9 @@ public:
     // than nothing: the text shrinks to a point rather than overflow.
     AmountFit(engine::Text& text, float left, float right);
     // A hairball counter: the span from the basket's right edge to the
-    // board's, each with a margin.
-    static AmountFit besideBasket(engine::Text& text, const engine::Node& basket, const engine::Node& board);
+    // board's, each with a margin. Without a basket or a board picture (a
+    // layout of tests or tools) the amount is shown at its size.
+    static AmountFit besideBasket(engine::Text& text, const engine::Node* basket, const engine::Node* board);
 
     bool isBound() const { return text_ != nullptr; }
     // Sets the text and the scale that keeps it inside the span.
