@@ -81,6 +81,10 @@ void Label::setDimensions(float width, float height) {
     markChanged();
 }
 
+std::optional<float> Label::getClosestInkGap() const {
+    return TextRenderer::closestInkGap(style_, text_, dimensions_.width);
+}
+
 Size Label::getTextSize() const {
     renderIfChanged();
     return textSize_;

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
     void setDimensions(float width, float height);
     Size getDimensions() const { return dimensions_; }
 
+    // How close the ink of two neighbouring glyphs comes, in pixels
+    // (negative: they overlap); none for fewer than two visible glyphs.
+    std::optional<float> getClosestInkGap() const;
     // The size of the drawn text itself (without the dimensions).
     Size getTextSize() const;
     int getLineCount() const;

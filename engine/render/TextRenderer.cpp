@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -82,6 +84,23 @@ void drawGlyphs(const TextLayout& layout, const FontChain& chain, Color4B color,
     }
 }
 
+// The first and one past the last column of a glyph's picture where its
+// ink shows (alpha of a quarter or more); none for a blank glyph.
+std::optional<std::pair<int, int>> inkColumns(const SDL_Surface* glyph) {
+    constexpr Uint8 kVisible = 64;
+    int first = glyph->w, last = -1;
+    for (int y = 0; y < glyph->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(glyph->pixels) + y * glyph->pitch;
+        for (int x = 0; x < glyph->w; ++x) {
+            if (row[x * 4 + 3] < kVisible) continue;
+            first = std::min(first, x);
+            last = std::max(last, x);
+        }
+    }
+    if (last < 0) return std::nullopt;
+    return std::pair{first, last + 1};
+}
+
 // The text's size with its outline on every side (an empty text: no width,
 // a line's height), and its lines.
 TextMetrics metricsOf(const TextLayout& layout) {
@@ -105,6 +124,29 @@ std::shared_ptr<const TextLayout> TextRenderer::layOut(const TextStyle& style, s
         return nullptr;
     }
     return std::make_shared<const TextLayout>(TextLayout::layOut(chain, style, utf8, wrapWidth));
+}
+
+std::optional<float> TextRenderer::closestInkGap(const TextStyle& style, std::string_view utf8, float wrapWidth) {
+    const FontChain chain = FontCache::instance().chain(style.fontName, style.fontSize);
+    if (chain.empty()) return std::nullopt;
+    const TextLayout layout = TextLayout::layOut(chain, style, utf8, wrapWidth);
+    std::optional<float> closest;
+    for (const TextLine& line : layout.lines) {
+        std::optional<int> inkEnd;  // one past the last inked column so far
+        for (const PlacedGlyph& g : line.glyphs) {
+            const SDL_Surface* glyph =
+                GlyphCache::instance().glyph(chain.fonts()[g.fontIndex], g.codePoint, {255, 255, 255, 255});
+            const std::optional<std::pair<int, int>> ink = glyph ? inkColumns(glyph) : std::nullopt;
+            if (!ink) continue;  // a space keeps no neighbour apart
+            const int x = static_cast<int>(std::lround(g.x));
+            if (inkEnd) {
+                const float gap = static_cast<float>(x + ink->first - *inkEnd);
+                closest = closest ? std::min(*closest, gap) : gap;
+            }
+            inkEnd = x + ink->second;
+        }
+    }
+    return closest;
 }
 
 SDL_Surface* TextRenderer::render(const TextStyle& style, std::string_view utf8, float wrapWidth,

@@ -6,6 +6,7 @@
 #include "engine/render/TextStyle.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 struct SDL_Surface;
@@ -29,6 +30,10 @@ public:
     // The text laid out; null when no font opens at all (logged).
     static std::shared_ptr<const TextLayout> layOut(const TextStyle& style, std::string_view utf8,
                                                     float wrapWidth = 0);
+    // The narrowest gap between the ink of two neighbouring glyphs of a line
+    // as drawn, in whole pixels: 0 when they touch, negative when they
+    // overlap; none when no line has two visible glyphs.
+    static std::optional<float> closestInkGap(const TextStyle& style, std::string_view utf8, float wrapWidth = 0);
     // Rows [firstRow, firstRow + rowCount) of the text's whole picture (the
     // one render() draws) in a new RGBA surface of the picture's width: the
     // very same pixels. Null when no font opens.

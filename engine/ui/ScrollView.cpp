@@ -71,6 +71,12 @@ void ScrollView::setScrollOffset(float offset) {
 
 float ScrollView::clampOffset(float offset) const { return std::clamp(offset, 0.0f, getMaxScrollOffset()); }
 
+float ScrollView::restingOffset(float offset) const {
+    if (restingStep_ <= 0) return clampOffset(offset);
+    const float lastRest = std::floor(getMaxScrollOffset() / restingStep_ + 0.001f) * restingStep_;
+    return std::clamp(std::round(offset / restingStep_) * restingStep_, 0.0f, lastRest);
+}
+
 void ScrollView::scrollToOffset(float offset, float seconds) {
     autoFrom_ = getScrollOffset();
     autoTo_ = clampOffset(offset);
@@ -83,7 +89,7 @@ void ScrollView::scrollToOffset(float offset, float seconds) {
 bool ScrollView::scrollByWheel(float notches) {
     if (direction_ != ScrollDirection::Vertical || dragging_) return false;
     const float from = autoScrolling_ ? autoTo_ : getScrollOffset();
-    scrollToOffset(from - notches * kWheelStep, kWheelGlideSeconds);
+    scrollToOffset(restingOffset(from - notches * kWheelStep), kWheelGlideSeconds);
     return true;
 }
 
@@ -138,7 +144,7 @@ void ScrollView::endDrag() {
 
 void ScrollView::onDragReleased() {
     const float offset = getScrollOffset();
-    if (offset != clampOffset(offset)) scrollToOffset(offset, kSpringBackSeconds);
+    if (offset != restingOffset(offset)) scrollToOffset(restingOffset(offset), kSpringBackSeconds);
 }
 
 void ScrollView::interceptTouch(TouchEventType type, Widget*, Touch* touch) {

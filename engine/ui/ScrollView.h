@@ -25,6 +25,11 @@ public:
     // With bounce, a drag may pull past either end and the view springs back.
     void setBounceEnabled(bool enabled) { bounce_ = enabled; }
     bool isBounceEnabled() const { return bounce_; }
+    // With a step, a drag let go and a wheel glide come to rest on a
+    // multiple of it (a text's whole lines, never a line cut through); 0, the
+    // default, rests anywhere.
+    void setRestingStep(float step) { restingStep_ = step > 0 ? step : 0; }
+    float getRestingStep() const { return restingStep_; }
 
     // The size of everything the view scrolls over (at least the view's).
     Size getInnerContainerSize() const { return innerSize_; }
@@ -80,6 +85,8 @@ protected:
 private:
     float axisLength(Size s) const { return direction_ == ScrollDirection::Vertical ? s.height : s.width; }
     float clampOffset(float offset) const;
+    // The nearest offset the content may rest at.
+    float restingOffset(float offset) const;
     void dragTo(Vec2 location);
     void beginDrag(Vec2 location);
     void endDrag();
@@ -88,6 +95,7 @@ private:
     float offset_ = 0;
     ScrollDirection direction_ = ScrollDirection::Vertical;
     bool bounce_ = false;
+    float restingStep_ = 0;
     bool tracking_ = false;
     bool dragging_ = false;
     Vec2 dragStart_;

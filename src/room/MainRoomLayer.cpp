@@ -185,7 +185,6 @@ bool MainRoomLayer::buildCounterBoard() {
         engine::logError("MainRoomLayer: " + boardFile + " has no text \"text_count_num\"");
         return false;
     }
-    if (Common::getLanguageType() == Common::kLanguageJapanese) countText_->setAdditionalKerning(-8.0f);
 
     const std::string iconFile = Common::getLayoutDirLanguage(kBoardIconLayout);
     const engine::RefPtr<engine::Node> icon = engine::LayoutReader::createNode(iconFile);

@@ -22,7 +22,6 @@ namespace {
 constexpr int kStatusNormal = 0;
 constexpr int kStatusSecond = 1;
 constexpr int kStatusAway = 2;
-constexpr float kJapanesePriceKerning = -6.0f;
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
@@ -79,9 +78,6 @@ bool CatMenuLayer::loadEntry(const tinyxml2::XMLElement* record, int index) {
     // The menu switches the selection area on and off itself.
     buttons_.routeArea(catSelectArea_.back().get(), [this, index] { onSelect(index); });
     displayNames_.push_back(util::SimpleXmlParser::getString(record, "displayName", ""));
-    if (Common::getLanguageType() == Common::kLanguageJapanese) {
-        textPriceValue_.back()->setAdditionalKerning(kJapanesePriceKerning);
-    }
     engine::Button* buy = buttonBuy_.back().get();
     buy->setScale9Enabled(false);
     buttons_.route(buy, [this, index] { onBuy(index); });

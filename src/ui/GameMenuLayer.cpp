@@ -6,6 +6,7 @@
 #include "util/AudioManager.h"
 #include "util/ButtonAnimation.h"
 #include "util/LayoutNodes.h"
+#include "util/TouchCover.h"
 
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
@@ -29,6 +30,8 @@ bool GameMenuLayer::init() {
     const std::string path = Common::getLayoutDirLanguage(kLayout);
     baseNode_ = util::addLayoutWithPressedButtons(*this, path);
     if (!baseNode_) return false;
+    // The room beneath the page takes no touch through it.
+    if (auto* page = util::findLayoutNode<engine::Node>(baseNode_, "page", path)) util::takeTouchesOn(*page);
 
     wireScreenButtons(path);
     music_ = wireSwitch("bgm", [this](bool on) { setMusic(on); }, path);

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr float kJapaneseNumberKerning = -6.0f;
-
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
 bool isMade(int goods) { return getGoodsData(goods).isUnlock; }
@@ -81,10 +79,6 @@ bool GoodsMenuLayer::loadEntry(const tinyxml2::XMLElement* record, int index, co
     explanationData1_.push_back(SimpleXmlParser::getString(record, "explanationData1", ""));
     explanationData2_.emplace_back(SimpleXmlParser::getString(record, "explanationData2", ""), where);
     iconFileNames_.push_back(SimpleXmlParser::getString(record, "iconFileName", ""));
-    if (Common::getLanguageType() == Common::kLanguageJapanese) {
-        textPriceValue_.back()->setAdditionalKerning(kJapaneseNumberKerning);
-        textTimeValue_.back()->setAdditionalKerning(kJapaneseNumberKerning);
-    }
     buttons_.route(buttonSelect_.back().get(), [this, index] { onMake(index); });
     addEntry(entry);
     return true;

@@ -2,6 +2,8 @@
 
 #include "common/Common.h"
 #include "util/ButtonAnimation.h"
+#include "util/LayoutNodes.h"
+#include "util/TouchCover.h"
 
 #include "engine/ui/ListView.h"
 #include "engine/ui/Widget.h"
@@ -12,7 +14,10 @@ bool ListMenuLayer::openList(const std::string& layerName, const std::string& it
     layerFile_ = Common::getLayoutDirLanguage(layerName);
     itemFile_ = Common::getLayoutDirLanguage(itemName);
     listView_ = menus::addMenuLayout(*this, layerFile_, baseNode_);
-    return listView_ != nullptr;
+    if (listView_ == nullptr) return false;
+    // The room beneath the panel takes no touch through it.
+    if (auto* panel = util::findLayoutNode<engine::Node>(baseNode_, "panel", layerFile_)) util::takeTouchesOn(*panel);
+    return true;
 }
 
 engine::RefPtr<engine::Widget> ListMenuLayer::newEntry() const { return menus::loadListEntry(itemFile_); }

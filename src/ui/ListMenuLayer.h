@@ -1,8 +1,9 @@
 #pragma once
 // What the cat and goods menus are: a menu of the main UI that is one list.
-// Its layout holds the list view "listview" and the data-panel switch; each
-// record of the menu's parameter file adds one entry, a fresh copy of the
-// entry layout. Every touch of the menu goes through its buttons_ and acts
+// Its layout holds the panel "panel" (which takes every touch on it that its
+// list and buttons do not, so none reaches the room), the list view
+// "listview" and the data-panel switch; each record of the menu's parameter
+// file adds one entry, a fresh copy of the entry layout. Every touch of the menu goes through its buttons_ and acts
 // only on its release while the main UI has the menu's buttons enabled.
 // A menu built on it keeps only what its entries show and do.
 

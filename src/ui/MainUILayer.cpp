@@ -33,7 +33,6 @@ constexpr const char* kShareBoostLayout = "boost_sns_layer.csb";
 constexpr const char* kTabBarLayout = "main_ui_layer.csb";
 constexpr float kSelectedTabLift = 5.0f;
 constexpr float kSelectedTabScale = 1.1f;
-constexpr float kJapaneseCountKerning = -8.0f;
 
 void setNodeVisible(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
@@ -86,9 +85,6 @@ bool MainUILayer::init(GameRules* rules) {
     if (board_) {
         countText_ = dynamic_cast<engine::Text*>(board_->find("//text_count_num"));
         if (!countText_) engine::logError("MainUILayer: kedama_board_layer.csb has no text \"text_count_num\"");
-    }
-    if (countText_ && Common::getLanguageType() == Common::kLanguageJapanese) {
-        countText_->setAdditionalKerning(kJapaneseCountKerning);
     }
     if (countText_) countFit_ = util::AmountFit::besideBasket(*countText_, board_->find("//basket"), board_->find("//board"));
     refreshCountText();

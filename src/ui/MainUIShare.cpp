@@ -47,7 +47,11 @@ void MainUILayer::share(bool twitter) {
 
 // The dictionary's text is a template with one slot for the balance, never
 // a format: whatever else it holds is shared as written.
+// One hairball has a line of its own ("1 hairball", 「1個」 without も).
 std::string MainUILayer::makeShareText() const {
-    const std::string balance = util::toCommaValueStr(getGameData().currentHoldProduction.toString());
-    return util::fillValueTemplate(getDictionaryText("snsTextHome"), balance, kShareTextMaxBytes);
+    const InfInt& held = getGameData().currentHoldProduction;
+    const std::string balance = util::toCommaValueStr(held.toString());
+    std::string text = held == InfInt(1) ? getDictionaryText("snsTextHomeOne") : std::string();
+    if (text.empty()) text = getDictionaryText("snsTextHome");
+    return util::fillValueTemplate(text, balance, kShareTextMaxBytes);
 }

@@ -25,16 +25,9 @@
 namespace {
 
 constexpr const char* kLayout = "record_layer.csb";
-// Japanese is set tighter: the values by 6, the captions by 4.
-constexpr float kJapaneseValueKerning = -6.0f;
-constexpr float kJapaneseCaptionKerning = -4.0f;
 
 void setText(engine::Node* parent, const char* name, const std::string& text, const std::string& path) {
     if (auto* field = util::findLayoutNode<engine::Text>(parent, name, path)) field->setString(text);
-}
-
-void setKerning(engine::Node* parent, const char* name, float kerning, const std::string& path) {
-    if (auto* field = util::findLayoutNode<engine::Text>(parent, name, path)) field->setAdditionalKerning(kerning);
 }
 
 // Every record of a parameter file whose index is obtained puts its
@@ -89,7 +82,6 @@ bool RecordLayer::init() {
     engine::Node* panelTop = util::findLayoutNode<engine::Node>(panelBase, "panel_top", path);
     engine::Node* panelIcon = util::findLayoutNode<engine::Node>(panelBase, "panel_icon", path);
     engine::Node* panelBottom = util::findLayoutNode<engine::Node>(panelBase, "panel_bottom", path);
-    const bool japanese = Common::getLanguageType() == Common::kLanguageJapanese;
     const std::string language = Common::getLanguageStr();
 
     showMiniIcons(panelIcon, "setting/" + language + "/cat_param.xml", "cat_icon_", GameData::kCatNum,
@@ -97,8 +89,7 @@ bool RecordLayer::init() {
     showMiniIcons(panelIcon, getStoryParameterPath(), "story_icon_", GameData::kStoryNum,
                   [](int index) { return getStoryData(index).isOpen; }, path);
     fillDates(panelTop, path);
-    fillStatistics(panelBottom, path, japanese);
-    if (japanese) tightenCaptions(root, panelTop, panelIcon, panelBottom, path);
+    fillStatistics(panelBottom, path);
 
     buttons_.route(util::findLayoutNode<engine::Button>(root, "button_back", path), [this] { close(); });
     buttons_.route(util::findLayoutNode<engine::Button>(root, "button_facebook", path), [] {
@@ -126,7 +117,7 @@ void RecordLayer::fillDates(engine::Node* panelTop, const std::string& path) {
             std::to_string(getShownDays(getGameData().recordData.startDate, engine::Clock::now())), path);
 }
 
-void RecordLayer::fillStatistics(engine::Node* panelBottom, const std::string& path, bool japanese) {
+void RecordLayer::fillStatistics(engine::Node* panelBottom, const std::string& path) {
     const GameData::RecordData& record = getGameData().recordData;
     const std::array<std::pair<const char*, const InfInt*>, 6> statistics{{
         {"text_value_5", &record.tapCount},
@@ -138,17 +129,5 @@ void RecordLayer::fillStatistics(engine::Node* panelBottom, const std::string& p
     }};
     for (const auto& [name, value] : statistics) {
         setText(panelBottom, name, util::toCommaValueStr(value->toString()), path);
-        if (japanese) setKerning(panelBottom, name, kJapaneseValueKerning, path);
-    }
-}
-
-void RecordLayer::tightenCaptions(engine::Node* root, engine::Node* panelTop, engine::Node* panelIcon,
-                                  engine::Node* panelBottom, const std::string& path) {
-    setKerning(root, "text_title", kJapaneseCaptionKerning, path);
-    for (const char* name : {"text_caption_1", "text_caption_2"}) setKerning(panelTop, name, kJapaneseCaptionKerning, path);
-    for (const char* name : {"text_caption_3", "text_caption_4"}) setKerning(panelIcon, name, kJapaneseCaptionKerning, path);
-    for (const char* name : {"text_caption_5", "text_caption_6", "text_caption_7", "text_caption_8_1", "text_caption_8_2",
-                             "text_caption_9_1", "text_caption_9_2", "text_caption_10_1", "text_caption_10_2"}) {
-        setKerning(panelBottom, name, kJapaneseCaptionKerning, path);
     }
 }

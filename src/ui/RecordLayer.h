@@ -25,7 +25,5 @@ public:
 
 private:
     void fillDates(engine::Node* panelTop, const std::string& path);
-    void fillStatistics(engine::Node* panelBottom, const std::string& path, bool japanese);
-    void tightenCaptions(engine::Node* root, engine::Node* panelTop, engine::Node* panelIcon,
-                         engine::Node* panelBottom, const std::string& path);
+    void fillStatistics(engine::Node* panelBottom, const std::string& path);
 };

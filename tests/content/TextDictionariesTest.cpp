@@ -17,7 +17,7 @@
 namespace {
 
 std::vector<std::string> requiredKeys() {
-    std::vector<std::string> keys = {"snsTextHome",       "snsTextRecord",    "logo",
+    std::vector<std::string> keys = {"snsTextHome",       "snsTextHomeOne",   "snsTextRecord",    "logo",
                                      "desktopTipTitle",   "desktopBreakTitle", "desktopBreakText",
                                      "desktopBreakClose"};
     for (int n = 1; n <= 5; ++n) {
@@ -59,15 +59,18 @@ TEST_P(TextDictionary, HasEveryEntryAsText) {
     }
 }
 
-TEST_P(TextDictionary, ShareTextHasOnePlaceForTheBalanceAndRoomForIt) {
-    const auto entry = dictionary_.find("snsTextHome");
-    ASSERT_TRUE(entry != dictionary_.end()) << file_ << " lacks snsTextHome";
-    const std::string format = entry->second.asString();
-    // Any other directive ("%d", "%%", a second "%s") would read an argument
-    // the game never passes.
-    EXPECT_EQ(std::count(format.begin(), format.end(), '%'), 1) << format;
-    EXPECT_NE(format.find("%s"), std::string::npos) << format;
-    EXPECT_LT(format.size() - 2 + kRoomForBalance, kShareTextBuffer) << format;
+// The share text for many hairballs and the one for a single hairball.
+TEST_P(TextDictionary, ShareTextsHaveOnePlaceForTheBalanceAndRoomForIt) {
+    for (const char* key : {"snsTextHome", "snsTextHomeOne"}) {
+        const auto entry = dictionary_.find(key);
+        ASSERT_TRUE(entry != dictionary_.end()) << file_ << " lacks " << key;
+        const std::string format = entry->second.asString();
+        // Any other directive ("%d", "%%", a second "%s") would read an argument
+        // the game never passes.
+        EXPECT_EQ(std::count(format.begin(), format.end(), '%'), 1) << format;
+        EXPECT_NE(format.find("%s"), std::string::npos) << format;
+        EXPECT_LT(format.size() - 2 + kRoomForBalance, kShareTextBuffer) << format;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextDictionary, testing::Values("ja", "en", "zh-Hans"),

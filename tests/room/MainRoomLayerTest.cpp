@@ -85,12 +85,6 @@ TEST_F(RoomTest, TheCounterIsRemadeOnlyWhenTheBalanceChanges) {
     EXPECT_EQ(room->getCountText()->getString(), "1,000");
 }
 
-TEST_F(RoomTest, JapaneseDigitsGetTighterKerning) {
-    engine::setLanguageOverride("ja");
-    buildRoom();
-    EXPECT_FLOAT_EQ(room->getCountText()->getVirtualRenderer()->getAdditionalKerning(), -8.0f);
-}
-
 TEST_F(RoomTest, BoostEffectRunsExactlyWhileTheBoostLasts) {
     buildRoom();
     EXPECT_FALSE(room->getBoostEffect()->isVisible());

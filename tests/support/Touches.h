@@ -1,6 +1,7 @@
 #pragma once
 // A finger on the running scene, through the director's touch input, as a
-// player's would be: a tap, a drag, and where a node is drawn. Every test
+// player's would be: a tap, a drag, a stroke along a path, and where a node
+// is drawn. Every test
 // that touches the screen touches it through these.
 
 #include "support/NewGame.h"
@@ -8,6 +9,8 @@
 #include "engine/base/Geometry.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
+
+#include <vector>
 
 namespace testsupport {
 
@@ -29,6 +32,19 @@ inline void dragFrom(engine::Vec2 from, engine::Vec2 by, int steps = 6, int fing
         frame();
     }
     touch.touchesEnded({{finger, {from.x + by.x, from.y + by.y}}});
+}
+
+// Down at the first point, moved through the others a frame apart, and up
+// at the last: one stroke along a path (a sweep over the floor).
+inline void strokeThrough(const std::vector<engine::Vec2>& points, int finger = 0) {
+    if (points.empty()) return;
+    engine::TouchInput& touch = engine::Director::instance().getTouchInput();
+    touch.touchesBegan({{finger, points.front()}});
+    for (const engine::Vec2 point : points) {
+        touch.touchesMoved({{finger, point}});
+        frame();
+    }
+    touch.touchesEnded({{finger, points.back()}});
 }
 
 // The middle of the node where it is drawn now.

@@ -82,6 +82,19 @@ TEST_F(EventDialogsTest, TheGoodsNoticeKeepsItsOwnPictureWhenTheGoodsHasNone) {
     EXPECT_TRUE(isShown("button_back"));
 }
 
+// The notice once said only "Your new goods are ready" of whichever goods it was.
+TEST_F(EventDialogsTest, TheGoodsNoticeNamesItsGoodsInEveryLanguage) {
+    const std::pair<const char*, const char*> names[] = {{"en", "Ball of yarn"}, {"ja", "毛糸玉"}, {"zh", "毛线球"}};
+    for (const auto& [language, name] : names) {
+        engine::setLanguageOverride(language);
+        auto* notice = show(NewGoodsMakeFinishLayer::create(4));
+        ASSERT_NE(notice, nullptr) << language;
+        EXPECT_EQ(dynamic_cast<engine::Text*>(notice->find("//text_goods_name"))->getString(), name) << language;
+        EXPECT_EQ(picture(notice), "image/ui/goods/icon/goods05.png") << language;
+        notice->removeFromParent();
+    }
+}
+
 TEST_F(EventDialogsTest, AHostileShareTextIsFilledAsATemplate) {
     useSearchPaths({"hostile-share"});
     startUI();

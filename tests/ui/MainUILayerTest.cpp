@@ -165,11 +165,16 @@ TEST_F(MainUILayerTest, TheBalanceIsShownWithThousandsSeparators) {
     EXPECT_EQ(ui->getCountText()->getString(), "1,234,567");
 }
 
-TEST_F(MainUILayerTest, TheJapaneseBalanceIsSetCloser) {
-    EXPECT_FLOAT_EQ(ui->getCountText()->getVirtualRenderer()->getAdditionalKerning(), 0.0f);
-    engine::setLanguageOverride("ja");
-    auto japanese = MainUILayer::create(&rules);
-    EXPECT_FLOAT_EQ(japanese->getCountText()->getVirtualRenderer()->getAdditionalKerning(), -8.0f);
+// The Japanese balance was once set 8 points tighter and its digits ran together.
+TEST_F(MainUILayerTest, NoTwoDigitsOfTheBalanceTouchInAnyLanguage) {
+    for (const char* language : {"ja", "en", "zh"}) {
+        engine::setLanguageOverride(language);
+        auto shown = MainUILayer::create(&rules);
+        ASSERT_TRUE(shown);
+        shown->getCountText()->setString("34,938,123,456");
+        const float gap = shown->getCountText()->getVirtualRenderer()->getClosestInkGap().value_or(0);
+        EXPECT_GE(gap, 1.0f) << language;
+    }
 }
 
 TEST_F(MainUILayerTest, NewMarksFollowWhatCanBeBought) {
@@ -232,6 +237,9 @@ TEST_F(MainUILayerTest, ShareButtonsWorkWhileAMenuSlides) {
 TEST_F(MainUILayerTest, TheShareTextHoldsTheBalance) {
     data().currentHoldProduction = 1234;
     EXPECT_EQ(ui->makeShareText(), "My cats have shed 1,234 hairballs! #Velune");
+    // One hairball is not "1 hairballs".
+    data().currentHoldProduction = 1;
+    EXPECT_EQ(ui->makeShareText(), "My cats have shed 1 hairball so far! #Velune");
 }
 
 } // namespace

@@ -23,14 +23,13 @@ class MenuFlowTest : public MenuTest {
 protected:
     // One stroke over every hairball lying on the floor.
     void sweepFloor() {
-        std::vector<engine::Vec2> lying;
+        std::vector<engine::Vec2> stroke;
         for (const auto& h : room->getHairballPool().getHairballs()) {
-            if (h->state == Hairball::kHairballStateLying) lying.push_back(h->getPosition());
+            if (h->state == Hairball::kHairballStateLying) stroke.push_back(h->getPosition());
         }
-        ASSERT_FALSE(lying.empty());
-        director().getTouchInput().touchesBegan({{0, lying.front() + engine::Vec2(-30, 0)}});
-        for (const engine::Vec2 p : lying) director().getTouchInput().touchesMoved({{0, p}});
-        director().getTouchInput().touchesEnded({{0, lying.back()}});
+        ASSERT_FALSE(stroke.empty());
+        stroke.insert(stroke.begin(), stroke.front() + engine::Vec2(-30, 0));
+        testsupport::strokeThrough(stroke);
         run(1.5);
     }
 

@@ -3,6 +3,7 @@
 #include "ScreenFixture.h"
 #include "support/Amounts.h"
 #include "support/LogCapture.h"
+#include "support/TextGaps.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -40,9 +41,6 @@ protected:
     std::string text(const char* panelName, const char* name) const {
         auto* field = dynamic_cast<engine::Text*>(panel(panelName)->getChildByName(name));
         return field != nullptr ? field->getString() : "<missing>";
-    }
-    float kerning(engine::Node* parent, const char* name) const {
-        return dynamic_cast<engine::Text*>(parent->getChildByName(name))->getVirtualRenderer()->getAdditionalKerning();
     }
     std::string icon(const std::string& name) const {
         return dynamic_cast<engine::ImageView*>(panel("panel_icon")->getChildByName(name))->getRenderFile();
@@ -143,17 +141,16 @@ TEST_F(RecordLayerTest, IconsOfObtainedCatsAndStoriesAreNamedByIndexPlusOne) {
     EXPECT_TRUE(log.contains("index 40"));
 }
 
-TEST_F(RecordLayerTest, OnlyJapaneseTightensTheLetters) {
+// The Japanese sheet once set its values 6 and its captions 4 points
+// tighter, and "34,938" ran together in the M+ font.
+TEST_F(RecordLayerTest, NoTwoDigitsOfTheSheetTouchInAnyLanguage) {
+    getGameData().recordData.totalProduction = amount("34938");
+    getGameData().recordData.tapProduction = amount("1234567890123");
     for (const char* language : {"ja", "en", "zh"}) {
         useLanguage(language);
         openSheet();
-        const bool japanese = std::string(language) == "ja";
-        EXPECT_EQ(kerning(panel("panel_bottom"), "text_value_7"), japanese ? -6.0f : 0.0f) << language;
-        EXPECT_EQ(kerning(panel("panel_bottom"), "text_caption_10_2"), japanese ? -4.0f : 0.0f) << language;
-        EXPECT_EQ(kerning(panel("panel_top"), "text_caption_1"), japanese ? -4.0f : 0.0f) << language;
-        EXPECT_EQ(kerning(panel("panel_icon"), "text_caption_4"), japanese ? -4.0f : 0.0f) << language;
-        EXPECT_EQ(kerning(sheet->getLayoutRoot(), "text_title"), japanese ? -4.0f : 0.0f) << language;
-        EXPECT_EQ(kerning(panel("panel_top"), "text_value_2"), 0.0f) << "days are not among the statistics";
+        const testsupport::ClosestGlyphs closest = testsupport::closestDigitsBelow(*sheet);
+        EXPECT_GE(closest.gap, 1.0f) << language << ": " << closest.where;
         sheet->removeFromParent();
     }
 }

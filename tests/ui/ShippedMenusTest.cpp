@@ -12,6 +12,7 @@
 #include "model/CatRules.h"
 #include "model/GoodsRules.h"
 #include "support/LogCapture.h"
+#include "support/TextGaps.h"
 
 #include <set>
 
@@ -50,11 +51,9 @@ TEST_P(ShippedMenusTest, BothMenusBuildWithEveryEntryShowingItself) {
     }
     EXPECT_EQ(names.size(), static_cast<std::size_t>(GameData::kCatNum));
     EXPECT_EQ(icons.size(), static_cast<std::size_t>(GameData::kCatNum));
-    // Japanese prices are set 6 points tighter.
-    const float kerning = std::string(GetParam()) == "ja" ? -6.0f : 0.0f;
-    EXPECT_FLOAT_EQ(
-        dynamic_cast<engine::Text*>(child(0, "text_price_value"))->getVirtualRenderer()->getAdditionalKerning(),
-        kerning);
+    // No two digits of a price touch (Japanese prices were once set 6 points tighter).
+    dynamic_cast<engine::Text*>(child(0, "text_price_value"))->setString("34,938");
+    EXPECT_GE(testsupport::closestDigitsBelow(*cats).gap, 1.0f) << testsupport::closestDigitsBelow(*cats).where;
 
     auto goods = GoodsMenuLayer::create();
     ASSERT_TRUE(goods);

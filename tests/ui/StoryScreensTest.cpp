@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -191,6 +192,51 @@ TEST_F(StoryScreensTest, ATextTallerThanItsBoxScrollsInsideIt) {
             EXPECT_NE(page->page->getChildByName("text"), nullptr);
         }
     }
+}
+
+// The story box once cut its last line through the middle and gave no sign
+// that the story went on.
+TEST_F(StoryScreensTest, ATallStoryShowsWholeLinesAndACueWhileMoreFollows) {
+    std::string longText;
+    for (int i = 0; i < 60; ++i) longText += "The cat sleeps in the sun.\n";
+    for (const char* language : {"en", "ja", "zh"}) {
+        useLanguage(language);
+        auto page = buildStoryPage({0, "", longText, "", ""});
+        ASSERT_TRUE(page) << language;
+        scene->addChild(page->root);
+        frame();
+        auto* scroll = dynamic_cast<engine::ListView*>(page->page->getChildByName(kStoryTextScrollName));
+        engine::Node* cue = page->page->getChildByName(kStoryMoreCueName);
+        ASSERT_NE(scroll, nullptr) << language;
+        ASSERT_NE(cue, nullptr) << language;
+        const auto* field = dynamic_cast<engine::Text*>(scroll->getItem(0));
+        const float line = field->getContentSize().height / static_cast<float>(field->getVirtualRenderer()->getLineCount());
+        const float shownLines = scroll->getContentSize().height / line;
+        EXPECT_FLOAT_EQ(shownLines, std::round(shownLines)) << language << ": the box holds whole lines";
+        EXPECT_TRUE(cue->isVisible()) << language;
+
+        // A drag let go between two lines comes to rest on a whole line.
+        const engine::Vec2 from = scroll->convertToWorldSpace({100, 100});
+        auto& touch = director().getTouchInput();
+        touch.touchesBegan({{0, from}});
+        for (int step = 1; step <= 6; ++step) {
+            touch.touchesMoved({{0, {from.x, from.y + line * 2.4f * static_cast<float>(step) / 6}}});
+            frame();
+        }
+        touch.touchesEnded({{0, {from.x, from.y + line * 2.4f}}});
+        run(0.5);
+        EXPECT_NEAR(scroll->getScrollOffset(), 2 * line, 0.01) << language;
+        EXPECT_TRUE(cue->isVisible()) << language;
+
+        // At the end nothing more follows.
+        scroll->setScrollOffset(scroll->getMaxScrollOffset());
+        frame();
+        EXPECT_FALSE(cue->isVisible()) << language;
+        page->root->removeFromParent();
+    }
+    auto shortPage = buildStoryPage({0, "", "Short.", "", ""});
+    ASSERT_TRUE(shortPage);
+    EXPECT_FALSE(shortPage->page->getChildByName(kStoryMoreCueName)->isVisible()) << "nothing follows a short page";
 }
 
 } // namespace

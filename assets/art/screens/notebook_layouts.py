@@ -4,7 +4,8 @@ same in all three, the words are each language's own (WORDS)."""
 
 INK = "#4A3A34"
 WOOD = "#8A5A3B"
-CORAL = "#E86A4A"
+# Coral deep enough to read on the cream page (5:1).
+CORAL = "#B5452B"
 BUTTON = "image/ui/common/button_small.png"
 
 WORDS = {
@@ -64,7 +65,7 @@ def menu_layer(w):
                    f"title={q(w[key])} titleSize={size} titleColor={INK}")
     out += ["  button button_banner normal=image/ui/menu/banner.png position=360,305",
             f"    text caption string={q(w['banner'])} fontSize=24 textColor={INK} anchor=0,0.5 position=170,82",
-            f"    text caption_sub string={q(w['banner_sub'])} fontSize=20 textColor={WOOD} anchor=0,0.5 position=170,42",
+            f"    text caption_sub string={q(w['banner_sub'])} fontSize=20 textColor={INK} anchor=0,0.5 position=170,42",
             f"  text text_version string=\"Ver. \" fontSize=22 textColor={WOOD} anchor=1,0.5 position=660,225"]
     return "\n".join(out) + "\n"
 
@@ -80,14 +81,14 @@ def record_layer(w):
            "      panel panel_top position=0,1400 size=620,240"]
     date_y, days_y = 160, 50
     out += [f"        text text_caption_1 string={q(w['started'])} fontSize=28 textColor={WOOD} anchor=0,0.5 position=20,210",
-            f"        text text_value_1_y string=2026 fontSize=40 textColor={INK} anchor=1,0.5 position=300,{date_y}",
+            f"        text text_value_1_y string=2026 fontSize=40 letterSpacing=2 textColor={INK} anchor=1,0.5 position=300,{date_y}",
             f"        text unit_year string={q(w['year'])} fontSize=26 textColor={WOOD} anchor=0,0.5 position=304,{date_y}",
-            f"        text text_value_1_m string=01 fontSize=40 textColor={INK} anchor=1,0.5 position=400,{date_y}",
+            f"        text text_value_1_m string=01 fontSize=40 letterSpacing=2 textColor={INK} anchor=1,0.5 position=400,{date_y}",
             f"        text unit_month string={q(w['month'])} fontSize=26 textColor={WOOD} anchor=0,0.5 position=404,{date_y}",
-            f"        text text_value_1_d string=01 fontSize=40 textColor={INK} anchor=1,0.5 position=500,{date_y}",
+            f"        text text_value_1_d string=01 fontSize=40 letterSpacing=2 textColor={INK} anchor=1,0.5 position=500,{date_y}",
             f"        text unit_day string={q(w['day'])} fontSize=26 textColor={WOOD} anchor=0,0.5 position=504,{date_y}",
             f"        text text_caption_2 string={q(w['played'])} fontSize=28 textColor={WOOD} anchor=0,0.5 position=20,100",
-            f"        text text_value_2 string=1 fontSize=40 textColor={INK} anchor=1,0.5 position=500,{days_y}",
+            f"        text text_value_2 string=1 fontSize=40 letterSpacing=2 textColor={INK} anchor=1,0.5 position=500,{days_y}",
             f"        text unit_days string={q(w['days'])} fontSize=26 textColor={WOOD} anchor=0,0.5 position=506,{days_y}",
             "      panel panel_icon position=0,680 size=620,720",
             f"        text text_caption_3 string={q(w['cats'])} fontSize=28 textColor={WOOD} anchor=0,0.5 position=20,690"]
@@ -111,7 +112,7 @@ def record_layer(w):
             y -= 32
             out.append(f"        text {name} string={q(caption)} fontSize=26 textColor={WOOD} anchor=0,0.5 position=20,{y}")
         y -= 42
-        out.append(f"        text text_value_{number} string=0 fontSize=34 textColor={INK} anchor=1,0.5 position=600,{y}")
+        out.append(f"        text text_value_{number} string=0 fontSize=34 letterSpacing=1 textColor={INK} anchor=1,0.5 position=600,{y}")
         y -= 20
     out += [f"  button button_back normal={BUTTON} position=160,130 title={q(w['back'])} titleSize=28 titleColor={INK}",
             "  button button_twitter normal=image/ui/record/share_twitter.png position=470,130",
@@ -127,9 +128,9 @@ def story_layer(w):
         "  sprite sheet image=image/ui/common/sheet.png position=360,620",
         f"  text title string={q(w['diary_title'])} fontSize=40 textColor={INK} position=360,1110",
         "  pageview pageview position=60,250 size=600,820",
-        f"  text text_page_current string=1 fontSize=32 textColor={INK} anchor=1,0.5 position=340,205",
+        f"  text text_page_current string=1 fontSize=32 letterSpacing=1 textColor={INK} anchor=1,0.5 position=340,205",
         f"  text page_slash string=/ fontSize=32 textColor={WOOD} position=360,205",
-        f"  text text_page_max string=1 fontSize=32 textColor={INK} anchor=0,0.5 position=380,205",
+        f"  text text_page_max string=1 fontSize=32 letterSpacing=1 textColor={INK} anchor=0,0.5 position=380,205",
         "  button button_arrow_left normal=image/ui/common/arrow_left.png position=150,205",
         "  button button_arrow_right normal=image/ui/common/arrow_right.png position=570,205",
         f"  button button_back normal={BUTTON} position=360,110 title={q(w['back'])} titleSize=28 titleColor={INK}",
@@ -138,12 +139,14 @@ def story_layer(w):
 
 def story_item_node(w):
     return "\n".join([
-        "# One story page: the picture above, the text below (it scrolls when longer than its box).",
+        "# One story page: the picture above, the text below (it scrolls when longer than its box,",
+        "# whole lines at a time, with the cue more_below under it while more follows).",
         "node story_item_node",
         "  panel base_node size=600,820",
         "    imageview image image=image/ui/story/story_01.png position=300,640",
         f"    text text string=\"\" fontSize={w['story_size']} textColor={INK} align=left anchor=0.5,1 "
-        "area=548,430 position=300,450",
+        "area=548,400 position=300,455",
+        "    sprite more_below image=image/ui/story/more_below.png position=300,30",
     ]) + "\n"
 
 

@@ -55,6 +55,14 @@ def notebook():
     return document(w, h, "".join(body))
 
 
+def more_below():
+    """The cue under a story's text that more of it follows: a soft coral
+    chevron with a dark outline, readable on the cream page."""
+    w, h = 44, 28
+    chevron = "M6,6 L22,20 L38,6"
+    return document(w, h, line(chevron, DARK_WOOD, 10) + line(chevron, CORAL, 5))
+
+
 def button(w, h, fill=CREAM, r=26):
     return document(w, h, pressable(w, h, fill, r))
 
@@ -170,6 +178,7 @@ def pictures():
         "image/ui/record/share_twitter.png": share("twitter"),
         "image/ui/record/share_facebook.png": share("facebook"),
         "image/ui/record/icon_unknown.png": unknown_icon(),
+        "image/ui/story/more_below.png": more_below(),
     }
     for n in GOODS:
         out[f"image/ui/story/story_{n:02d}.png"] = story_picture(n)

@@ -27,8 +27,9 @@ from svgkit import run  # noqa: E402
 LANGUAGES = ("ja", "en", "zh-Hans")
 INK = "#4A3A34"
 DARK_WOOD = "#8A5A3B"
-CORAL = "#FF8A6B"
-WHITE = "#FFFFFF"
+# Coral text deep enough to read on the cream panel (5:1); the coral
+# buttons and marks carry ink words (4.7:1), as white on coral would not.
+DEEP_CORAL = "#B5452B"
 
 # ---------------------------------------------------------------- texts, written for each language
 TEXTS = {
@@ -118,7 +119,7 @@ def main_ui_layer(t):
         out.append(caption(f"text_{text}", t[text], 75, 28, 24))
         if mark:
             out.append(f"    sprite {mark} image=image/ui/main/new_mark.png position=128,116\n")
-            out.append(caption("text_new", t["new"], 32, 22, 18, WHITE, indent="      "))
+            out.append(caption("text_new", t["new"], 32, 22, 18, INK, indent="      "))
     return "".join(out)
 
 
@@ -127,7 +128,7 @@ def kedama_board_layer(t):
             "node kedama_board_layer\n"
             "  sprite board image=image/room/board/board.png position=360,1130\n"
             "  sprite basket image=image/room/board/basket.png position=190,1134\n"
-            "  text text_count_num string=0 fontSize=46 textColor=#4A3A34 position=408,1150\n" +
+            "  text text_count_num string=0 fontSize=46 textColor=#4A3A34 letterSpacing=2 position=408,1150\n" +
             caption("caption", t["hairballs"], 560, 1108, 22, DARK_WOOD, indent="  ", extra=" anchor=1,0.5"))
 
 
@@ -174,16 +175,17 @@ def simple_tutorial_layer(t):
             "node simple_tutorial_layer\n" + panel() +
             "  sprite image image=image/ui/tutorial/tutorial_01.png position=360,870\n" +
             caption("text", t["tutorial"][0], 360, 570, 28, indent="  ", extra=" area=540,0") +
-            wide_button("button_back", "main", 360, 330, "text_back", t["ok"], WHITE))
+            wide_button("button_back", "main", 360, 330, "text_back", t["ok"], INK))
 
 
 def new_goods_make_finish_layer(t):
-    return ("# The notice of goods made for the first time; the picture is the goods'.\n"
+    return ("# The notice of goods made for the first time; the picture and the name are the goods'.\n"
             "node new_goods_make_finish_layer\n" + panel() +
-            caption("text_title", t["made_title"], 360, 1010, 44, CORAL, indent="  ") +
-            "  sprite image image=image/ui/dialog/goods_made.png position=360,770\n" +
-            caption("text_message", t["made_message"], 360, 540, 30, indent="  ", extra=" area=540,0") +
-            wide_button("button_back", "main", 360, 330, "text_back", t["ok"], WHITE))
+            caption("text_title", t["made_title"], 360, 1010, 44, DEEP_CORAL, indent="  ") +
+            "  sprite image image=image/ui/dialog/goods_made.png position=360,790\n" +
+            caption("text_goods_name", "", 360, 600, 36, indent="  ") +
+            caption("text_message", t["made_message"], 360, 520, 30, indent="  ", extra=" area=540,0") +
+            wide_button("button_back", "main", 360, 330, "text_back", t["ok"], INK))
 
 
 def review_dialog_layer(t):
@@ -191,7 +193,7 @@ def review_dialog_layer(t):
             "node review_dialog_layer\n" + panel() +
             "  sprite picture image=image/ui/dialog/review_cat.png position=360,935\n" +
             caption("text_message", t["review_message"], 360, 740, 30, indent="  ", extra=" area=540,0") +
-            wide_button("button_yes", "main", 360, 560, "text_yes", t["review_yes"], WHITE) +
+            wide_button("button_yes", "main", 360, 560, "text_yes", t["review_yes"], INK) +
             wide_button("button_again", "sub", 360, 440, "text_again", t["review_again"], INK) +
             wide_button("button_no", "sub", 360, 320, "text_no", t["review_no"], INK))
 

@@ -226,4 +226,27 @@ TEST(TextRendererTest, GlyphsAreKeptPerColourUntilTheFontsClose) {
     EXPECT_EQ(engine::GlyphCache::instance().size(), 0u);
 }
 
+// The counter's "34,938" at its Japanese size: the ink gap moves one for one
+// with the letter spacing, and the -8 the counter once had made the digits
+// run into each other.
+TEST(TextRendererTest, InkGapFollowsTheLetterSpacingAndShowsTouchingDigits) {
+    TextStyle style = mplusStyle(46);
+    const std::optional<float> plain = TextRenderer::closestInkGap(style, "34,938");
+    ASSERT_TRUE(plain.has_value());
+    EXPECT_GT(*plain, 0.0f) << "the font's own digits keep apart";
+    for (float spacing : {-8.0f, -3.0f, 4.0f}) {
+        style.letterSpacing = spacing;
+        EXPECT_FLOAT_EQ(TextRenderer::closestInkGap(style, "34,938").value_or(999), *plain + spacing) << spacing;
+    }
+    style.letterSpacing = -8;
+    EXPECT_LE(TextRenderer::closestInkGap(style, "34,938").value_or(999), 0.0f);
+}
+
+TEST(TextRendererTest, InkGapNeedsTwoVisibleGlyphsOnALine) {
+    for (const char* text : {"", "7", "   ", "1\n2", "1 \n 2"}) {
+        EXPECT_FALSE(TextRenderer::closestInkGap(mplusStyle(), text).has_value()) << text;
+    }
+    EXPECT_TRUE(TextRenderer::closestInkGap(mplusStyle(), "1 2").has_value()) << "a space lies between, not across";
+}
+
 } // namespace
