@@ -50,9 +50,13 @@ void expectOnItsBoard(const Counter& counter, const std::string& balance) {
     EXPECT_LE(text.getMaxX(), board.getMaxX()) << what << " runs off the board";
     EXPECT_GT(text.getMidY(), board.getMinY()) << what;
     EXPECT_LT(text.getMidY(), board.getMaxY()) << what;
-    // Shrunk evenly, and never below half size: still readable.
+    // Shrunk evenly, and never below the size of the menus' prices: still
+    // readable.
+    constexpr float kPriceFontSize = 21.0f;
     EXPECT_FLOAT_EQ(counter.text->getScaleX(), counter.text->getScaleY()) << what;
-    EXPECT_GE(counter.text->getScale(), 0.5f) << what;
+    EXPECT_GE(static_cast<float>(counter.text->getVirtualRenderer()->getFontSize()) * counter.text->getScale(),
+              kPriceFontSize)
+        << what;
 }
 
 class CountersFitTheirBoardsTest : public ::testing::TestWithParam<const char*> {
