@@ -2,7 +2,8 @@
 // What the desktop shows where a phone shows advertisements: in the
 // banner's place the game's tips card (one tip at a time, the next every
 // kTipSeconds), and instead of the full-screen advertisement a short break
-// card with a cat and a button back to the room. Pictures come from the
+// card with a cat and a button back to the room; and the host's notices.
+// Pictures come from the
 // data folder ("image_ext/desktop/..."), texts from the player's text
 // dictionary; everything is drawn in design units.
 
@@ -36,6 +37,8 @@ public:
     void drawTips(engine::Renderer& renderer, const engine::Rect& area, int tip);
     // The whole design area: the room dimmed, the card in the middle.
     void drawBreak(engine::Renderer& renderer, engine::Size design);
+    // A small dark card with one line, low over the room (HostNotice.h).
+    void drawNotice(engine::Renderer& renderer, engine::Size design, const std::string& textKey);
 
 private:
     struct TextBlock {

@@ -29,7 +29,7 @@ DesktopServices::DesktopServices(Settings settings)
     : eventLog_(settings.writableDir + kHostLogFileName),
       analytics_(settings.writableDir + kAnalyticsFileName),
       ads_(eventLog_),
-      share_(eventLog_, settings.interactive, settings.opener),
+      share_(eventLog_, notice_, settings.interactive, settings.opener),
       storePages_(eventLog_, settings.interactive, std::move(settings.opener)),
       reminders_(eventLog_, settings.interactive ? std::move(settings.notifier) : ReminderBoard::Notifier()),
       activity_(std::make_shared<engine::HostObject>(kHostActivityClassName)) {
@@ -53,6 +53,7 @@ void DesktopServices::registerHostMethods() {
 void DesktopServices::update(double dt) {
     reminders_.deliverDue();
     ads_.update(dt);
+    notice_.update(dt);
     ProcessLauncher::reapFinished();
 }
 
@@ -120,7 +121,9 @@ void DesktopServices::registerSharing() {
 // The store pages of the game are web pages on the desktop.
 void DesktopServices::registerStorePages() {
     onActivity(kOpenURLMethodName, kOpenURLSignature, [this](const HostObjectPtr&, const HostArgs& args) {
-        storePages_.open("store page", text(args, 0));
+        storePages_.open("store page", text(args, 0), [this](bool opened) {
+            if (!opened) notice_.show(kNoBrowserPageText);
+        });
         return HostValue();
     });
 }

@@ -40,10 +40,14 @@ bool FrameDrawer::saveScreenshot(engine::Renderer& renderer, const std::string& 
 
 void FrameDrawer::drawOverlays(engine::Renderer& renderer) {
     const auto design = engine::Director::instance().getDesignResolutionSize();
-    if (const auto banner = ads_.bannerArea(design)) {
-        cards_.drawTips(renderer, *banner, DesktopCards::tipAt(ads_.bannerShownFor()));
+    const AdPlaceholders& ads = services_.ads();
+    if (const auto banner = ads.bannerArea(design)) {
+        cards_.drawTips(renderer, *banner, DesktopCards::tipAt(ads.bannerShownFor()));
     }
-    if (ads_.isInterstitialShowing()) cards_.drawBreak(renderer, design);
+    if (const std::string& notice = services_.notice().shownKey(); !notice.empty()) {
+        cards_.drawNotice(renderer, design, notice);
+    }
+    if (ads.isInterstitialShowing()) cards_.drawBreak(renderer, design);
 }
 
 } // namespace host

@@ -1,10 +1,10 @@
 #pragma once
 // Draws a whole frame of the host: the running scene, then what the host
-// itself puts over it (the tips and break cards), into a renderer
+// itself puts over it (the tips, break and notice cards), into a renderer
 // of either kind; and writes the frame as a PNG for screenshots and shares.
 
-#include "host/AdPlaceholders.h"
 #include "host/DesktopCards.h"
+#include "host/DesktopServices.h"
 
 #include "engine/render/Renderer.h"
 
@@ -15,7 +15,8 @@ namespace host {
 
 class FrameDrawer {
 public:
-    explicit FrameDrawer(AdPlaceholders& ads) : ads_(ads) {}
+    // The host's cards come from `services` (the ads' places, the notice).
+    explicit FrameDrawer(const DesktopServices& services) : services_(services) {}
 
     // Builds the frame; `present` shows it in a window.
     void drawFrame(engine::Renderer& renderer, bool present);
@@ -28,7 +29,7 @@ private:
     void drawContent(engine::Renderer& renderer);
     void drawOverlays(engine::Renderer& renderer);
 
-    AdPlaceholders& ads_;
+    const DesktopServices& services_;
     DesktopCards cards_;
 };
 

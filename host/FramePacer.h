@@ -37,6 +37,8 @@ public:
     // After a game frame: whether the picture with this fingerprint must be
     // shown. Remembers it as shown when it must.
     bool shouldPresent(std::uint64_t fingerprint);
+    // The window lost its picture (exposed, resized) and has not been shown one since.
+    bool pictureLost() const { return mustRedraw_; }
 
 private:
     bool focused_ = true;

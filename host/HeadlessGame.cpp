@@ -19,7 +19,7 @@ void installShareCapture(FrameDrawer& drawer) {
 
 namespace {
 
-DesktopServices& registered(DesktopServices& services) {
+const DesktopServices& registered(DesktopServices& services) {
     services.registerHostMethods();
     return services;
 }
@@ -29,7 +29,7 @@ DesktopServices& registered(DesktopServices& services) {
 HeadlessGame::HeadlessGame(const std::string& writableDir, const std::string& launchDir, int frameWidth,
                            int frameHeight)
     : services_({writableDir, false, nullptr, nullptr}),
-      drawer_(registered(services_).ads()),
+      drawer_(registered(services_)),
       session_(nativeCreateApplication(), services_),
       launchDir_(launchDir),
       frameWidth_(frameWidth),

@@ -123,6 +123,10 @@ int runHeadless(HostSession& session, FrameDrawer& drawer, const std::string& sc
         std::istringstream script(*text);
         result = runScript(script, scriptPath, target);
     }
+    // However the script ends (`quit`, its last line, or a line that stops
+    // it), the game saves on its way out as Ctrl+Q does; only `kill` loses
+    // what was played since the last autosave.
+    session.enterBackground();
     if (result.exitCode != 0) std::cerr << "velune: " << result.error << "\n";
     return result.exitCode;
 }

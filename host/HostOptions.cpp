@@ -85,6 +85,10 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& arguments) {
             options.verbose = true;
             continue;
         }
+        if (name == "--show-redraws") {
+            options.showRedraws = true;
+            continue;
+        }
         if (name == "--headless") {
             options.headless = true;
             continue;
@@ -131,6 +135,9 @@ Window:
                            also saves itself every minute of play
   --window-size WxH        start with a window of W by H pixels (headless: draw
                            the frames of screenshots at that size)
+  --show-redraws           tint the places each frame draws again (a frame
+                           draws only where the picture changed); the
+                           variable VELUNE_SHOW_REDRAWS=1 does the same
 
 Keys in the window:
   Escape                   back: closes the dialog or screen on top, or takes
@@ -155,8 +162,9 @@ Repeatable runs:
                            $XDG_DATA_HOME/velune, else ~/.local/share/velune;
                            the variable VELUNE_WRITABLE_DIR does the same)
   --language LANG          play in ja, en or zh-Hans instead of the desktop's
-                           language (taken from LANGUAGE, LC_ALL, LC_MESSAGES
-                           or LANG)
+                           language: as gettext reads it, the first of ja, en
+                           and zh-Hans (zh, zh_CN, zh_SG) in the colon list
+                           LANGUAGE, else LC_ALL, LC_MESSAGES or LANG, else en
   --seed N                 seed the random generator with N (0 to 4294967295)
   --data-dir DIR           read the game's content from DIR (default
                            $VELUNE_DATA_DIR, else data/ beside the executable,
@@ -201,7 +209,8 @@ each command runs after the ones before it:
   key NAME                 press a key: escape, ctrl+q (closes the game; the
                            script ends there) or f11 (nothing without a window)
   kill                     end the process at once, saving nothing, as a crash
-                           or kill -9 would (exit status 137)
+                           or kill -9 would (exit status 137); every other end
+                           of a script saves the game as Ctrl+Q does
   press NAME [N]           tap (down, one frame, up) the centre of the N-th
                            (default 1) shown node named NAME, counted in reading
                            order (by centre: top to bottom, then left to right);
@@ -218,7 +227,8 @@ each command runs after the ones before it:
                            nodes that show text; "ad_interstitial" first while
                            the interstitial placeholder covers the screen (a
                            tap anywhere, or press ad_interstitial, closes it)
-  quit                     stop here (the end of the script does the same)
+  quit                     save and quit here, as Ctrl+Q does (so does the end
+                           of the script, or a line that stops it)
 A line that cannot be run stops the script with its line number and exit
 status 2.
 

@@ -3,6 +3,7 @@
 #include "host/ProcessLauncher.h"
 
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 #include <utility>
@@ -52,7 +53,9 @@ std::optional<double> ReminderBoard::secondsUntilNextDue() const {
 
 void showDesktopNotification(const Reminder& reminder) {
     const std::string summary = reminder.title.empty() ? "Velune" : reminder.title;
-    ProcessLauncher::start({"notify-send", "--app-name=Velune", "--", summary, reminder.message});
+    ProcessLauncher::start({"notify-send", "--app-name=Velune", "--", summary, reminder.message}, [](int status) {
+        if (status != 0) engine::logWarning("reminders: notify-send " + ProcessLauncher::describeStatus(status));
+    });
 }
 
 } // namespace host

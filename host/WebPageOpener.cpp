@@ -1,5 +1,7 @@
 #include "host/WebPageOpener.h"
 
+#include "engine/base/Log.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -18,17 +20,23 @@ bool isWebAddress(const std::string& url) {
 WebPageOpener::WebPageOpener(const HostEventLog& log, bool openBrowser, Opener opener)
     : log_(log), openBrowser_(openBrowser), opener_(std::move(opener)) {}
 
-bool WebPageOpener::open(const std::string& what, const std::string& url) const {
+bool WebPageOpener::open(const std::string& what, const std::string& url, Outcome outcome) const {
     if (!isWebAddress(url)) {
         log_.write(what + ": \"" + url + "\" is not a web address, nothing opened");
         return false;
     }
     log_.write(what + ": " + url);
-    if (!openBrowser_ || !opener_) return false;
-    if (!opener_({"xdg-open", url})) {
-        log_.write(what + ": no browser could be opened; the page is in the line above");
-        return false;
+    if (!openBrowser_ || !opener_) {
+        if (outcome) outcome(true);
+        return true;
     }
+    opener_({"xdg-open", url}, [what, outcome = std::move(outcome)](int status) {
+        if (status != 0) {
+            engine::logWarning(what + ": no browser could be opened (xdg-open " +
+                               ProcessLauncher::describeStatus(status) + "); the page is in host.log");
+        }
+        if (outcome) outcome(status == 0);
+    });
     return true;
 }
 

@@ -89,6 +89,8 @@ void WindowEventRouter::handleWindow(const SDL_WindowEvent& event) {
         fingers_.clear();
         session_.cancelTouches();
         break;
+    // Back from the browser a share page went to: the share is done.
+    case SDL_WINDOWEVENT_FOCUS_GAINED: session_.services().windowFocused(); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: resized_ = true; break;
     default: break;
     }

@@ -107,6 +107,8 @@ public:
             const double dt = std::min(frameStart - last, kLongestFrame);
             last = frameStart;
             session_.frame(static_cast<float>(dt));
+            // A window that lost its picture is drawn again whole.
+            if (pacer_.pictureLost()) renderer_.redrawAll();
             if (pacer_.shouldPresent(drawer_.fingerprint(renderer_))) drawer_.drawFrame(renderer_, true);
         }
     }
@@ -240,6 +242,8 @@ int runWindowed(HostSession& session, FrameDrawer& drawer, const HostOptions& op
     SDL_SetWindowMinimumSize(window.get(), kSmallestWindowSide, kSmallestWindowSide * 16 / 9);
     auto renderer = engine::Renderer::createForWindow(window.get());
     if (!renderer) return 1;
+    const char* showRedraws = SDL_getenv("VELUNE_SHOW_REDRAWS");
+    renderer->setShowRedraws(options.showRedraws || (showRedraws != nullptr && std::string(showRedraws) == "1"));
     silenceSoundLibraryDiagnostics();
     engine::AudioEngine::instance().openDevice(); // keeps the silent backend without a sound card
 

@@ -81,7 +81,7 @@ int run(host::HostOptions options) {
 
     nativeOnLibraryLoad();
     engine::Application& application = nativeCreateApplication();
-    host::FrameDrawer drawer(services.ads());
+    host::FrameDrawer drawer(services);
     host::installShareCapture(drawer);
     host::HostSession session(application, services);
     host::SaveBackups backups(paths.writableDir);

@@ -2,11 +2,14 @@
 // room with its hairballs lying on the floor, updated and drawn by the
 // software renderer, against the update alone; for an empty room, 64 and
 // 256 hairballs (every object of the pool); drawn by the plain path and with
-// the software shortcuts (engine::RenderShortcuts), whose ratio is the gain.
+// the software shortcuts (engine::RenderShortcuts), whose ratio is the gain;
+// each frame drawn whole or only where it changed (a partial redraw: the
+// cat's pose, a counter), whose ratio is that gain.
 
 #include "app/GameLayer.h"
 #include "support/GameScene.h"
 #include "support/NewGame.h"
+#include "support/RedrawShare.h"
 
 #include "engine/base/Clock.h"
 #include "engine/core/Director.h"
@@ -63,15 +66,20 @@ void runFrames(benchmark::State& state, bool draw) {
         renderer = engine::Renderer::createHeadless(720, 1280);
         director.setFrameSize(720, 1280);
     }
+    const bool partial = state.range(3) != 0;
+    benchsupport::RedrawShare redrawn;
     // The host's loop: update, then draw.
     for (auto _ : state) {
         engine::Clock::advance(kFrame);
         director.tick(kFrame);
         if (renderer) {
+            if (!partial) renderer->redrawAll();
             engine::SceneDrawer::drawRunningScene(*renderer);
             renderer->endFrame();
+            redrawn.add(*renderer);
         }
     }
+    if (renderer) state.counters["redrawn_percent"] = redrawn.percent();
     if (renderer) state.counters["cached_pictures"] = static_cast<double>(renderer->cachedPictures());
     if (renderer) state.counters["cached_MB"] = static_cast<double>(renderer->cachedPictureBytes()) / (1 << 20);
     director.reset();
@@ -143,14 +151,18 @@ void BM_GameSceneFrame(benchmark::State& state) { runFrames(state, true); }
 void BM_GameSceneUpdate(benchmark::State& state) { runFrames(state, false); }
 
 // Arguments: hairballs, drawing path (0 plain, 1 shortcuts, 2 shortcuts but
-// the fill loop), what is up
-// (0 the home screen, 1 the first tutorial page over its dimmed room).
+// the fill loop), what is up (0 the home screen, 1 the first tutorial page
+// over its dimmed room), how a frame is drawn (0 whole, 1 only where it
+// changed; the plain path always draws whole).
 BENCHMARK(BM_GameSceneFrame)
-    ->ArgsProduct({{0, 64, 256}, {0, 1}, {0}})
-    ->Args({0, 1, 1})
-    ->Args({0, 2, 1})
+    ->ArgsProduct({{0, 64, 256}, {0, 1}, {0}, {0}})
+    ->Args({0, 1, 0, 1})
+    ->Args({256, 1, 0, 1})
+    ->Args({0, 1, 1, 0})
+    ->Args({0, 1, 1, 1})
+    ->Args({0, 2, 1, 0})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GameSceneUpdate)->Args({0, 1, 0})->Args({256, 1, 0})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameSceneUpdate)->Args({0, 1, 0, 0})->Args({256, 1, 0, 0})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 BENCHMARK_MAIN();

@@ -23,4 +23,9 @@ void runScene(const engine::RefPtr<engine::Scene>& scene);
 // whole screen), so a benchmark of the room must not measure one by chance.
 void settleAtHome();
 
+// Presses the shown node of that name as a finger would (down, a frame, up)
+// and plays half a second on, so that what it opens has come up. False when
+// no such node is shown.
+bool press(const char* name);
+
 }  // namespace benchsupport

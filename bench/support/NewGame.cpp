@@ -7,7 +7,10 @@
 #include "engine/base/Random.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/core/Director.h"
+#include "model/CatRules.h"
+#include "model/GameData.h"
 #include "model/GameTables.h"
+#include "model/GoodsRules.h"
 #include "model/Persistence.h"
 
 namespace benchsupport {
@@ -24,6 +27,20 @@ void startNewGame(const char* language) {
     engine::SettingsStore::instance().reset();
     initCalcTable();
     resetGameData();
+}
+
+void advanceGame() {
+    for (int cat = 0; cat < 8; ++cat) {
+        getCatData(cat).isUnlock = true;
+        getCatData(cat).lastSelectTime = engine::Clock::now();
+        setCatLevel(cat, 1 + cat * 30);
+    }
+    for (int goods = 0; goods < 6; ++goods) {
+        getGoodsData(goods).isUnlock = true;
+        setGoodsLevel(goods, 1 + goods * 10);
+    }
+    getGameData().currentHoldProduction.fromString("1000000000000");
+    makeGoods(6);
 }
 
 }  // namespace benchsupport

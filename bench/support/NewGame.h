@@ -9,4 +9,8 @@ namespace benchsupport {
 
 void startNewGame(const char* language = "en");
 
+// A game well on its way: eight cats, six goods made and one being made,
+// a trillion hairballs held, so menus show every kind of entry.
+void advanceGame();
+
 }  // namespace benchsupport

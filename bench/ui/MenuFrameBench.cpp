@@ -1,11 +1,13 @@
 // One frame of the game scene at 720 x 1280, in microseconds, with the cat
 // or the goods menu open over the room, against the room alone: updated and
-// drawn by the software renderer, and updated only. A game well on its way:
+// drawn by the software renderer (whole, or only where the frame changed),
+// and updated only. A game well on its way:
 // eight cats, six goods made and one being made, so every entry refreshes
 // texts and states each frame.
 
 #include "support/GameScene.h"
 #include "support/NewGame.h"
+#include "support/RedrawShare.h"
 #include "ui/CatMenuLayer.h"
 #include "ui/GoodsMenuLayer.h"
 
@@ -13,9 +15,6 @@
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneDrawer.h"
-#include "model/CatRules.h"
-#include "model/GameData.h"
-#include "model/GoodsRules.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,24 +25,10 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 enum Menu { kNoMenu = 0, kCatMenu = 1, kGoodsMenu = 2 };
 
-void advancedGame() {
-    for (int cat = 0; cat < 8; ++cat) {
-        getCatData(cat).isUnlock = true;
-        getCatData(cat).lastSelectTime = engine::Clock::now();
-        setCatLevel(cat, 1 + cat * 30);
-    }
-    for (int goods = 0; goods < 6; ++goods) {
-        getGoodsData(goods).isUnlock = true;
-        setGoodsLevel(goods, 1 + goods * 10);
-    }
-    getGameData().currentHoldProduction.fromString("1000000000000");
-    makeGoods(6);
-}
-
 // The scene, or null when the room or the menu could not be built.
 engine::RefPtr<engine::Scene> startGame(int menu) {
     benchsupport::startNewGame();
-    advancedGame();
+    benchsupport::advanceGame();
     engine::RefPtr<engine::Scene> scene = benchsupport::createGameScene();
     if (!scene) return {};
     benchsupport::runScene(scene);
@@ -71,14 +56,20 @@ void runFrames(benchmark::State& state, bool draw) {
         engine::Renderer::makeCurrent(renderer.get());
         renderer->setDesignSize(720, 1280);
     }
+    const bool partial = state.range(1) != 0;
+    benchsupport::RedrawShare redrawn;
     for (auto _ : state) {
         engine::Clock::advance(kFrame);
         director->tick(kFrame);
         if (renderer) {
+            if (!partial) renderer->redrawAll();
             renderer->beginFrame();
             engine::SceneDrawer::drawTree(*scene, *renderer);
+            renderer->endFrame();
+            redrawn.add(*renderer);
         }
     }
+    if (renderer) state.counters["redrawn_percent"] = redrawn.percent();
     director->reset();
     engine::Renderer::makeCurrent(nullptr);
 }
@@ -86,9 +77,14 @@ void runFrames(benchmark::State& state, bool draw) {
 void BM_MenuFrame(benchmark::State& state) { runFrames(state, true); }
 void BM_MenuUpdate(benchmark::State& state) { runFrames(state, false); }
 
-// Argument: 0 the room alone, 1 with the cat menu, 2 with the goods menu.
-BENCHMARK(BM_MenuFrame)->Arg(kNoMenu)->Arg(kCatMenu)->Arg(kGoodsMenu)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MenuUpdate)->Arg(kNoMenu)->Arg(kCatMenu)->Arg(kGoodsMenu)->Unit(benchmark::kMicrosecond);
+// Arguments: 0 the room alone, 1 with the cat menu, 2 with the goods menu;
+// each frame drawn 0 whole, 1 only where it changed.
+BENCHMARK(BM_MenuFrame)
+    ->ArgsProduct({{kNoMenu, kCatMenu, kGoodsMenu}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MenuUpdate)
+    ->ArgsProduct({{kNoMenu, kCatMenu, kGoodsMenu}, {0}})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 BENCHMARK_MAIN();

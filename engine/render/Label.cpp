@@ -43,42 +43,34 @@ void Label::setString(const std::string& text) {
     markChanged();
 }
 
-void Label::setFontName(const std::string& fontName) {
-    style_.fontName = fontName;
+// A setter given what the label already shows changes nothing: a screen
+// that sets its texts every frame renders none of them again.
+template <typename T>
+void Label::change(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
     markChanged();
 }
 
-void Label::setFontSize(int size) {
-    style_.fontSize = size > 0 ? size : 1;
-    markChanged();
-}
+void Label::setFontName(const std::string& fontName) { change(style_.fontName, fontName); }
 
-void Label::setTextColor(Color4B color) {
-    style_.color = color;
-    markChanged();
-}
+void Label::setFontSize(int size) { change(style_.fontSize, size > 0 ? size : 1); }
+
+void Label::setTextColor(Color4B color) { change(style_.color, color); }
 
 Color4B Label::getTextColor() const { return style_.color; }
 
 void Label::enableOutline(Color4B color, int size) {
-    style_.outlineColor = color;
-    style_.outlineSize = size > 0 ? size : 0;
-    markChanged();
+    change(style_.outlineColor, color);
+    change(style_.outlineSize, size > 0 ? size : 0);
 }
 
-void Label::setAdditionalKerning(float spacing) {
-    style_.letterSpacing = spacing;
-    markChanged();
-}
+void Label::setAdditionalKerning(float spacing) { change(style_.letterSpacing, spacing); }
 
-void Label::setAlignment(TextAlign align) {
-    style_.align = align;
-    markChanged();
-}
+void Label::setAlignment(TextAlign align) { change(style_.align, align); }
 
 void Label::setDimensions(float width, float height) {
-    dimensions_ = {width > 0 ? width : 0, height > 0 ? height : 0};
-    markChanged();
+    change(dimensions_, Size{width > 0 ? width : 0, height > 0 ? height : 0});
 }
 
 std::optional<float> Label::getClosestInkGap() const {

@@ -76,6 +76,8 @@ public:
 
 private:
     void markChanged() { changed_ = true; }
+    template <typename T>
+    void change(T& field, const T& value);
     // Renders the text when a setter changed it since the last time. Const
     // because size queries are; a label is never a const object.
     void renderIfChanged() const;

@@ -125,8 +125,8 @@ void Renderer::pushClip(const Rect& designRect) {
         const float corners[4] = {designRect.getMinX(), designRect.getMinY(), designRect.getMaxX(),
                                   designRect.getMaxY()};
         hash(corners, sizeof corners);
-    } else {
-        flush();
+    } else if (!recording_) {
+        flushBatch();
     }
     const Vec2 topLeft = viewport_.designToWindow({designRect.getMinX(), designRect.getMaxY()});
     const Vec2 bottomRight = viewport_.designToWindow({designRect.getMaxX(), designRect.getMinY()});
@@ -145,17 +145,17 @@ void Renderer::pushClip(const Rect& designRect) {
         rect = both;
     }
     clips_.push_back(rect);
-    if (!fingerprinting_) applyClip();
+    if (!fingerprinting_ && !recording_) applySceneClip();
 }
 
 void Renderer::popClip() {
     if (fingerprinting_) {
         hash("pop", 3);
-    } else {
-        flush();
+    } else if (!recording_) {
+        flushBatch();
     }
     if (!clips_.empty()) clips_.pop_back();
-    if (!fingerprinting_) applyClip();
+    if (!fingerprinting_ && !recording_) applySceneClip();
 }
 
 Rect Renderer::visibleDesignRect() const {
@@ -170,15 +170,21 @@ Rect Renderer::visibleDesignRect() const {
     return {bottomLeft.x, bottomLeft.y, topRight.x - bottomLeft.x, topRight.y - bottomLeft.y};
 }
 
-void Renderer::applyClip() {
-    if (clips_.empty()) {
+void Renderer::applySceneClip() {
+    sceneClipped_ = !clips_.empty();
+    applyClip(clips_.empty() ? std::nullopt : std::optional<SDL_Rect>(clips_.back()));
+}
+
+void Renderer::applyClip(const std::optional<SDL_Rect>& clip) {
+    activeClip_ = clip;
+    if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
-    } else if (clips_.back().w == 0 || clips_.back().h == 0) {
+    } else if (clip->w <= 0 || clip->h <= 0) {
         // SDL treats an empty clip as none; a 1-pixel clip off the target hides all.
         SDL_Rect outside{-2, -2, 1, 1};
         SDL_RenderSetClipRect(renderer_, &outside);
     } else {
-        SDL_RenderSetClipRect(renderer_, &clips_.back());
+        SDL_RenderSetClipRect(renderer_, &*clip);
     }
 }
 
@@ -198,22 +204,37 @@ void Renderer::beginFrame(Color4B clearColor) {
         clips_.clear();  // as a frame drawn would have them
         return;
     }
-    batchVertices_.clear();
-    batchIndices_.clear();
+    // A frame that was never ended is still drawn, as it would have been
+    // without partial redraws.
+    if (recording_) finishRecordedFrame();
+    flushBatch();
     batchTexture_ = nullptr;
     drawCalls_ = 0;
     clips_.clear();
-    applyClip();
+    applySceneClip();
     clearColor_ = clearColor;
-    clearPending_ = true;
+    recording_ = drawsPartially();
+    clearPending_ = !recording_;
     if (pictures_) pictures_->nextFrame();
 }
 
 // The clear waits for the first drawing: a first picture that covers the
-// whole frame opaquely leaves nothing of it to see.
+// whole frame opaquely leaves nothing of it to see. A partial redraw clears
+// only the place it draws.
 void Renderer::clearUnlessCovered(const SDL_Vertex* vertices, int vertexCount, bool opaque) {
     clearPending_ = false;
-    if (shortcuts().skipCoveredClear && opaque && vertexCount == 4 && clips_.empty()) {
+    if (shortcuts().skipCoveredClear && coversFrame(vertices, vertexCount, opaque)) return;
+    SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
+    if (!dirtyClip_) {
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &*dirtyClip_);
+}
+
+bool Renderer::coversFrame(const SDL_Vertex* vertices, int vertexCount, bool opaque) const {
+    if (opaque && vertexCount == 4 && !sceneClipped_) {
         float minX = vertices[0].position.x, maxX = minX, minY = vertices[0].position.y, maxY = minY;
         for (int i = 1; i < 4; ++i) {
             minX = std::min(minX, vertices[i].position.x);
@@ -226,13 +247,10 @@ void Renderer::clearUnlessCovered(const SDL_Vertex* vertices, int vertexCount, b
             const auto& p = vertices[i].position;
             upright = upright && (p.x == minX || p.x == maxX) && (p.y == minY || p.y == maxY);
         }
-        if (upright && minX <= 0 && minY <= 0 && maxX >= static_cast<float>(pixelWidth_) &&
-            maxY >= static_cast<float>(pixelHeight_)) {
-            return;
-        }
+        return upright && minX <= 0 && minY <= 0 && maxX >= static_cast<float>(pixelWidth_) &&
+               maxY >= static_cast<float>(pixelHeight_);
     }
-    SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
-    SDL_RenderClear(renderer_);
+    return false;
 }
 
 void Renderer::drawTriangles(Texture* texture, const DrawVertex* vertices, int vertexCount, const int* indices,
@@ -251,10 +269,8 @@ void Renderer::drawTriangles(Texture* texture, const DrawVertex* vertices, int v
         return;
     }
     pixelVertices_.clear();
-    bool opaque = texture == nullptr || texture->isOpaque();
     for (int i = 0; i < vertexCount; ++i) {
         const DrawVertex& v = vertices[i];
-        opaque = opaque && v.color.a == 255;
         SDL_Vertex out;
         const Vec2 pixel = viewport_.designToWindow({v.x, v.y});
         out.position.x = pixel.x;
@@ -264,45 +280,83 @@ void Renderer::drawTriangles(Texture* texture, const DrawVertex* vertices, int v
         out.tex_coord.y = v.v;
         pixelVertices_.push_back(out);
     }
-    if (clearPending_) clearUnlessCovered(pixelVertices_.data(), vertexCount, opaque);
-    if (drawTranslucentFill(texture, indices, indexCount)) return;
-    if (drawCachedPicture(texture, indices, indexCount)) return;
+    if (recording_) {
+        std::shared_ptr<Texture> held;
+        if (texture != nullptr) {
+            held = texture->weak_from_this().lock();
+            if (!held) return;  // every texture is shared; one that is not cannot be kept for the frame's end
+        }
+        const auto clip = clips_.empty() ? std::nullopt : std::optional<SDL_Rect>(clips_.back());
+        recorded_.add(held, pixelVertices_.data(), vertexCount, indices, indexCount, clip, pixelWidth_,
+                      pixelHeight_, clipExact(texture, pixelVertices_.data(), vertexCount));
+        return;
+    }
+    // Drawn after the frame was finished: the next one cannot rely on it.
+    drawnValid_ = false;
+    unshown_.whole = true;
+    drawPixels(texture, pixelVertices_.data(), vertexCount, indices, indexCount);
+}
+
+void Renderer::drawPixels(Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                          int indexCount) {
+    bool opaque = texture == nullptr || texture->isOpaque();
+    for (int i = 0; i < vertexCount; ++i) opaque = opaque && vertices[i].color.a == 255;
+    if (clearPending_) clearUnlessCovered(vertices, vertexCount, opaque);
+    if (drawTranslucentFill(texture, vertices, vertexCount, indices, indexCount)) return;
+    if (drawCachedPicture(texture, vertices, vertexCount, indices, indexCount)) return;
     // A new texture ends the batch; before the first drawing there is none
     // to end (and the clear still waits).
-    if (texture != batchTexture_ && !batchVertices_.empty()) flush();
+    if (texture != batchTexture_ && !batchVertices_.empty()) flushBatch();
     if (batchVertices_.empty()) batchOpaque_ = true;
     batchTexture_ = texture;
     const int base = static_cast<int>(batchVertices_.size());
-    for (const SDL_Vertex& out : pixelVertices_) {
-        batchOpaque_ = batchOpaque_ && out.color.a == 255;
-        batchVertices_.push_back(out);
+    for (int i = 0; i < vertexCount; ++i) {
+        batchOpaque_ = batchOpaque_ && vertices[i].color.a == 255;
+        batchVertices_.push_back(vertices[i]);
     }
     for (int i = 0; i < indexCount; ++i) batchIndices_.push_back(base + indices[i]);
 }
 
-bool Renderer::drawCachedPicture(Texture* texture, const int* indices, int indexCount) {
-    if (!pictures_ || texture == nullptr || !shortcuts().scaledPictureCache || !clips_.empty()) return false;
+// Drawn as it stands, the frame's clip is SDL's to apply as it rasterises,
+// which a picture of the whole would not repeat; in a partial redraw every
+// picture the cache takes comes from it, from its first sight, so that any
+// part of it drawn again matches the rest (the clip then only cuts a blit).
+bool Renderer::drawCachedPicture(Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                                 int indexCount) {
+    if (!pictures_ || texture == nullptr || !shortcuts().scaledPictureCache) return false;
+    if (sceneClipped_ && !replaying_) return false;
     SDL_Texture* source = texture->sdlTexture(renderer_);
-    const int vertexCount = static_cast<int>(pixelVertices_.size());
-    if (!SoftwarePictureCache::accepts(source, pixelVertices_.data(), vertexCount, pixelWidth_, pixelHeight_)) {
-        return false;
-    }
-    flush();
-    const bool drawn = pictures_->draw(source, texture->serial(), pixelVertices_.data(), vertexCount, indices,
-                                       indexCount, pixelWidth_, pixelHeight_);
+    if (!SoftwarePictureCache::accepts(source, vertices, vertexCount, pixelWidth_, pixelHeight_)) return false;
+    flushBatch();
+    const bool drawn = pictures_->draw(source, texture->serial(), vertices, vertexCount, indices, indexCount,
+                                       pixelWidth_, pixelHeight_, replaying_);
     if (drawn) ++drawCalls_;
     return drawn;
 }
 
+// Whether the triangles, drawn under a smaller clip, give the pixels they
+// give unclipped: all but a scaled upright picture that the cache does not
+// take (SDL's clipped scaled blit samples it at other places).
+bool Renderer::clipExact(Texture* texture, const SDL_Vertex* vertices, int vertexCount) const {
+    if (texture == nullptr) return true;
+    SDL_Texture* source = texture->sdlTexture(renderer_);
+    if (source == nullptr) return true;
+    if (pictures_ && SoftwarePictureCache::accepts(source, vertices, vertexCount, pixelWidth_, pixelHeight_)) {
+        return true;
+    }
+    return SoftwarePictureCache::isPlainBlit(source, vertices, vertexCount) ||
+           !SoftwarePictureCache::isUpright(vertices, vertexCount);
+}
+
 // A translucent plain rectangle (a dialog's dimmed room) blended by our own
-// loop straight into the frame, once SDL has drawn all before it. Anything
-// unusual about the frame (a picture as target, a clip, a scale, another
-// pixel format) leaves it to SDL.
-bool Renderer::drawTranslucentFill(Texture* texture, const int* indices, int indexCount) {
-    if (!software_ || texture != nullptr || !shortcuts().translucentFillLoop || !clips_.empty()) return false;
-    const auto rect = softwarefill::translucentRect(pixelVertices_.data(), static_cast<int>(pixelVertices_.size()),
-                                                    indices, indexCount, pixelWidth_, pixelHeight_);
-    if (!rect || SDL_GetRenderTarget(renderer_) != nullptr || SDL_RenderIsClipEnabled(renderer_)) return false;
+// loop straight into the frame, once SDL has drawn all before it, inside the
+// clip. Anything unusual about the frame (a picture as target, a scale,
+// another pixel format) leaves it to SDL.
+bool Renderer::drawTranslucentFill(Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                                   int indexCount) {
+    if (!software_ || texture != nullptr || !shortcuts().translucentFillLoop) return false;
+    auto rect = softwarefill::translucentRect(vertices, vertexCount, indices, indexCount, pixelWidth_, pixelHeight_);
+    if (!rect || SDL_GetRenderTarget(renderer_) != nullptr) return false;
     float scaleX = 0, scaleY = 0;
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
     SDL_Rect viewport{};
@@ -313,9 +367,11 @@ bool Renderer::drawTranslucentFill(Texture* texture, const int* indices, int ind
     }
     SDL_Surface* frame = frameSurface();
     if (!softwarefill::canBlendOnto(frame) || frame->w != pixelWidth_ || frame->h != pixelHeight_) return false;
-    flush();
+    flushBatch();
     if (SDL_RenderFlush(renderer_) != 0) return false;
-    const SDL_Color c = pixelVertices_[0].color;
+    // Clipped, the same pixels in a smaller rectangle.
+    if (activeClip_ && !SDL_IntersectRect(&*rect, &*activeClip_, &*rect)) return true;
+    const SDL_Color c = vertices[0].color;
     softwarefill::blend(frame, *rect, Color4B{c.r, c.g, c.b, c.a});
     return true;
 }
@@ -366,6 +422,11 @@ void Renderer::fillRect(const AffineTransform& world, Size size, Color4B colour)
 }
 
 void Renderer::flush() {
+    if (recording_) finishRecordedFrame();
+    flushBatch();
+}
+
+void Renderer::flushBatch() {
     if (clearPending_ && !fingerprinting_) clearUnlessCovered(nullptr, 0, false);
     if (batchVertices_.empty()) return;
     SDL_Texture* sdlTexture = batchTexture_ != nullptr ? batchTexture_->sdlTexture(renderer_) : nullptr;
@@ -388,7 +449,129 @@ void Renderer::flush() {
 void Renderer::endFrame() {
     flush();
     drawCallsLastFrame_ = drawCalls_;
-    if (target_ == nullptr) SDL_RenderPresent(renderer_);
+    present();
+}
+
+// [SECTION] Partial redraws
+
+bool Renderer::drawsPartially() const {
+    return software_ && pictures_ && shortcuts().partialRedraw && shortcuts().scaledPictureCache;
+}
+
+namespace {
+bool sameRect(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
+    if (a.has_value() != b.has_value()) return false;
+    return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
+}
+} // namespace
+
+// The recorded calls drawn where the frame differs from the last one drawn
+// (all of it for the first frame, after a resize or when asked), then
+// remembered for the next.
+void Renderer::finishRecordedFrame() {
+    recording_ = false;
+    std::vector<DrawnCall> calls;
+    calls.reserve(recorded_.items().size());
+    for (const DrawItem& item : recorded_.items()) calls.push_back({item.hash, item.bounds, item.clipExact});
+    const Redraw redraw = whatToRedraw(calls);
+    std::vector<SDL_Rect> toDraw = redraw.rects;
+    if (showRedraws_ && !redraw.whole && !tinted_.empty()) {
+        toDraw.insert(toDraw.end(), tinted_.begin(), tinted_.end());
+        toDraw = FrameDiff::merged(std::move(toDraw));
+    }
+    if (redraw.whole) {
+        replay(std::nullopt);
+    } else {
+        for (const SDL_Rect& rect : toDraw) replay(rect);
+    }
+    if (showRedraws_) tintRedrawn(redraw);
+    lastRedraw_ = redraw;
+    if (redraw.whole) {
+        unshown_.whole = true;
+    } else {
+        unshown_.rects.insert(unshown_.rects.end(), toDraw.begin(), toDraw.end());
+    }
+    drawn_ = std::move(calls);
+    drawnValid_ = true;
+    drawnWidth_ = pixelWidth_;
+    drawnHeight_ = pixelHeight_;
+    drawnClear_ = clearColor_;
+    recorded_.clear();
+    sceneClipped_ = false;
+    applyClip(std::nullopt);
+}
+
+Redraw Renderer::whatToRedraw(const std::vector<DrawnCall>& calls) {
+    const bool sameFrame = drawnValid_ && drawnWidth_ == pixelWidth_ && drawnHeight_ == pixelHeight_ &&
+                           drawnClear_.r == clearColor_.r && drawnClear_.g == clearColor_.g &&
+                           drawnClear_.b == clearColor_.b && drawnClear_.a == clearColor_.a;
+    if (!sameFrame || redrawAll_) {
+        redrawAll_ = false;
+        Redraw whole;
+        whole.whole = true;
+        return whole;
+    }
+    return FrameDiff::between(drawn_, calls, pixelWidth_, pixelHeight_);
+}
+
+// Draws the recorded calls that reach `dirty`, clipped to it (every call,
+// unclipped, for none): the clear, then the calls in their order.
+void Renderer::replay(const std::optional<SDL_Rect>& dirty) {
+    replaying_ = true;
+    dirtyClip_ = dirty;
+    clearPending_ = true;
+    sceneClipped_ = false;
+    applyClip(dirty);
+    for (const DrawItem& item : recorded_.items()) {
+        if (item.bounds.w <= 0 || item.bounds.h <= 0) continue;
+        if (dirty && !SDL_HasIntersection(&item.bounds, &*dirty)) continue;
+        std::optional<SDL_Rect> clip = item.clip;
+        if (dirty) {
+            SDL_Rect both{0, 0, 0, 0};
+            if (clip && !SDL_IntersectRect(&*clip, &*dirty, &both)) continue;
+            clip = clip ? both : *dirty;
+        }
+        if (!sameRect(clip, activeClip_)) {
+            flushBatch();
+            applyClip(clip);
+        }
+        sceneClipped_ = item.clip.has_value();
+        drawPixels(item.texture.get(), recorded_.vertices(item), item.vertexCount, recorded_.indices(item),
+                   item.indexCount);
+    }
+    flushBatch();
+    replaying_ = false;
+    dirtyClip_.reset();
+}
+
+// A translucent colour over each place drawn again, another each frame so
+// that consecutive redraws of one place can be told apart; the next frame
+// draws those places again without it.
+void Renderer::tintRedrawn(const Redraw& redrawn) {
+    static constexpr Color4B kTints[3] = {{255, 0, 160, 70}, {0, 200, 255, 70}, {255, 200, 0, 70}};
+    const Color4B tint = kTints[tintRound_++ % 3];
+    tinted_ = redrawn.whole ? std::vector<SDL_Rect>{SDL_Rect{0, 0, pixelWidth_, pixelHeight_}} : redrawn.rects;
+    applyClip(std::nullopt);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
+    for (const SDL_Rect& rect : tinted_) SDL_RenderFillRect(renderer_, &rect);
+}
+
+// A window shows the frame: all of it, or only the places drawn since it
+// was last shown.
+void Renderer::present() {
+    if (target_ != nullptr) {
+        unshown_ = Redraw{};
+        return;
+    }
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    if (!drawsPartially() || unshown_.whole || window == nullptr) {
+        SDL_RenderPresent(renderer_);
+    } else if (!unshown_.rects.empty()) {
+        SDL_RenderFlush(renderer_);
+        SDL_UpdateWindowSurfaceRects(window, unshown_.rects.data(), static_cast<int>(unshown_.rects.size()));
+    }
+    unshown_ = Redraw{};
 }
 
 std::size_t Renderer::cachedPictures() const { return pictures_ ? pictures_->size() : 0; }
@@ -396,7 +579,7 @@ std::size_t Renderer::cachedPictures() const { return pictures_ ? pictures_->siz
 std::size_t Renderer::cachedPictureBytes() const { return pictures_ ? pictures_->bytes() : 0; }
 
 void Renderer::beginFingerprint() {
-    flush();
+    if (!recording_) flushBatch();
     fingerprinting_ = true;
     fingerprint_ = 14695981039346656037ull;  // FNV-1a
 }

@@ -8,6 +8,8 @@
 // written as a PNG (screenshots, sharing).
 
 #include "engine/base/AffineTransform.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/FrameDiff.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/core/ViewportMapping.h"
@@ -15,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +44,10 @@ struct RenderShortcuts {
     bool skipCoveredClear = true;       // no clear under an opaque full-frame first picture
     bool scaledPictureCache = true;     // pictures scaled once per whole-pixel size (ScaledPictureCache)
     bool translucentFillLoop = true;    // translucent plain rectangles blended by our own loop (SoftwareFill)
+    // Software renderers keep the last frame and draw only where the new one
+    // differs (FrameDiff), clipped there; a window shows only those places.
+    // Needs scaledPictureCache to draw turned and scaled pictures clipped.
+    bool partialRedraw = true;
 };
 
 class Renderer {
@@ -83,6 +90,8 @@ public:
     void drawQuad(Texture* texture, const DrawVertex (&corners)[4]);
     // A plain rectangle (0,0)-(size) of a node, placed by its world transform.
     void fillRect(const AffineTransform& world, Size size, Color4B colour);
+    // Draws everything asked for so far (with partial redraws, this
+    // finishes the frame: what is drawn after it comes out as it is asked).
     void flush();
 
     // Draws only inside the rectangle (design coordinates) until popClip;
@@ -93,8 +102,21 @@ public:
     // the current clip (empty when the clip shows nothing). A long label
     // draws only its strips that lie in it.
     Rect visibleDesignRect() const;
-    // Flushes and, for a window, shows the frame.
+    // Flushes and, for a window, shows the frame (with partial redraws,
+    // only the places that were drawn again).
     void endFrame();
+
+    // [SECTION] Partial redraws
+    // Whether frames are drawn only where they changed (software renderers
+    // with RenderShortcuts::partialRedraw).
+    bool drawsPartially() const;
+    // The next frame is drawn and shown whole (a window that lost its picture).
+    void redrawAll() { redrawAll_ = true; }
+    // Tints the places each frame drew again, so a person can see it work.
+    void setShowRedraws(bool show) { showRedraws_ = show; }
+    // What the last frame drew: whole, or these rectangles (frame pixels; none
+    // when it drew nothing).
+    const Redraw& lastRedraw() const { return lastRedraw_; }
 
     // [SECTION] Fingerprints
     // Between these two, drawing hashes what would be drawn (textures,
@@ -118,12 +140,25 @@ public:
 
 private:
     Renderer(SDL_Renderer* renderer, SDL_Surface* target);
-    void applyClip();
+    void flushBatch();
+    void applyClip(const std::optional<SDL_Rect>& clip);
+    void applySceneClip();
     void hash(const void* data, std::size_t bytes);
-    bool drawCachedPicture(Texture* texture, const int* indices, int indexCount);
-    bool drawTranslucentFill(Texture* texture, const int* indices, int indexCount);
+    void drawPixels(Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                    int indexCount);
+    bool drawCachedPicture(Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                           int indexCount);
+    bool drawTranslucentFill(Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                             int indexCount);
+    bool clipExact(Texture* texture, const SDL_Vertex* vertices, int vertexCount) const;
     SDL_Surface* frameSurface() const;
+    bool coversFrame(const SDL_Vertex* vertices, int vertexCount, bool opaque) const;
     void clearUnlessCovered(const SDL_Vertex* vertices, int vertexCount, bool opaque);
+    void finishRecordedFrame();
+    Redraw whatToRedraw(const std::vector<DrawnCall>& calls);
+    void replay(const std::optional<SDL_Rect>& dirty);
+    void tintRedrawn(const Redraw& redrawn);
+    void present();
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;  // headless only
@@ -137,13 +172,31 @@ private:
     Color4B clearColor_;
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
-    std::vector<SDL_Rect> clips_;
+    std::vector<SDL_Rect> clips_;            // the scene's clips, nested
+    std::optional<SDL_Rect> activeClip_;     // what SDL clips to now
+    bool sceneClipped_ = false;              // activeClip_ holds a scene clip
     std::unique_ptr<SoftwarePictureCache> pictures_;  // software renderers only
     std::vector<SDL_Vertex> pixelVertices_;
     bool fingerprinting_ = false;
     std::uint64_t fingerprint_ = 0;
     int drawCalls_ = 0;
     int drawCallsLastFrame_ = 0;
+
+    // Partial redraws: the frame being recorded, what was drawn last.
+    bool recording_ = false;
+    bool replaying_ = false;
+    std::optional<SDL_Rect> dirtyClip_;  // the place a partial redraw draws now
+    DrawList recorded_;
+    std::vector<DrawnCall> drawn_;
+    bool drawnValid_ = false;   // drawn_ describes the frame's pixels
+    int drawnWidth_ = 0, drawnHeight_ = 0;
+    Color4B drawnClear_;
+    bool redrawAll_ = false;
+    bool showRedraws_ = false;
+    std::vector<SDL_Rect> tinted_;  // tinted last frame, drawn clean this one
+    int tintRound_ = 0;
+    Redraw lastRedraw_;
+    Redraw unshown_;  // drawn since the window was last shown
 };
 
 } // namespace engine

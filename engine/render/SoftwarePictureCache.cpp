@@ -21,23 +21,24 @@ void append(std::string& key, const T& value) {
     key.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
-// Upright, unscaled and unflipped: already a plain blit.
-bool isPlainBlit(SDL_Texture* source, const SDL_Vertex* v, int vertexCount) {
-    if (vertexCount != 4) return false;
+} // namespace
+
+bool SoftwarePictureCache::isUpright(const SDL_Vertex* v, int vertexCount) {
+    // Corners bottom-left, bottom-right, top-right, top-left (y down in pixels).
+    return vertexCount == 4 && v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y &&
+           v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x;
+}
+
+bool SoftwarePictureCache::isPlainBlit(SDL_Texture* source, const SDL_Vertex* v, int vertexCount) {
+    if (!isUpright(v, vertexCount)) return false;
     int texW = 0, texH = 0;
     SDL_QueryTexture(source, nullptr, nullptr, &texW, &texH);
-    // Corners bottom-left, bottom-right, top-right, top-left (y down in pixels).
-    const bool upright = v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y &&
-                         v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x;
-    if (!upright) return false;
     const float w = v[1].position.x - v[0].position.x, h = v[0].position.y - v[3].position.y;
     const float du = (v[1].tex_coord.x - v[0].tex_coord.x) * static_cast<float>(texW);
     const float dv = (v[0].tex_coord.y - v[3].tex_coord.y) * static_cast<float>(texH);
     return std::fabs(w - du) < 1e-3f && std::fabs(h - dv) < 1e-3f && v[0].tex_coord.y == v[1].tex_coord.y &&
            v[0].tex_coord.x == v[3].tex_coord.x;
 }
-
-} // namespace
 
 namespace {
 struct PixelBounds {
@@ -60,7 +61,7 @@ std::optional<PixelBounds> pictureBounds(SDL_Texture* source, const SDL_Vertex* 
     if (minX < 0 || minY < 0 || maxX > static_cast<float>(targetW) || maxY > static_cast<float>(targetH)) {
         return std::nullopt;
     }
-    if (isPlainBlit(source, vertices, vertexCount)) return std::nullopt;
+    if (SoftwarePictureCache::isPlainBlit(source, vertices, vertexCount)) return std::nullopt;
     PixelBounds b;
     b.x = static_cast<int>(std::floor(minX));
     b.y = static_cast<int>(std::floor(minY));
@@ -77,7 +78,8 @@ bool SoftwarePictureCache::accepts(SDL_Texture* source, const SDL_Vertex* vertic
 }
 
 bool SoftwarePictureCache::draw(SDL_Texture* source, std::uint64_t sourceSerial, const SDL_Vertex* vertices,
-                                int vertexCount, const int* indices, int indexCount, int targetW, int targetH) {
+                                int vertexCount, const int* indices, int indexCount, int targetW, int targetH,
+                                bool atOnce) {
     const auto bounds = pictureBounds(source, vertices, vertexCount, targetW, targetH);
     if (!bounds) return false;
     const int x = bounds->x, y = bounds->y, w = bounds->w, h = bounds->h;
@@ -99,7 +101,7 @@ bool SoftwarePictureCache::draw(SDL_Texture* source, std::uint64_t sourceSerial,
         entry = &it->second;
     } else {
         if (seenOnce_.size() >= kMostSeenOnce) seenOnce_.clear();
-        if (seenOnce_.insert(std::hash<std::string>{}(key)).second) return false;
+        if (!atOnce && seenOnce_.insert(std::hash<std::string>{}(key)).second) return false;
         evictFor(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
         const auto made = make(source, vertices, vertexCount, indices, indexCount, x, y, w, h);
         if (!made) return false;

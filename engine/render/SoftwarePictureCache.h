@@ -42,11 +42,16 @@ public:
 
     // Whether draw() would take these triangles (no drawing, no change).
     static bool accepts(SDL_Texture* source, const SDL_Vertex* vertices, int vertexCount, int targetW, int targetH);
+    // A quad upright, unscaled and unflipped: already a plain blit.
+    static bool isPlainBlit(SDL_Texture* source, const SDL_Vertex* vertices, int vertexCount);
+    // A quad (bottom-left, bottom-right, top-right, top-left) with upright edges.
+    static bool isUpright(const SDL_Vertex* vertices, int vertexCount);
     // Triangles of one texture in target pixels, all of one colour, inside
-    // the target of size targetW x targetH, no clip. True when drawn through
-    // a cached picture; false when the caller must draw them itself.
+    // the target of size targetW x targetH. True when drawn through a cached
+    // picture; false when the caller must draw them itself. A geometry gets
+    // its picture the second time it is drawn, or at once when asked.
     bool draw(SDL_Texture* source, std::uint64_t sourceSerial, const SDL_Vertex* vertices, int vertexCount,
-              const int* indices, int indexCount, int targetW, int targetH);
+              const int* indices, int indexCount, int targetW, int targetH, bool atOnce = false);
     void nextFrame();
     void clear();
     std::size_t bytes() const { return bytes_; }

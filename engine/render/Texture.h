@@ -13,7 +13,7 @@ struct SDL_Renderer;
 
 namespace engine {
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // Pixels are kept as ARGB8888: SDL's software renderer blits that
     // format to itself with its fast blitters, where 32-bit RGBA takes the

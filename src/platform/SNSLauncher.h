@@ -1,7 +1,9 @@
 #pragma once
 // Sharing the game to Twitter or Facebook with a text, a URL and an image.
-// The host gives no result back: a share counts as completed when the game
-// returns to the foreground, and the completion callback runs then.
+// A share counts as completed when the game returns to the foreground, or
+// as soon as the host says how it went (the desktop does once the share
+// page is with the browser); the completion callback runs then, with false
+// for a share that never reached the service.
 
 #include <functional>
 

@@ -47,8 +47,10 @@ void SNSLauncherAndroid::launchSNS(kServiceType service, const std::string& text
                      {std::string(serviceName(service)), text, url, imagePath});
 }
 
-void SNSLauncherAndroid::onEnterForeground() {
+void SNSLauncherAndroid::onShareFinished(bool completed) {
     // Taken out first: the callback may start another share.
     Callback callback = std::exchange(pendingCallback(), nullptr);
-    if (callback) callback(true);
+    if (callback) callback(completed);
 }
+
+void SNSLauncherAndroid::onEnterForeground() { onShareFinished(true); }

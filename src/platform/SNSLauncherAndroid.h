@@ -23,6 +23,11 @@ public:
                                Callback callback);
     static void launchSNS(kServiceType service, const std::string& text, const std::string& url,
                           const std::string& imagePath, Callback callback);
+    // The host's word on the pending share: done, or it never reached the
+    // service (no browser could show it). The desktop host says so once the
+    // page is with the browser; the phone's says nothing, and the return to
+    // the foreground completes the share.
+    static void onShareFinished(bool completed);
     static void onEnterForeground();
 
     // "twitter" or "facebook", as the host knows them.

@@ -1,5 +1,6 @@
 // Sharing from the home screen. While the share boost is offered, a share
-// started from either button starts a boost once the player comes back.
+// started from either button starts a boost once it is done (the player
+// comes back, or the desktop has handed the page to the browser).
 
 #include "ui/MainUILayer.h"
 
@@ -27,12 +28,13 @@ void MainUILayer::share(bool twitter) {
     const std::string service = twitter ? "Twitter" : "Facebook";
     Common::analyticsSendEvent("GameCount", "Boost", service + (isShareBoostPending_ ? "Boost" : "Normal"), 1);
     const std::weak_ptr<MainUILayer*> self = self_;
-    auto completed = [self](bool) {
+    auto completed = [self](bool shared) {
         const auto layer = self.lock();
         if (!layer || !*layer) return;
         MainUILayer& ui = **layer;
         if (!ui.isShareBoostPending_) return;
-        if (ui.rules_) ui.rules_->startBoost();
+        // A share that never reached the service earns nothing.
+        if (shared && ui.rules_) ui.rules_->startBoost();
         ui.isShareBoostPending_ = false;
     };
     const std::string text = makeShareText();

@@ -132,4 +132,25 @@ TEST_F(SoftwareDrawingTest, ShortcutsDrawThePixelsOfThePlainPath) {
     }
 }
 
+// The room as it plays (the cat animating, hairballs lying about), drawn
+// only where each frame changed, is byte for byte the room drawn whole.
+TEST_F(SoftwareDrawingTest, TheRoomDrawnPartiallyIsTheRoomDrawnWhole) {
+    auto partial = engine::Renderer::createHeadless(kWidth, kHeight);
+    auto whole = engine::Renderer::createHeadless(kWidth, kHeight);
+    ASSERT_TRUE(partial && whole && partial->drawsPartially());
+    auto& director = engine::Director::instance();
+    int partialFrames = 0;
+    for (int frame = 0; frame < 24; ++frame) {
+        const Frame drawnPartially = draw(*partial);
+        whole->redrawAll();
+        const Frame drawnWhole = draw(*whole);
+        ASSERT_TRUE(drawnPartially && drawnWhole);
+        EXPECT_EQ(difference(drawnPartially.get(), drawnWhole.get()), "") << "frame " << frame;
+        if (!partial->lastRedraw().whole) ++partialFrames;
+        engine::Clock::advance(1.0 / 30);
+        director.tick(1.0f / 30);
+    }
+    EXPECT_GT(partialFrames, 0);
+}
+
 } // namespace

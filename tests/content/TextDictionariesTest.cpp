@@ -19,7 +19,7 @@ namespace {
 std::vector<std::string> requiredKeys() {
     std::vector<std::string> keys = {"snsTextHome",       "snsTextHomeOne",   "snsTextRecord",    "logo",
                                      "desktopTipTitle",   "desktopBreakTitle", "desktopBreakText",
-                                     "desktopBreakClose"};
+                                     "desktopBreakClose", "desktopNoBrowserShare", "desktopNoBrowserPage"};
     for (int n = 1; n <= 5; ++n) {
         const std::string number = "0" + std::to_string(n);
         keys.push_back("notificatinonNotStarted" + number);

@@ -6,6 +6,7 @@
 #include "platform/SNSLauncher.h"
 #include "platform/StorePage.h"
 #include "support/AdHandlers.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 #include "engine/base/Clock.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -33,9 +35,9 @@ protected:
         DesktopServices::Settings settings;
         settings.writableDir = dir.path().string() + "/";
         settings.interactive = interactive;
-        settings.opener = [this](const std::vector<std::string>& argv) {
+        settings.opener = [this](const std::vector<std::string>& argv, host::ProcessLauncher::ExitHandler onExit) {
             opened.push_back(argv);
-            return true;
+            browserEnds.push_back(std::move(onExit));
         };
         settings.notifier = [this](const host::Reminder& r) { shown.push_back(r.message); };
         auto services = std::make_unique<DesktopServices>(std::move(settings));
@@ -47,6 +49,7 @@ protected:
 
     testsupport::TempDir dir;
     std::vector<std::vector<std::string>> opened;
+    std::vector<host::ProcessLauncher::ExitHandler> browserEnds; // xdg-open's end, one per page
     std::vector<std::string> shown;
 };
 
@@ -112,6 +115,64 @@ TEST_F(DesktopServicesTest, SharingOpensTheWebPageWithoutAShell) {
                                          "%29&url=https%3A%2F%2Fexample.org"}));
     EXPECT_NE(file("host.log").find("/tmp/shot.png"), std::string::npos);
     SNSLauncher::onEnterForeground();
+}
+
+// What the game hears of a share, and what the player sees, for each way
+// the browser's start can go.
+TEST_F(DesktopServicesTest, AShareIsDoneOnceTheBrowserHasThePageOrTheWindowIsBackAndNoBrowserIsOneCard) {
+    struct Case {
+        const char* name;
+        bool interactive;
+        bool focusBackFirst;                  // the window is back before xdg-open ends
+        std::optional<int> xdgOpenStatus;     // nothing: never ends
+        std::vector<std::string> completions; // what the game's callback heard
+        const char* notice;                   // the card shown afterwards ("" none)
+        int warnings;                         // lines saying no browser could be opened
+    };
+    const std::vector<Case> cases = {
+        {"the browser took the page", true, false, 0, {"shared"}, "", 0},
+        {"xdg-open found no browser", true, false, 3, {"not shared"}, "desktopNoBrowserShare", 1},
+        {"xdg-open is not installed", true, false, host::ProcessLauncher::kNotStarted, {"not shared"},
+         "desktopNoBrowserShare", 1},
+        {"back from a browser that is still open", true, true, std::nullopt, {"shared"}, "", 0},
+        {"back first, the browser failed later", true, true, 4, {"shared"}, "", 1},
+        {"still opening", true, false, std::nullopt, {}, "", 0},
+        {"headless: the page goes to host.log", false, false, std::nullopt, {"shared"}, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        opened.clear();
+        browserEnds.clear();
+        auto services = make(c.interactive);
+        testsupport::LogCapture log;
+        std::vector<std::string> completions;
+        SNSLauncher::launchTwitter("text", "https://example.org", "",
+                                   [&completions](bool shared) { completions.push_back(shared ? "shared" : "not shared"); });
+        if (c.focusBackFirst) services->windowFocused();
+        if (c.xdgOpenStatus) {
+            ASSERT_EQ(browserEnds.size(), 1u);
+            browserEnds[0](*c.xdgOpenStatus);
+        }
+        if (c.focusBackFirst) services->windowFocused(); // a second return changes nothing
+        EXPECT_EQ(completions, c.completions);
+        EXPECT_EQ(services->notice().shownKey(), c.notice);
+        EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                                [](const std::string& line) { return line.find("no browser could be opened") != std::string::npos; }),
+                  c.warnings);
+        SNSLauncher::onEnterForeground(); // drops what is still pending
+    }
+}
+
+TEST_F(DesktopServicesTest, AStorePageNoBrowserCouldOpenShowsItsCardForAWhile) {
+    auto services = make(true);
+    ASSERT_TRUE(openStorePage("https://example.org/app"));
+    ASSERT_EQ(browserEnds.size(), 1u);
+    browserEnds[0](3);
+    EXPECT_EQ(services->notice().shownKey(), "desktopNoBrowserPage");
+    services->update(host::HostNotice::kShownSeconds - 0.5);
+    EXPECT_EQ(services->notice().shownKey(), "desktopNoBrowserPage");
+    services->update(1.0);
+    EXPECT_EQ(services->notice().shownKey(), "");
 }
 
 TEST_F(DesktopServicesTest, StorePagesOpenAsWebPagesAndNothingElse) {

@@ -78,7 +78,7 @@ TEST_F(FirstDreamScriptTest, TheTappedBalloonsHairballsArePaidIntoTheBalance) {
     ASSERT_TRUE(host::applyHostSetup(*parsed.options, paths));
     host::DesktopServices services({paths.writableDir, false, nullptr, nullptr});
     services.registerHostMethods();
-    host::FrameDrawer drawer(services.ads());
+    host::FrameDrawer drawer(services);
     host::HostSession session(nativeCreateApplication(), services);
     engine::Clock::useManual(engine::Clock::now());
     engine::Director::instance().setFrameSize(host::HeadlessHost::kFrameWidth, host::HeadlessHost::kFrameHeight);

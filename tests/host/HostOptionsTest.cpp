@@ -14,12 +14,13 @@ TEST(HostOptionsTest, DefaultsToThePortraitWindow) {
     EXPECT_EQ(parsed.options->windowHeight, 800);
     EXPECT_FALSE(parsed.options->windowSizeGiven) << "the saved or fitted place then";
     EXPECT_FALSE(parsed.options->seed);
+    EXPECT_FALSE(parsed.options->showRedraws);
 }
 
 TEST(HostOptionsTest, ReadsEveryOptionInBothSpellings) {
     const auto parsed = parseHostOptions({"--headless", "--script", "run.txt", "--writable-dir=/tmp/w",
                                           "--data-dir", "d", "--language", "zh-Hans", "--seed=4294967295",
-                                          "--window-size", "600x900"});
+                                          "--window-size", "600x900", "--show-redraws"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const auto& o = *parsed.options;
     EXPECT_TRUE(o.headless);
@@ -31,6 +32,7 @@ TEST(HostOptionsTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(o.windowWidth, 600);
     EXPECT_EQ(o.windowHeight, 900);
     EXPECT_TRUE(o.windowSizeGiven);
+    EXPECT_TRUE(o.showRedraws);
 }
 
 TEST(HostOptionsTest, ReadsOneSaveCommandWithItsArgument) {

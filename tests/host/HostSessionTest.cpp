@@ -50,7 +50,7 @@ TEST_F(HostSessionTest, TheStoreIsBackedUpJustBeforeEachSave) {
 TEST_F(HostSessionTest, AMinuteOfPlayAutosavesAfterABackupAndTimeAwayDoesNotCount) {
     ASSERT_TRUE(session->launch());
     session->setBeforeSave([this] { application.calls.push_back("backup"); });
-    host::FrameDrawer drawer(services->ads());
+    host::FrameDrawer drawer(*services);
     host::HeadlessHost headless(*session, drawer, nullptr, dir.path().string());
     const auto play = [&](int seconds) {
         for (int i = 0; i < seconds * static_cast<int>(host::kHeadlessFramesPerSecond); ++i) headless.runFrame();
@@ -80,7 +80,7 @@ TEST_F(HostSessionTest, AHeadlessRunAutosavesAfterAMinuteOfTheWallClockNotOfGame
     double wall = 500.0;
     session->autosaveByWallClock([&wall] { return wall; });
     session->setBeforeSave([this] { application.calls.push_back("backup"); });
-    host::FrameDrawer drawer(services->ads());
+    host::FrameDrawer drawer(*services);
     host::HeadlessHost headless(*session, drawer, nullptr, dir.path().string());
     const auto frames = [&](int n) {
         for (int i = 0; i < n; ++i) headless.runFrame();
@@ -130,7 +130,7 @@ TEST_F(HostSessionTest, WorkFromOtherThreadsRunsInTheNextFrame) {
 }
 
 TEST_F(HostSessionTest, HeadlessFramesMoveTheManualClock) {
-    host::FrameDrawer drawer(services->ads());
+    host::FrameDrawer drawer(*services);
     host::HeadlessHost headless(*session, drawer, nullptr, dir.path().string());
     const double start = engine::Clock::now();
     for (int i = 0; i < 60; ++i) headless.runFrame();

@@ -97,7 +97,7 @@ protected:
         services = std::make_unique<host::DesktopServices>(
             host::DesktopServices::Settings{paths.writableDir, false, nullptr, nullptr});
         services->registerHostMethods();
-        drawer = std::make_unique<host::FrameDrawer>(services->ads());
+        drawer = std::make_unique<host::FrameDrawer>(*services);
         session = std::make_unique<host::HostSession>(nativeCreateApplication(), *services);
         router = std::make_unique<host::WindowEventRouter>(*session);
         headless = std::make_unique<host::HeadlessHost>(*session, *drawer, nullptr, dir.path().string());

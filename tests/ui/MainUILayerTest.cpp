@@ -9,6 +9,7 @@
 #include "model/BoostInducement.h"
 #include "model/GoodsRules.h"
 #include "model/NewIcon.h"
+#include "platform/SNSLauncherAndroid.h"
 #include "support/PlayedEffects.h"
 #include "ui/SimpleTutorialLayer.h"
 
@@ -225,6 +226,19 @@ TEST_F(MainUILayerTest, ASharedOfferBoostsOnceTheShareCompletes) {
     ASSERT_TRUE(press("button_twitter"));
     ASSERT_TRUE(press("button_facebook"));
     EXPECT_EQ(eventLabels("Boost"), (std::vector<std::string>{"TwitterBoost", "TwitterNormal", "FacebookNormal"}));
+}
+
+TEST_F(MainUILayerTest, AShareThatNeverReachedTheServiceStartsNoBoost) {
+    data().boostInducementType = kBoostInducementSNS;
+    data().boostInducementStartTime = engine::Clock::now();
+    frame();
+    ASSERT_TRUE(press("button_facebook"));
+    ASSERT_TRUE(ui->isShareBoostPending());
+    SNSLauncherAndroid::onShareFinished(false); // no browser could open the page
+    EXPECT_FALSE(data().gameRulesData.isBoost);
+    EXPECT_FALSE(ui->isShareBoostPending());
+    SNSLauncher::onEnterForeground(); // and coming back later gives nothing either
+    EXPECT_FALSE(data().gameRulesData.isBoost);
 }
 
 TEST_F(MainUILayerTest, ShareButtonsWorkWhileAMenuSlides) {

@@ -1,12 +1,8 @@
 # Plays headless/notebook.script on a prepared game and checks the `ui`
 # listings and the dumped game data it writes.
 #   -DVELUNE=<exe> -DMAKE_SAVE=<make-notebook-save> -DDATA=<data dir> -DSCRIPT=<file> -DWORK=<dir>
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}/save")
-execute_process(COMMAND "${MAKE_SAVE}" "${WORK}/save/settings.store" RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "make-notebook-save: exit status ${status}")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/NotebookSave.cmake")
+start_on_notebook_save()
 include("${CMAKE_CURRENT_LIST_DIR}/../support/PlayHeadlessScript.cmake")
 play_headless_script()
 

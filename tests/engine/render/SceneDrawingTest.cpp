@@ -275,10 +275,14 @@ TEST_F(SceneDrawingTest, FingerprintingDrawsNothing) {
 
 namespace {
 
-// Turned and scaled pictures get a cached picture the second time they are
-// drawn alike; a moving one never repeats and gets none; the cached draw is
-// the direct one, pixel for pixel.
+// Drawn whole each frame, turned and scaled pictures get a cached picture
+// the second time they are drawn alike; a moving one never repeats and gets
+// none; the cached draw is the direct one, pixel for pixel.
 TEST_F(SceneDrawingTest, RepeatedTurnedPicturesAreCachedMovingOnesAreNot) {
+    const engine::RenderShortcuts shipped = engine::Renderer::shortcuts();
+    engine::RenderShortcuts whole = shipped;
+    whole.partialRedraw = false;
+    engine::Renderer::setShortcuts(whole);
     auto root = engine::Node::create();
     root->addChild(engine::LayerColor::create({40, 40, 40, 255}, 100, 100));
     auto still = engine::Sprite::create("halves.png");
@@ -310,6 +314,24 @@ TEST_F(SceneDrawingTest, RepeatedTurnedPicturesAreCachedMovingOnesAreNot) {
         SDL_FreeSurface(frame());
     }
     EXPECT_EQ(renderer->cachedPictures(), 1u) << "the moving picture repeats no geometry";
+    engine::Renderer::setShortcuts(shipped);
+}
+
+// Drawn partially, a turned picture comes from the cache from its first
+// sight: any part of it drawn again later then matches the rest on screen.
+TEST_F(SceneDrawingTest, PartialRedrawsTakeTurnedPicturesFromTheCacheAtOnce) {
+    ASSERT_TRUE(renderer->drawsPartially());
+    auto root = engine::Node::create();
+    root->addChild(engine::LayerColor::create({40, 40, 40, 255}, 100, 100));
+    auto turned = engine::Sprite::create("halves.png");
+    ASSERT_TRUE(turned);
+    turned->setPosition(30, 30);
+    turned->setRotation(30);
+    root->addChild(turned);
+    renderer->beginFrame({0, 0, 0, 255});
+    engine::SceneDrawer::drawTree(*root, *renderer);
+    renderer->endFrame();
+    EXPECT_EQ(renderer->cachedPictures(), 1u);
 }
 
 } // namespace

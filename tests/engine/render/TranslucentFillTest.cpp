@@ -167,7 +167,7 @@ TEST(TranslucentFillTest, FramesShowSdlsPixelsWhetherTheLoopDrawsOrNot) {
         {"textured", whole, {255, 255, 255, 128}, false, true},
         {"turned", {V{32, 4}, V{56, 24}, V{32, 44}, V{8, 24}}, {0, 0, 0, 128}, false},
         {"a fractional edge inside", {V{10.5f, 7}, V{41, 7}, V{41, 30}, V{10.5f, 30}}, {0, 0, 0, 128}, false},
-        {"clipped", whole, {0, 0, 0, 128}, false, false, engine::Rect{5, 5, 30, 30}},
+        {"clipped", whole, {0, 0, 0, 128}, true, false, engine::Rect{5, 5, 30, 30}},
         {"onto a picture", whole, {0, 0, 0, 128}, false, false, std::nullopt, true},
         {"opaque", whole, {10, 20, 30, 255}, false},
         {"corners of two colours", whole, {0, 0, 0, 128}, false, false, std::nullopt, false, {0, 0, 0, 127}},
