@@ -11,18 +11,10 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/SettingsStore.h"
 
-#include <filesystem>
 
 namespace {
 
 std::string storePath() { return fuzz::scratchDir() + "/settings.store"; }
-
-void clearScratch() {
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(fuzz::scratchDir(), ignored)) {
-        std::filesystem::remove_all(entry.path(), ignored);
-    }
-}
 
 } // namespace
 
@@ -35,7 +27,7 @@ std::vector<std::string> generatedSeeds() {
     std::vector<std::string> seeds;
     auto& store = engine::SettingsStore::instance();
     for (int cats : {1, 5}) {
-        clearScratch();
+        clearScratchDir();
         store.open(storePath());
         getGameData() = GameData();
         loadGameDataAtLaunch();  // a new game
@@ -47,7 +39,7 @@ std::vector<std::string> generatedSeeds() {
         seeds.push_back(engine::readTextFile(storePath()).value_or(""));
         store.reset();
     }
-    clearScratch();
+    clearScratchDir();
     return seeds;
 }
 
@@ -57,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::setUpOnce();
     fuzz::setUpGameTablesOnce();
     engine::FileUtils::instance().setWritablePath(fuzz::scratchDir());
-    clearScratch();
+    fuzz::clearScratchDir();
     if (!fuzz::writeScratchFile("settings.store", data, size)) return 0;
     auto& store = engine::SettingsStore::instance();
     store.open(storePath());

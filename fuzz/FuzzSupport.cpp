@@ -44,6 +44,13 @@ const std::string& scratchDir() {
     return dir;
 }
 
+void clearScratchDir() {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(scratchDir(), ignored)) {
+        std::filesystem::remove_all(entry.path(), ignored);
+    }
+}
+
 bool writeScratchFile(const std::string& name, const std::uint8_t* data, std::size_t size) {
     const std::filesystem::path path = scratchDir() + "/" + name;
     engine::makeDirectories(path.parent_path().string());
@@ -52,6 +59,10 @@ bool writeScratchFile(const std::string& name, const std::uint8_t* data, std::si
 
 void searchOnce(Search search) {
     static const bool set = [search] {
+        if (search == Search::ShippedData) {
+            engine::FileUtils::instance().setSearchPaths({dataDir() + "/"});
+            return true;
+        }
         std::vector<std::string> paths{scratchDir()};
         if (search == Search::ScratchThenShippedData) paths.push_back(dataDir() + "/..");
         engine::FileUtils::instance().setSearchPaths(paths);

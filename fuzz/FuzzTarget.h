@@ -23,14 +23,19 @@ std::string dataDir();
 // One temporary folder for the whole run, removed at exit.
 const std::string& scratchDir();
 
+// Empties scratchDir() (what one input left there).
+void clearScratchDir();
+
 // Writes an input to scratchDir()/name (folders made as needed); false when
 // it cannot be written.
 bool writeScratchFile(const std::string& name, const std::uint8_t* data, std::size_t size);
 
 // Where the target's reads look, set once for the run: the scratch folder
 // first (the input), then, with the shipped data, the built data folder's
-// parent (its "data/..." pictures, fonts and included layouts).
-enum class Search { ScratchOnly, ScratchThenShippedData };
+// parent (its "data/..." pictures, fonts and included layouts); or, for a
+// target that plays the game itself, the built data folder as the game
+// looks its content up.
+enum class Search { ScratchOnly, ScratchThenShippedData, ShippedData };
 void searchOnce(Search search);
 
 // The game's level tables, built once (the save targets need them).

@@ -1,5 +1,7 @@
 #include "host/HeadlessScript.h"
 
+#include "host/HostLogRouting.h"
+
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -107,7 +109,8 @@ ParsedLine parsePress(const std::vector<std::string>& tokens, const Syntax& synt
     if (tokens.size() == 3) {
         const auto value = toNumber(tokens[2]);
         if (!value || *value != std::floor(*value) || *value < 1 || *value > kMaxNodeNumber) {
-            return fail("\"" + tokens[2] + "\" must be a whole number from 1 to 10000 (usage: " + syntax.usage + ")");
+            return fail(quotedScriptWord(tokens[2]) + " must be a whole number from 1 to 10000 (usage: " +
+                        syntax.usage + ")");
         }
         n = *value;
     }
@@ -116,6 +119,12 @@ ParsedLine parsePress(const std::vector<std::string>& tokens, const Syntax& synt
 }
 
 } // namespace
+
+std::string quotedScriptWord(std::string_view word) {
+    if (word.size() <= kShownWordLength) return "\"" + escapeForLogLine(word) + "\"";
+    return "\"" + escapeForLogLine(word.substr(0, kShownWordLength)) + "\"... (" + std::to_string(word.size()) +
+           " characters)";
+}
 
 ParsedLine parseScriptLine(const std::string& line) {
     std::istringstream in(line);
@@ -127,7 +136,7 @@ ParsedLine parseScriptLine(const std::string& line) {
     if (tokens.empty()) return {};
 
     const auto found = commands().find(tokens[0]);
-    if (found == commands().end()) return fail("unknown command \"" + tokens[0] + "\"");
+    if (found == commands().end()) return fail("unknown command " + quotedScriptWord(tokens[0]));
     const Syntax& syntax = found->second;
     if (syntax.arguments == Arguments::NameAndOptionalCount) return parsePress(tokens, syntax);
     const std::size_t given = tokens.size() - 1;
@@ -140,7 +149,7 @@ ParsedLine parseScriptLine(const std::string& line) {
     command.kind = syntax.kind;
     if (syntax.arguments == Arguments::KeyName) {
         const auto key = hostKeyNamed(tokens[1]);
-        if (!key) return fail("\"" + tokens[1] + "\" is not a key (usage: " + syntax.usage + ")");
+        if (!key) return fail(quotedScriptWord(tokens[1]) + " is not a key (usage: " + syntax.usage + ")");
         command.key = *key;
         return {command, ""};
     }
@@ -150,9 +159,9 @@ ParsedLine parseScriptLine(const std::string& line) {
     }
     for (std::size_t i = 1; i < tokens.size(); ++i) {
         const auto value = toNumber(tokens[i]);
-        if (!value) return fail("\"" + tokens[i] + "\" is not a number (usage: " + syntax.usage + ")");
+        if (!value) return fail(quotedScriptWord(tokens[i]) + " is not a number (usage: " + syntax.usage + ")");
         if (auto why = checkNumber(syntax.kind, syntax.arguments, i - 1, *value); !why.empty()) {
-            return fail("\"" + tokens[i] + "\" " + why + " (usage: " + syntax.usage + ")");
+            return fail(quotedScriptWord(tokens[i]) + " " + why + " (usage: " + syntax.usage + ")");
         }
         command.numbers.push_back(*value);
     }

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace host {
@@ -29,5 +30,11 @@ struct ParsedLine {
 };
 
 ParsedLine parseScriptLine(const std::string& line);
+
+// A word of a script as an error message shows it: in quotes, control
+// characters escaped, and cut after kShownWordLength characters, so that a
+// line of a megabyte still gives one readable error line.
+inline constexpr std::size_t kShownWordLength = 40;
+std::string quotedScriptWord(std::string_view word);
 
 } // namespace host

@@ -8,6 +8,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/core/Director.h"
+#include "engine/layout/LayoutParser.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -88,9 +89,18 @@ bool resolveHostPaths(const HostOptions& options, HostPaths& paths) {
     }
     // An empty or foreign folder named data would start a game with no room.
     for (const char* needed : kContentTheRoomNeeds) {
-        if (!fs::is_regular_file(fs::path(paths.dataDir) / needed, error)) {
+        const fs::path file = fs::path(paths.dataDir) / needed;
+        if (!fs::is_regular_file(file, error)) {
             std::cerr << "velune: " << paths.dataDir << " is not a built content folder: " << needed
                       << " is missing (build the game first, or point --data-dir at the built data folder)\n";
+            return false;
+        }
+        // A damaged room layout would start as empty a game as a missing one.
+        if (file.extension() != ".csb") continue;
+        const auto text = engine::readTextFile(file.string());
+        if (!text || !engine::parseLayout(*text, file.string())) {
+            std::cerr << "velune: " << file.string() << " is damaged (see the line above); the game cannot start "
+                      << "without its room (rebuild the content folder)\n";
             return false;
         }
     }

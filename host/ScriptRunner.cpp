@@ -27,13 +27,14 @@ void drag(HeadlessTarget& target, const std::vector<double>& n) {
 
 CommandOutcome written(bool ok, const std::string& file) {
     if (ok) return {};
-    return {false, "could not write \"" + file + "\" (see the log line above)"};
+    return {false, "could not write " + quotedScriptWord(file) + " (see the log line above)"};
 }
 
 CommandOutcome press(HeadlessTarget& target, const std::string& name, int n) {
     const auto centre = target.findShownNode(name, n);
     if (!centre) {
-        return {false, "no shown node \"" + name + "\"" + (n > 1 ? " number " + std::to_string(n) : std::string())};
+        return {false,
+                "no shown node " + quotedScriptWord(name) + (n > 1 ? " number " + std::to_string(n) : std::string())};
     }
     target.touchDown(centre->x, centre->y);
     target.runFrame();

@@ -22,7 +22,7 @@ std::optional<SaveBytes> dataOf(const engine::SettingsStore& store, const std::s
 
 std::optional<std::string> readStoreText(const std::string& path, std::string& error) {
     std::error_code ec;
-    const auto status = std::filesystem::symlink_status(path, ec);
+    const auto status = std::filesystem::status(path, ec); // a link to a store is followed, as the store does
     if (ec || !std::filesystem::exists(status)) {
         error = "there is no store at " + path;
         return std::nullopt;

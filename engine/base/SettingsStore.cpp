@@ -59,9 +59,25 @@ std::optional<SettingsStore> SettingsStore::fromText(const std::string& text) {
     return store;
 }
 
+namespace {
+
+// A store file that is a symbolic link to a regular file (a player keeping
+// it in a synced folder) is read and replaced where the link points, so the
+// link stays a link. Any other link is the file itself: unreadable, it is
+// kept aside like any damaged store.
+std::string throughLink(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) return path;
+    const auto target = std::filesystem::canonical(path, error);
+    if (error || !std::filesystem::is_regular_file(target, error)) return path;
+    return target.string();
+}
+
+} // namespace
+
 bool SettingsStore::open(const std::string& filePath) {
     reset();
-    filePath_ = filePath;
+    filePath_ = throughLink(filePath);
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::symlink_status(filePath_, error))) {
         return true;

@@ -9,7 +9,10 @@
 // store starts empty; if it cannot be moved, the store stays in memory and
 // saves nothing rather than replace it. A file that repeats a key is damaged
 // too: a copy is kept aside and the last value of each key is used. Only a
-// regular file is read. Until open() is called the store is in memory only.
+// regular file is read. A store file that is a symbolic link to a regular
+// file is followed: read and replaced where it points, the link left a link
+// (any other link is unreadable, and kept aside as it is). Until open() is
+// called the store is in memory only.
 //
 // Changes that belong together go into a Batch: the file is replaced once,
 // when the outermost batch commits, so a launch does not rewrite it for
@@ -36,9 +39,9 @@ public:
     // Nothing when the text is not a whole store.
     static std::optional<SettingsStore> fromText(const std::string& text);
 
-    // Binds the store to a file and loads it. Returns false when an existing
-    // file could not be read (it has been kept aside, or left in place with
-    // saving off; the store is empty).
+    // Binds the store to a file (through a link to one) and loads it.
+    // Returns false when an existing file could not be read (it has been
+    // kept aside, or left in place with saving off; the store is empty).
     bool open(const std::string& filePath);
     // Forgets the file and every value (tests, and switching stores).
     void reset();

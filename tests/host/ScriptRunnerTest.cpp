@@ -160,6 +160,27 @@ TEST(ScriptRunnerTest, ABadLineStopsWithItsNumberAndReason) {
     }
 }
 
+// A line of a megabyte is one short error line, whichever word is too long,
+// and what a terminal would take as a control sequence is shown escaped.
+TEST(ScriptRunnerTest, ALongOrStrangeWordIsShownCutAndEscaped) {
+    const std::string huge(1 << 20, 'x');
+    const struct {
+        std::string line;
+        std::string shown;
+    } cases[] = {
+        {huge, "unknown command \"" + huge.substr(0, 40) + "\"... (1048576 characters)"},
+        {"tap 1 " + huge, "\"" + huge.substr(0, 40) + "\"... (1048576 characters) is not a number (usage: tap X Y)"},
+        {"press " + huge, "no shown node \"" + huge.substr(0, 40) + "\"... (1048576 characters)"},
+        {"jump\x1b[2J", "unknown command \"jump\\x1B[2J\""},
+    };
+    for (const auto& c : cases) {
+        RecordingTarget target;
+        const auto result = run(c.line + "\n", target);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.error, "test.script:1: " + c.shown);
+    }
+}
+
 TEST(ScriptRunnerTest, AnOutputThatCannotBeWrittenStopsTheScript) {
     RecordingTarget target;
     target.writesSucceed = false;

@@ -11,9 +11,11 @@
 #include "util/NumberDisplay.h"
 #include "util/StringUtils.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -27,11 +29,11 @@ const char* const kUsage =
     "  -o, --output FILE     the PNG to write (required)\n"
     "  -d, --data DIR        a data folder to look names up in (repeatable; default: data)\n"
     "  -a, --animation NAME  play this animation of the layout's timeline\n"
-    "  -t, --time SECONDS    how long to play it before the picture (default 0)\n"
+    "  -t, --time SECONDS    how long to play it before the picture (0 to 3600, default 0)\n"
     "  -l, --loop            play the animation looping\n"
-    "      --size WxH        pixels of the picture (default 720x1280)\n"
+    "      --size WxH        pixels of the picture (up to 8192x8192, default 720x1280)\n"
     "      --design WxH      design resolution (default 720x1280)\n"
-    "      --number DIGITS   also show the number display (digit sheet\n"
+    "      --number DIGITS   also show the number display (up to 40 digits; digit sheet\n"
     "                        image/ui/number/digits.plist) over the layout: the\n"
     "                        digits with commas, centred, and zero-filled to 12\n"
     "                        places, aligned right, below it\n"
@@ -51,6 +53,12 @@ struct Options {
     std::string number;
 };
 
+// What the previewer takes: a picture a PNG and memory can hold, a time it
+// plays through in seconds, a number the display has room for.
+constexpr double kMaxSeconds = 3600;
+constexpr float kMaxSide = 8192;
+constexpr std::size_t kMaxDigits = 40;
+
 bool parseSize(const std::string& text, float& w, float& h) {
     const auto x = text.find('x');
     if (x == std::string::npos) return false;
@@ -58,55 +66,74 @@ bool parseSize(const std::string& text, float& w, float& h) {
     w = std::strtof(text.c_str(), &end);
     if (end != text.c_str() + x) return false;
     h = std::strtof(text.c_str() + x + 1, &end);
-    return *end == '\0' && w > 0 && h > 0;
+    return *end == '\0' && w >= 1 && h >= 1 && w <= kMaxSide && h <= kMaxSide;
 }
 
-// 0: run; 1: bad arguments; 2: help printed.
-int parseArguments(int argc, char** argv, Options& options) {
+// A number of seconds from 0 to kMaxSeconds (strtod takes "inf" and "nan" too).
+bool parseSeconds(const std::string& text, double& seconds) {
+    char* end = nullptr;
+    seconds = std::strtod(text.c_str(), &end);
+    return !text.empty() && *end == '\0' && seconds >= 0 && seconds <= kMaxSeconds;
+}
+
+struct Parsed {
+    bool help = false;
+    std::string error; // why the arguments are refused, empty when they are not
+};
+
+Parsed parseArguments(int argc, char** argv, Options& options) {
+    const auto refuse = [](const std::string& why) { return Parsed{false, why}; };
+    const std::string side = std::to_string(static_cast<int>(kMaxSide));
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
-        };
         std::string v;
-        if (arg == "-h" || arg == "--help") {
-            std::fputs(kUsage, stdout);
-            return 2;
-        } else if (arg == "-o" || arg == "--output") {
-            if (!value(options.output)) return 1;
+        const bool hasValue = i + 1 < argc;
+        if (arg == "-h" || arg == "--help") return Parsed{true, ""};
+        constexpr std::string_view kTakingValues[] = {"-o", "--output", "-d", "--data", "-a", "--animation",
+                                                      "-t", "--time", "--size", "--number", "--design"};
+        if (std::find(std::begin(kTakingValues), std::end(kTakingValues), arg) != std::end(kTakingValues)) {
+            if (!hasValue) return refuse(arg + " needs a value");
+            v = argv[++i];
+        }
+        if (arg == "-o" || arg == "--output") {
+            options.output = v;
         } else if (arg == "-d" || arg == "--data") {
-            if (!value(v)) return 1;
+            if (v.empty()) return refuse(arg + " needs a folder");
             options.dataDirs.push_back(v.back() == '/' ? v : v + "/");
         } else if (arg == "-a" || arg == "--animation") {
-            if (!value(options.animation)) return 1;
+            options.animation = v;
         } else if (arg == "-t" || arg == "--time") {
-            char* end = nullptr;
-            if (!value(v)) return 1;
-            options.seconds = std::strtod(v.c_str(), &end);
-            if (*end != '\0' || options.seconds < 0) return 1;
+            if (!parseSeconds(v, options.seconds)) {
+                return refuse(arg + " takes seconds from 0 to " + std::to_string(static_cast<int>(kMaxSeconds)) +
+                              ", not \"" + v + "\"");
+            }
         } else if (arg == "-l" || arg == "--loop") {
             options.loop = true;
         } else if (arg == "--size") {
             float w = 0, h = 0;
-            if (!value(v) || !parseSize(v, w, h)) return 1;
+            if (!parseSize(v, w, h)) return refuse("--size takes WxH from 1x1 to " + side + "x" + side + ", not \"" + v + "\"");
             options.width = static_cast<int>(w);
             options.height = static_cast<int>(h);
         } else if (arg == "--number") {
-            if (!value(options.number) || options.number.empty() ||
-                options.number.find_first_not_of("0123456789") != std::string::npos) {
-                return 1;
+            if (v.empty() || v.size() > kMaxDigits || v.find_first_not_of("0123456789") != std::string::npos) {
+                return refuse("--number takes 1 to " + std::to_string(kMaxDigits) + " digits, not \"" + v + "\"");
             }
+            options.number = v;
         } else if (arg == "--design") {
-            if (!value(v) || !parseSize(v, options.designWidth, options.designHeight)) return 1;
-        } else if (!arg.empty() && arg[0] != '-' && options.layout.empty()) {
+            if (!parseSize(v, options.designWidth, options.designHeight)) {
+                return refuse("--design takes WxH from 1x1 to " + side + "x" + side + ", not \"" + v + "\"");
+            }
+        } else if (arg.starts_with("-")) {
+            return refuse("unknown option " + arg);
+        } else if (options.layout.empty()) {
             options.layout = arg;
         } else {
-            return 1;
+            return refuse("one layout at a time (" + options.layout + " and " + arg + ")");
         }
     }
-    return options.layout.empty() || options.output.empty() ? 1 : 0;
+    if (options.layout.empty()) return refuse("no layout named");
+    if (options.output.empty()) return refuse("no output named (-o OUT.png)");
+    return {};
 }
 
 // The number display as a content author sees it: the value grouped with
@@ -170,10 +197,13 @@ int preview(const Options& options) {
 
 int main(int argc, char** argv) {
     Options options;
-    const int parsed = parseArguments(argc, argv, options);
-    if (parsed == 2) return 0;
-    if (parsed == 1) {
-        std::fputs(kUsage, stderr);
+    const Parsed parsed = parseArguments(argc, argv, options);
+    if (parsed.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "velune-layout-preview: %s\n\n%s", parsed.error.c_str(), kUsage);
         return 1;
     }
     return preview(options);

@@ -105,6 +105,31 @@ TEST_F(SettingsStoreTest, UnreadableFilesAreKeptAsideAndTheStoreStartsEmpty) {
     }
 }
 
+// A player who keeps the store in a synced folder links it into place: the
+// game reads and saves it there, and the link stays a link. A link to
+// anything else is kept aside unread, like any unreadable store.
+TEST_F(SettingsStoreTest, AStoreLinkedToAFileIsSavedThroughTheLink) {
+    const std::string kept = storeFile() + ".synced";
+    ASSERT_TRUE(store().open(kept));
+    store().setInteger("balance", 42);
+    std::filesystem::create_symlink(kept, storeFile());
+    ASSERT_TRUE(store().open(storeFile()));
+    EXPECT_EQ(store().getInteger("balance"), 42);
+    store().setInteger("balance", 43);
+    EXPECT_TRUE(std::filesystem::is_symlink(storeFile())) << "the link is not replaced by a file";
+    ASSERT_TRUE(store().open(kept));
+    EXPECT_EQ(store().getInteger("balance"), 43);
+
+    std::filesystem::remove(storeFile());
+    std::filesystem::create_symlink("/dev/null", storeFile());
+    testsupport::LogCapture log;
+    EXPECT_FALSE(store().open(storeFile()));
+    EXPECT_TRUE(std::filesystem::is_symlink(store().keptAsidePath())) << "kept aside as the link it is";
+    store().setInteger("balance", 1);
+    EXPECT_FALSE(std::filesystem::is_symlink(storeFile()));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
 TEST_F(SettingsStoreTest, ABatchWritesTheFileOnceWhenTheOutermostBatchCommits) {
     ASSERT_TRUE(store().open(storeFile()));
     const auto before = store().fileWriteCount();

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -93,6 +94,35 @@ TEST_F(LayoutPreviewTest, ErrorsAndUsage) {
     ToolRun missingOutput = preview("slide.csb");
     EXPECT_EQ(missingOutput.status, 1);
     EXPECT_NE(missingOutput.output.find("usage:"), std::string::npos);
+}
+
+// Each refusal says why; a time without end (which played forever) is one.
+TEST_F(LayoutPreviewTest, BadArgumentsAreRefusedWithTheirReason) {
+    const std::string common = "slide.csb -d " + dir.path().string() + " -o " + dir.file("x.png") + " -a slide ";
+    const struct {
+        std::string arguments;
+        const char* reason;
+    } cases[] = {
+        {common + "-t inf", "-t takes seconds from 0 to 3600, not \"inf\""},
+        {common + "-t 1e308 -l", "-t takes seconds from 0 to 3600, not \"1e308\""},
+        {common + "-t 1e9 -l", "-t takes seconds from 0 to 3600"},
+        {common + "-t nan", "-t takes seconds from 0 to 3600"},
+        {common + "-t -5", "-t takes seconds from 0 to 3600, not \"-5\""},
+        {common + "-t", "-t needs a value"},
+        {common + "--size 100000x100000", "--size takes WxH from 1x1 to 8192x8192"},
+        {common + "--design 0x5", "--design takes WxH"},
+        {common + "--number " + std::string(1000, '9'), "--number takes 1 to 40 digits"},
+        {common + "--fast", "unknown option --fast"},
+        {"slide.csb other.csb -o " + dir.file("x.png"), "one layout at a time"},
+        {"slide.csb", "no output named"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.substr(0, 120));
+        const ToolRun run = preview(c.arguments);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.output.find(std::string("velune-layout-preview: ") + c.reason), std::string::npos) << run.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.file("x.png")));
 }
 
 } // namespace
