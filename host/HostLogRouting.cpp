@@ -1,6 +1,7 @@
 #include "host/HostLogRouting.h"
 
 #include "engine/base/Clock.h"
+#include "engine/base/ControlEscape.h"
 #include "engine/base/Log.h"
 
 #include <cstdio>
@@ -25,27 +26,15 @@ void appendTo(const std::string& path, engine::LogLevel level, std::string_view 
     out << time << ' ' << levelName(level) << ": " << singleLine(message) << '\n';
 }
 
-constexpr char kHex[] = "0123456789ABCDEF";
-
 } // namespace
 
 std::string escapeForLogLine(std::string_view text) {
     std::string out;
     for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20 || c == 0x7f) {
-                out += "\\x";
-                out += kHex[c >> 4];
-                out += kHex[c & 0xF];
-            } else {
-                out += ch;
-            }
+        if (ch == '\\') {
+            out += "\\\\";
+        } else if (!engine::appendControlEscape(out, static_cast<unsigned char>(ch), "\\x")) {
+            out += ch;
         }
     }
     return out;
@@ -54,18 +43,8 @@ std::string escapeForLogLine(std::string_view text) {
 std::string singleLine(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (const char c : text) {
-        if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned char>(c));
-            out += hex;
-        } else {
-            out += c;
-        }
+    for (const char ch : text) {
+        if (!engine::appendControlEscape(out, static_cast<unsigned char>(ch), "\\x")) out += ch;
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #include "engine/base/JsonWriter.h"
 
+#include "engine/base/ControlEscape.h"
 #include "engine/base/Utf8.h"
 
 #include <charconv>
@@ -34,18 +35,12 @@ std::string jsonQuote(std::string_view text) {
             }
             continue;
         }
-        switch (ch) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20 || c == 0x7f) {
-                appendByteEscape(out, c);
-            } else {
-                out += ch;
-            }
+        if (ch == '"') {
+            out += "\\\"";
+        } else if (ch == '\\') {
+            out += "\\\\";
+        } else if (!appendControlEscape(out, c, "\\u00")) {
+            out += ch;
         }
         ++at;
     }

@@ -20,6 +20,8 @@ namespace {
 using Property = ActionTimeline::Property;
 using Easing = ActionTimeline::Easing;
 
+// [SECTION] Reading a timeline
+
 constexpr std::pair<std::string_view, Property> kProperties[] = {
     {"position", Property::Position}, {"scale", Property::Scale},     {"rotation", Property::Rotation},
     {"opacity", Property::Opacity},   {"color", Property::Color},     {"visible", Property::Visible},
@@ -150,6 +152,8 @@ Node* findTrackNode(Node& target, const std::string& name) {
     return target.find("//" + name);
 }
 } // namespace
+
+// [SECTION] Playing it on a node
 
 void ActionTimeline::startWithTarget(Node* target) {
     Action::startWithTarget(target);

@@ -25,6 +25,8 @@ namespace {
 constexpr int kMaxOutline = 32;
 constexpr int kMaxFontSize = 512;
 
+// [SECTION] One node of each kind
+
 // Every property defaults to what the node has, so an included layout's root
 // keeps what its own file gave it.
 void applyCommon(NodeProperties& props, Node& node) {
@@ -190,6 +192,8 @@ RefPtr<Node> makeLayer() {
 }
 
 } // namespace
+
+// [SECTION] The tree
 
 RefPtr<Node> LayoutBuilder::createOfKind(const LayoutNodeDesc& desc, NodeProperties& props) {
     const std::string& kind = desc.kind;

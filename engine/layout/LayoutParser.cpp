@@ -32,6 +32,8 @@ struct Token {
     bool pair = false;
 };
 
+// [SECTION] The words of a line
+
 // Splits a line into words and key=value pairs; quotes keep blanks, '#' and
 // '=' and understand \n \t \" \\. Stops at a '#' outside quotes.
 bool tokenize(std::string_view line, std::vector<Token>& tokens, std::string& error) {
@@ -82,6 +84,8 @@ bool tokenize(std::string_view line, std::vector<Token>& tokens, std::string& er
     }
     return true;
 }
+
+// [SECTION] Lines to nodes and timelines
 
 bool isNodeKind(std::string_view word) {
     for (auto kind : kNodeKinds) {
@@ -264,6 +268,8 @@ private:
 };
 
 } // namespace
+
+// [SECTION] Parsing a layout
 
 std::optional<LayoutDocument> parseLayout(std::string_view text, std::string_view fileName) {
     return Parser(fileName).run(text);

@@ -16,13 +16,11 @@ public:
     void onEnter() override;
     void update(float dt) override;
 
-    float getRemainingTime() const { return remainingTime_; }
     // "image_ext/ui/logo/<lang>/title.png" for the current language.
     static std::string getTitleImagePath();
 
     // Real time each logo frame may spend loading the room's files.
     static constexpr double kPreloadSecondsPerFrame = 0.008;
-    bool hasLoadedRoomContent() const { return roomContent_.isDone(); }
 
 private:
     float remainingTime_ = 1.0f;

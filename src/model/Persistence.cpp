@@ -99,10 +99,7 @@ bool loadGameDataV1() {
     return true;
 }
 
-bool saveGameDataV1() {
-    store().setData(Common::getKeySaveData(), buildSaveDataV1(getGameData()));
-    return true;
-}
+bool saveGameDataV1() { return store().setData(Common::getKeySaveData(), buildSaveDataV1(getGameData())); }
 
 void resetGameDataV1() {
     GameData& data = getGameData();
@@ -131,10 +128,7 @@ bool loadGameDataV2() {
     return bytes.has_value();
 }
 
-bool saveGameDataV2() {
-    store().setData(Common::getKeySaveDataV2(), buildSaveDataV2(getGameData()));
-    return true;
-}
+bool saveGameDataV2() { return store().setData(Common::getKeySaveDataV2(), buildSaveDataV2(getGameData())); }
 
 void resetGameDataV2() {
     GameData& data = getGameData();

@@ -5,7 +5,9 @@
 // the record untouched.
 
 bool loadGameDataV1();
-// Always true: a failed store write is not detected here.
+// Each buffer on its own: false (after one log line) when the store file
+// could not be written; inside a batch of the store, the batch's commit
+// says so instead.
 bool saveGameDataV1();
 // A new game: cat 0 joins at level 1, the clocks start now, and the review
 // prompt may be asked again.

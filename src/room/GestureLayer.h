@@ -37,7 +37,6 @@ public:
         void addPointHistory(engine::Vec2 point) { points_.push_back(point); }
         engine::Vec2 getPointHistory(std::size_t index) const { return points_.at(index); }
         engine::Vec2 getLastPointHistory() const { return points_.empty() ? engine::Vec2{} : points_.back(); }
-        std::size_t getPointHistoryCount() const { return points_.size(); }
         // From the first to the newest point; a horizontal difference within
         // the tolerance counts as none, any vertical difference counts.
         int getDirection(float tolerance) const;
@@ -64,9 +63,7 @@ public:
     void clearTouchInfos();
 
     void setMultiTouchEnabled(bool enabled) { multiTouchEnabled_ = enabled; }
-    bool isMultiTouchEnabled() const { return multiTouchEnabled_; }
     void setPinchEnabled(bool enabled) { pinchEnabled_ = enabled; }
-    bool isPinchEnabled() const { return pinchEnabled_; }
     float getMoveTolerance() const { return moveTolerance_; }
 
     // [SECTION] Gestures, for derived classes

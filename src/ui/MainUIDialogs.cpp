@@ -46,10 +46,10 @@ bool isReviewDisabled() {
 void MainUILayer::checkStoryUnlock() {
     for (int goods = 0; goods < GameData::kGoodsNum; ++goods) {
         if (getGoodsData(goods).level == 0 || getStoryData(goods).isOpen) continue;
-        isStoryRequest_ = true;
-        if (!getGoodsData(goods).isFinishNoticeShown) isGoodsFinishRequest_ = true;
-        if (goods >= kFirstReviewedGoods && !isReviewDisabled()) isReviewRequest_ = true;
-        dialogIndex_ = goods;
+        dialogs_.isStoryRequest = true;
+        if (!getGoodsData(goods).isFinishNoticeShown) dialogs_.isGoodsFinishRequest = true;
+        if (goods >= kFirstReviewedGoods && !isReviewDisabled()) dialogs_.isReviewRequest = true;
+        dialogs_.index = goods;
         return;
     }
 }
@@ -65,7 +65,7 @@ void MainUILayer::checkTutorial() {
     case kTutorialLastPage: isDue = getGoodsData(0).level != 0; break;
     default: break;  // every page has been shown
     }
-    if (isDue) isTutorialRequest_ = true;
+    if (isDue) dialogs_.isTutorialRequest = true;
 }
 
 // Clears the first pending request, in the order of a run, and starts its
@@ -76,8 +76,8 @@ bool MainUILayer::startFirstRequest(bool isIdle) {
     checkStoryUnlock();
     checkTutorial();
     const std::pair<bool*, int> order[] = {
-        {&isGoodsFinishRequest_, kDialogStepGoodsBG}, {&isStoryRequest_, kDialogStepStoryBG},
-        {&isReviewRequest_, kDialogStepReviewBG},     {&isTutorialRequest_, kDialogStepTutorialBG},
+        {&dialogs_.isGoodsFinishRequest, kDialogStepGoodsBG}, {&dialogs_.isStoryRequest, kDialogStepStoryBG},
+        {&dialogs_.isReviewRequest, kDialogStepReviewBG},     {&dialogs_.isTutorialRequest, kDialogStepTutorialBG},
     };
     for (const auto& [request, backgroundStep] : order) {
         if (!*request) continue;
@@ -85,8 +85,8 @@ bool MainUILayer::startFirstRequest(bool isIdle) {
         startDialogStep(isIdle ? backgroundStep : backgroundStep + 1);
         return true;
     }
-    if (!isIdle || !isInterstitialRequest_) return false;
-    isInterstitialRequest_ = false;
+    if (!isIdle || !dialogs_.isInterstitialRequest) return false;
+    dialogs_.isInterstitialRequest = false;
     startDialogStep(kDialogStepInterstitial);
     return true;
 }
@@ -95,35 +95,35 @@ bool MainUILayer::startFirstRequest(bool isIdle) {
 
 void MainUILayer::startDialogStep(int step) {
     // Recorded first: a step whose dialog cannot be shown goes on at once.
-    dialogStep_ = step;
+    dialogs_.step = step;
     switch (step) {
     case kDialogStepGoodsBG: case kDialogStepStoryBG: case kDialogStepReviewBG: case kDialogStepTutorialBG:
         showDialogBG();
         break;
-    case kDialogStepGoods: showNewGoodsMakeFinishLayer(dialogIndex_); break;
-    case kDialogStepStory: showStoryUnLockLayer(dialogIndex_); break;
+    case kDialogStepGoods: showNewGoodsMakeFinishLayer(dialogs_.index); break;
+    case kDialogStepStory: showStoryUnLockLayer(dialogs_.index); break;
     case kDialogStepReview: showReviewDialog(); break;
     case kDialogStepTutorial: showTutorial(); break;
     case kDialogStepGoodsClose: case kDialogStepStoryClose: case kDialogStepReviewClose: case kDialogStepTutorialClose:
         closeDialogBG();
         break;
     case kDialogStepInterstitial: showADGInterstitial(); break;
-    default: engine::logError("MainUILayer: there is no dialog step " + std::to_string(step)); dialogStep_ = 0;
+    default: engine::logError("MainUILayer: there is no dialog step " + std::to_string(step)); dialogs_.step = 0;
     }
 }
 
 void MainUILayer::advanceDialogStep() {
-    switch (dialogStep_) {
+    switch (dialogs_.step) {
     case kDialogStepGoodsBG: case kDialogStepStoryBG: case kDialogStepReviewBG: case kDialogStepTutorialBG:
-        startDialogStep(dialogStep_ + 1);
+        startDialogStep(dialogs_.step + 1);
         break;
     case kDialogStepGoods: case kDialogStepStory: case kDialogStepReview: case kDialogStepTutorial:
         // The background stays while more dialogs are pending.
-        if (!startFirstRequest(false)) startDialogStep(dialogStep_ + 1);
+        if (!startFirstRequest(false)) startDialogStep(dialogs_.step + 1);
         break;
     case kDialogStepGoodsClose: case kDialogStepStoryClose: case kDialogStepReviewClose: case kDialogStepTutorialClose:
     case kDialogStepInterstitial:
-        dialogStep_ = kDialogStepNone;
+        dialogs_.step = kDialogStepNone;
         break;
     default: break;
     }
@@ -132,7 +132,7 @@ void MainUILayer::advanceDialogStep() {
 // [SECTION] The background and the interstitial
 
 void MainUILayer::showDialogBG() {
-    if (dialogBG_) return;
+    if (dialogs_.background) return;
     const engine::RefPtr<engine::Node> background =
         engine::LayoutReader::createNode(Common::getLayoutDirCommon("dialog_bg_layer.csb"));
     if (!background) {  // the reader has said why; the run goes on without it
@@ -140,21 +140,21 @@ void MainUILayer::showDialogBG() {
         return;
     }
     addChild(background, kZOrderDialog);
-    dialogBG_ = background.get();
-    dialogBG_->setOpacity(0);
-    dialogBG_->runAction(engine::Sequence::create({engine::FadeIn::create(Common::getMenuChangeActionDuration()),
+    dialogs_.background = background.get();
+    dialogs_.background->setOpacity(0);
+    dialogs_.background->runAction(engine::Sequence::create({engine::FadeIn::create(Common::getMenuChangeActionDuration()),
                                                    engine::CallFunc::create([this] { advanceDialogStep(); })}));
 }
 
 void MainUILayer::closeDialogBG() {
-    if (!dialogBG_) {
+    if (!dialogs_.background) {
         advanceDialogStep();
         return;
     }
-    dialogBG_->runAction(engine::Sequence::create({engine::FadeOut::create(Common::getMenuChangeActionDuration()),
+    dialogs_.background->runAction(engine::Sequence::create({engine::FadeOut::create(Common::getMenuChangeActionDuration()),
                                                    engine::CallFunc::create([this] {
-                                                       dialogBG_->removeFromParent();
-                                                       dialogBG_ = nullptr;
+                                                       dialogs_.background->removeFromParent();
+                                                       dialogs_.background = nullptr;
                                                        advanceDialogStep();
                                                    })}));
 }
@@ -165,23 +165,23 @@ void MainUILayer::showADGInterstitial() {
                                        [self](const std::string& message, const std::string&) {
                                            const auto layer = self.lock();
                                            if (!layer || !*layer || message != "ADGInterstitialClose") return;
-                                           (*layer)->isInterstitialClosing_ = true;
-                                           (*layer)->interstitialCloseCountdown_ = kInterstitialCloseFrames;
+                                           (*layer)->dialogs_.isInterstitialClosing = true;
+                                           (*layer)->dialogs_.interstitialCloseCountdown = kInterstitialCloseFrames;
                                        });
 }
 
 void MainUILayer::finishInterstitial() {
     ADGConnection::finishADGInterstitial();
-    isInterstitialClosing_ = false;
-    interstitialCloseCountdown_ = 0;
+    dialogs_.isInterstitialClosing = false;
+    dialogs_.interstitialCloseCountdown = 0;
 }
 
 // The interstitial is finished 31 frames after it reported its close.
 void MainUILayer::updateInterstitialClose() {
-    if (!isInterstitialClosing_) return;
-    if (interstitialCloseCountdown_-- > 0) return;
+    if (!dialogs_.isInterstitialClosing) return;
+    if (dialogs_.interstitialCloseCountdown-- > 0) return;
     finishInterstitial();
-    if (dialogStep_ == kDialogStepInterstitial) advanceDialogStep();
+    if (dialogs_.step == kDialogStepInterstitial) advanceDialogStep();
 }
 
 // [SECTION] The dialogs

@@ -177,7 +177,7 @@ void MainUILayer::countInterstitialFrequency() {
     const int count = store.getInteger(key, 0);
     if (count <= 1 && getGameData().boostInducementType == kBoostInducementNone) {
         store.setInteger(key, Common::getInterstitialLoadCountMax());
-        isInterstitialRequest_ = true;
+        dialogs_.isInterstitialRequest = true;
     } else {
         store.setInteger(key, count - 1);
     }
@@ -277,7 +277,7 @@ void MainUILayer::nextMenu() {
     if (currentMenu_ || !pendingMenu_) return;
     currentMenu_ = std::exchange(pendingMenu_, {});
     setNodeVisible(board_, showBoard_);
-    if (dialogStep_ == kDialogStepInterstitial) {
+    if (dialogs_.step == kDialogStepInterstitial) {
         finishInterstitial();
         advanceDialogStep();
     }
@@ -302,7 +302,7 @@ void MainUILayer::update(float dt) {
     setNodeVisible(catNewMark_, isExistNewCat());
     setNodeVisible(goodsNewMark_, isExistNewGoods());
     finishMadeGoods();
-    if (dialogStep_ == kDialogStepNone && !currentMenu_) {
+    if (dialogs_.step == kDialogStepNone && !currentMenu_) {
         if (!startFirstRequest(true)) checkBoostInducementStart();
     }
     checkBoostInducementEnd(false);

@@ -106,15 +106,15 @@ public:
     std::string makeShareText() const;
 
     // [SECTION] For the game scene and tests
-    int getDialogStep() const { return dialogStep_; }
-    int getDialogIndex() const { return dialogIndex_; }
+    int getDialogStep() const { return dialogs_.step; }
+    int getDialogIndex() const { return dialogs_.index; }
     const HostedMenu& getCurrentMenu() const { return currentMenu_; }
     const HostedMenu& getPendingMenu() const { return pendingMenu_; }
     bool isChangingMenu() const { return isChangingMenu_; }
     bool isShareBoostPending() const { return isShareBoostPending_; }
     engine::Button* getSelectedTab() const { return selectedTab_; }
     engine::Node* getBoard() const { return board_; }
-    engine::Node* getDialogBG() const { return dialogBG_; }
+    engine::Node* getDialogBG() const { return dialogs_.background; }
     engine::Node* getAdBoostBanner() const { return adBoostBanner_; }
     engine::Node* getShareBoostBanner() const { return shareBoostBanner_; }
     engine::Text* getCountText() const { return countText_; }
@@ -175,17 +175,25 @@ private:
     bool showOffers_ = false;
     bool isShareBoostPending_ = false;
 
-    // The dialog sequencer.
-    bool isGoodsFinishRequest_ = false;
-    bool isStoryRequest_ = false;
-    bool isReviewRequest_ = false;
-    bool isTutorialRequest_ = false;
-    bool isInterstitialRequest_ = false;
-    int dialogStep_ = kDialogStepNone;
-    int dialogIndex_ = -1;
-    engine::Node* dialogBG_ = nullptr;
-    bool isInterstitialClosing_ = false;
-    int interstitialCloseCountdown_ = 0;
+    // The dialog sequencer's state, all of it (MainUIDialogs.cpp).
+    struct DialogSequence {
+        // What waits to be shown, in the order of a run.
+        bool isGoodsFinishRequest = false;
+        bool isStoryRequest = false;
+        bool isReviewRequest = false;
+        bool isTutorialRequest = false;
+        bool isInterstitialRequest = false;
+        int step = kDialogStepNone;
+        // The goods or story the run's dialogs are about.
+        int index = -1;
+        // The darkened background of a run; null between runs.
+        engine::Node* background = nullptr;
+        // The interstitial reported its close; it is finished when the
+        // countdown of frames runs out.
+        bool isInterstitialClosing = false;
+        int interstitialCloseCountdown = 0;
+    };
+    DialogSequence dialogs_;
 
     bool isChangingMenu_ = false;
 

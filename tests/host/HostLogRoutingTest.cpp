@@ -17,7 +17,7 @@ TEST(HostLogRouting, EveryMessageStaysOnOneLine) {
         {"plain text", "plain text"},
         {"two\nlines", "two\\nlines"},
         {"forged\r\n12.000 host: share", "forged\\r\\n12.000 host: share"},
-        {std::string("nul\0tab\t", 8), "nul\\x00tab\\x09"},
+        {std::string("nul\0tab\t", 8), "nul\\x00tab\\t"},
         {"\xe3\x81\xad\xe3\x81\x93", "\xe3\x81\xad\xe3\x81\x93"},
     };
     for (const auto& c : cases) EXPECT_EQ(host::singleLine(c.text), c.line) << c.line;
@@ -25,7 +25,7 @@ TEST(HostLogRouting, EveryMessageStaysOnOneLine) {
 
 TEST(HostLogRouting, EventLogLinesKeepTextOnOneLine) {
     EXPECT_EQ(host::escapeForLogLine("room\n1.000 reminder 9 shown"), "room\\n1.000 reminder 9 shown");
-    EXPECT_EQ(host::escapeForLogLine("a\rb\tc\\d\x01" "e\x7f"), "a\\rb\\tc\\\\d\\x01e\\x7F");
+    EXPECT_EQ(host::escapeForLogLine("a\rb\tc\\d\x01" "e\x7f"), "a\\rb\\tc\\\\d\\x01e\\x7f");
     EXPECT_EQ(host::escapeForLogLine("ねこ cat"), "ねこ cat") << "text itself is kept as written";
 }
 

@@ -290,6 +290,19 @@ TEST_F(Persistence, DerivedValuesAreRecomputedFromTheLoadedLevels) {
     }
 }
 
+// Saved on its own, each buffer says whether it reached the store file.
+TEST_F(Persistence, EachBufferSavedOnItsOwnSaysWhetherTheStoreFileWasWritten) {
+    ASSERT_TRUE(store().open((writable_.path() / "settings.store").string()));
+    for (const auto& [what, save] : {std::pair{"V1", &saveGameDataV1}, std::pair{"V2", &saveGameDataV2}}) {
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(save());
+        testsupport::LogCapture log;
+        testsupport::FileSizeLimit full(8);  // the write cannot happen
+        EXPECT_FALSE(save()) << "a failed write is not reported as saved";
+        EXPECT_EQ(log.lines.size(), 1u);
+    }
+}
+
 // Both buffers go to the store file in one write: a kill or a failed write
 // never leaves a new first buffer beside an old second one.
 TEST_F(Persistence, BothBuffersReachTheStoreFileTogetherOrNotAtAll) {
