@@ -41,11 +41,21 @@ bool setUpHost(const AutoPlayOptions& options, const std::string& writableDir, c
     return host::resolveHostPaths(*parsed.options, paths) && host::applyHostSetup(*parsed.options, paths);
 }
 
-bool keepTheGame(const std::string& writableDir, const std::string& outDir) {
-    const auto store = engine::readBinaryFile(writableDir + host::kStoreFileName);
-    if (!store) return false;
-    return engine::writeOutputFile(outDir + "/" + host::kStoreFileName,
-                                   std::string_view(reinterpret_cast<const char*>(store->data()), store->size()));
+bool copyFile(const std::string& from, const std::string& to) {
+    const auto bytes = engine::readBinaryFile(from);
+    return bytes && engine::writeOutputFile(to, std::string_view(reinterpret_cast<const char*>(bytes->data()),
+                                                                  bytes->size()));
+}
+
+// A settings store (such as the one a run leaves in its folder) is played
+// as it is; anything else must be an export, which is checked and imported.
+bool installSave(const std::string& save, const std::string& writableDir, const std::string& launchDir,
+                 std::ostream& err) {
+    std::string notAStore;
+    if (host::readStoredGame(save, notAStore)) return copyFile(save, writableDir + host::kStoreFileName);
+    std::ostringstream quiet;
+    const host::SaveCommandContext context{writableDir, launchDir, engine::Clock::nowSeconds(), quiet, err};
+    return host::importSave(context, save) == 0;
 }
 
 } // namespace
@@ -66,13 +76,9 @@ AutoPlayOutcome runAutoPlay(const AutoPlayOptions& options, const std::string& l
         outcome.exitCode = 1;
         return outcome;
     }
-    if (!options.save.empty()) {
-        std::ostringstream quiet;
-        const host::SaveCommandContext context{scratch.path(), launchDir, engine::Clock::nowSeconds(), quiet, err};
-        if (host::importSave(context, options.save) != 0) {
-            outcome.exitCode = 1;
-            return outcome;
-        }
+    if (!options.save.empty() && !installSave(host::absoluteFrom(launchDir, options.save), scratch.path(), launchDir, err)) {
+        outcome.exitCode = 1;
+        return outcome;
     }
     if (!setUpHost(options, scratch.path(), launchDir, err)) {
         outcome.exitCode = 1;
@@ -107,7 +113,7 @@ AutoPlayOutcome runAutoPlay(const AutoPlayOptions& options, const std::string& l
     summary.daysPlayed = player.daysPlayed();
     summary.everythingBought = player.isEverythingBought();
     summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    const bool written = outcome.report.write(outDir, summary) && keepTheGame(scratch.path(), outDir);
+    const bool written = outcome.report.write(outDir, summary) && copyFile(scratch.path() + host::kStoreFileName, outDir + "/" + host::kStoreFileName);
     outcome.exitCode = !played ? 2 : written ? 0 : 1;
     return outcome;
 }

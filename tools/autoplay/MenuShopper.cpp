@@ -38,11 +38,13 @@ std::string textIn(const std::vector<engine::ShownNode>& shown, const engine::No
     return {};
 }
 
-// Where the entries stand: equal lists, an unmoved list.
-std::vector<float> entryPositions(const std::vector<engine::ShownNode>& shown) {
-    std::vector<float> positions;
+// Which entries stand where: equal lists, an unmoved list. (Positions alone
+// are not enough: a page of exactly two entries shows others at the same
+// places.)
+std::vector<std::pair<const engine::Node*, float>> entryPositions(const std::vector<engine::ShownNode>& shown) {
+    std::vector<std::pair<const engine::Node*, float>> positions;
     for (const engine::ShownNode& node : shown) {
-        if (node.node->getName() == kEntryName) positions.push_back(node.box.getMinY());
+        if (node.node->getName() == kEntryName) positions.emplace_back(node.node, node.box.getMinY());
     }
     return positions;
 }
