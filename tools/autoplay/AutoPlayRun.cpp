@@ -13,6 +13,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/FileIO.h"
+#include "engine/base/SettingsStore.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -113,7 +114,10 @@ AutoPlayOutcome runAutoPlay(const AutoPlayOptions& options, const std::string& l
     summary.daysPlayed = player.daysPlayed();
     summary.everythingBought = player.isEverythingBought();
     summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    const bool written = outcome.report.write(outDir, summary) && copyFile(scratch.path() + host::kStoreFileName, outDir + "/" + host::kStoreFileName);
+    const bool written = outcome.report.write(outDir, summary) &&
+                         copyFile(scratch.path() + host::kStoreFileName, outDir + "/" + host::kStoreFileName);
+    // The scratch folder goes with this run: the game saves nothing more into it.
+    engine::SettingsStore::instance().reset();
     outcome.exitCode = !played ? 2 : written ? 0 : 1;
     return outcome;
 }

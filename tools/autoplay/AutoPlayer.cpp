@@ -25,6 +25,7 @@ constexpr float kSweepRowSpacing = 20.0f;
 constexpr int kSweepSteps = 32;
 constexpr int kMaxDialogs = 40;
 constexpr int kOmenWaitSeconds = 8;
+constexpr int kOpenAttempts = 3;
 constexpr int kMaxPurchaseFailures = 8;
 
 MainRoomLayer* runningRoom() {
@@ -205,7 +206,7 @@ bool AutoPlayer::shop() {
     if (!closeWhatCameUp() || !catchDream()) return false;
     std::vector<Offer> offers;
     for (const Shop* shop : {&kCatShop, &kGoodsShop}) {
-        if (!shopper_.open(*shop)) return false;
+        if (!openShop(*shop)) return false;
         for (Offer& offer : shopper_.scanAffordable()) offers.push_back(std::move(offer));
     }
     int failures = 0;
@@ -215,6 +216,15 @@ bool AutoPlayer::shop() {
         if (!bought) ++failures;
     }
     return shopper_.goHome();
+}
+
+bool AutoPlayer::openShop(const Shop& shop) {
+    for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
+        if (shopper_.open(shop)) return true;
+        if (!closeWhatIsUp()) return false;
+    }
+    engine::logError(std::string("velune-autoplay: the ") + shop.label + " menu does not open");
+    return false;
 }
 
 // Buys the cheapest offer the shown balance pays for; `offers` then holds
@@ -235,6 +245,7 @@ bool AutoPlayer::buyCheapest(std::vector<Offer>& offers, bool& bought) {
     const InfInt gatheredBefore = data.recordData.totalProduction;
     const int catsBefore = getCatUnlockNum();
     const int purchasesBefore = purchasesSoFar();
+    if (!openShop(*offer.shop)) return false;
     const auto price = shopper_.buy(offer);
     const bool sameList = price && getCatUnlockNum() == catsBefore;
     if (price && purchasesSoFar() == purchasesBefore) {
@@ -315,10 +326,10 @@ void AutoPlayer::noteMilestones() {
 std::string AutoPlayer::takeScreens(const std::string& stem) {
     const std::string base = plan_.shotsDir + "/" + stem;
     const Shop* wasOpen = shopper_.openShop();
-    const bool ok = closeWhatIsUp() && screen_.screenshot(base + "-home.png") && shopper_.open(kCatShop) &&
-                    screen_.screenshot(base + "-cats.png") && shopper_.open(kGoodsShop) &&
+    const bool ok = closeWhatIsUp() && screen_.screenshot(base + "-home.png") && openShop(kCatShop) &&
+                    screen_.screenshot(base + "-cats.png") && openShop(kGoodsShop) &&
                     screen_.screenshot(base + "-goods.png");
-    if (wasOpen) shopper_.open(*wasOpen);
+    if (wasOpen) openShop(*wasOpen);
     else shopper_.goHome();
     if (!ok) return {};
     return stem + "-home.png, " + stem + "-cats.png, " + stem + "-goods.png";

@@ -58,6 +58,8 @@ private:
     bool sweepTheFloor();
     bool catchDream();
     bool shop();
+    // The shop's menu, closing what came up in the way.
+    bool openShop(const Shop& shop);
     bool buyCheapest(std::vector<Offer>& offers, bool& bought);
     bool stay(double until);
     void noteMilestones();

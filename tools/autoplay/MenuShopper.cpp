@@ -67,6 +67,8 @@ std::optional<InfInt> readAmount(const std::string& text) {
 bool MenuShopper::open(const Shop& shop) {
     if (open_ != &shop) {
         if (!screen_.press(shop.tab) || !screen_.advance(kMenuSlideSeconds)) return false;
+        // A dialog that came up at that moment took the press.
+        if (!screen_.isShown(kListName)) return false;
         open_ = &shop;
         page_ = -1;  // unknown until paged to the top
     }
@@ -145,7 +147,7 @@ std::vector<Offer> MenuShopper::scanAffordable() {
 }
 
 std::optional<InfInt> MenuShopper::buy(const Offer& offer) {
-    if (open_ != offer.shop && !open(*offer.shop)) return std::nullopt;
+    if (open_ != offer.shop) return std::nullopt;
     if ((page_ < 0 || page_ > offer.page) && !toTop()) return std::nullopt;
     while (page_ < offer.page && pageDown()) {
     }

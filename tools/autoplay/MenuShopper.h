@@ -42,7 +42,8 @@ public:
     explicit MenuShopper(ScreenDriver& screen) : screen_(screen) {}
 
     // Opens the shop's menu (through its tab, unless it is open) and pages
-    // back to the top of its list.
+    // back to the top of its list. False, quietly, when a dialog that came
+    // up took the tab's press: close it and try again.
     bool open(const Shop& shop);
     // The home tab; nothing when home already.
     bool goHome();
@@ -53,8 +54,8 @@ public:
     std::vector<Offer> scanAffordable();
     // The entries with a lit button on the page in view.
     std::vector<Offer> affordableOnPage() const;
-    // Pages to the offer's entry and, when its button is still lit, presses
-    // it; the price the entry showed when pressed. None when it could not be
+    // In the offer's menu, open: pages to its entry and, when its button is
+    // still lit, presses it; the price the entry showed when pressed. None when it could not be
     // bought (no longer lit, not found).
     std::optional<InfInt> buy(const Offer& offer);
 
