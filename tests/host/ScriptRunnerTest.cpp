@@ -171,7 +171,7 @@ TEST(ScriptRunnerTest, ALongOrStrangeWordIsShownCutAndEscaped) {
         {huge, "unknown command \"" + huge.substr(0, 40) + "\"... (1048576 characters)"},
         {"tap 1 " + huge, "\"" + huge.substr(0, 40) + "\"... (1048576 characters) is not a number (usage: tap X Y)"},
         {"press " + huge, "no shown node \"" + huge.substr(0, 40) + "\"... (1048576 characters)"},
-        {"jump\x1b[2J", "unknown command \"jump\\x1B[2J\""},
+        {"jump\x1b[2J", "unknown command \"jump\\x1b[2J\""},
     };
     for (const auto& c : cases) {
         RecordingTarget target;
