@@ -39,10 +39,11 @@ void touchSettingsKeys() {
         store.setData(key, store.getData(key, {}));
     }
     for (const auto& key : {Common::getKeyResetSaveCount(), Common::getKeyAppPreviousTime(),
-                            Common::getKeyAppStartCount(), Common::getKeyAppRestartDays(),
-                            Common::getKeyInterstitialLoadCount()}) {
+                            Common::getKeyAppStartCount(), Common::getKeyAppRestartDays()}) {
         store.setInteger(key, store.getInteger(key, 0));
     }
+    const std::string interstitial = Common::getKeyInterstitialLoadCount();
+    store.setInteger(interstitial, store.getInteger(interstitial, Common::getInterstitialLoadCountAtInstall()));
     store.setBool(Common::getKeyIsDisableReviewDialog(), store.getBool(Common::getKeyIsDisableReviewDialog(), false));
     store.setInteger(Common::getKeyReviewDialogWaitCount(), store.getInteger(Common::getKeyReviewDialogWaitCount(), 0));
     store.setInteger(Common::getKeyDebugLanguageType(), store.getInteger(Common::getKeyDebugLanguageType(), -1));

@@ -68,6 +68,7 @@ std::string Common::getKeyAppStartCount() { return "appStartCount"; }
 std::string Common::getKeyAppRestartDays() { return "appRestartDays"; }
 std::string Common::getKeyInterstitialLoadCount() { return "interstitialLoadCount"; }
 int Common::getInterstitialLoadCountMax() { return 5; }
+int Common::getInterstitialLoadCountAtInstall() { return getInterstitialLoadCountMax(); }
 std::string Common::getKeyIsDisableReviewDialog() { return "isDisableReviewDialog"; }
 std::string Common::getKeyReviewDialogWaitCount() { return "reviewDialogWaitCount"; }
 int Common::getReviewDialogWaitCountMax() { return 5; }

@@ -36,6 +36,9 @@ public:
     static std::string getKeyAppRestartDays();
     static std::string getKeyInterstitialLoadCount();
     static int getInterstitialLoadCountMax();
+    // Where the counter starts on a fresh install: the first return home
+    // brings no interstitial, the fifth does.
+    static int getInterstitialLoadCountAtInstall();
     static std::string getKeyIsDisableReviewDialog();
     static std::string getKeyReviewDialogWaitCount();
     static int getReviewDialogWaitCountMax();

@@ -27,6 +27,10 @@ void GameRules::Stopwatch::resume(double savedElapsed) {
 
 void GameRules::Stopwatch::update() { elapsed = accumulated + engine::Clock::now() - start; }
 
+double GameRules::Stopwatch::remaining() const {
+    return std::max(0.0, duration - (accumulated + engine::Clock::now() - start));
+}
+
 void GameRules::startBoost() {
     GameData::GameRulesData& rules = getGameData().gameRulesData;
     if (rules.isBoost) return;

@@ -9,6 +9,8 @@
 
 #include "model/InfInt.h"
 
+#include <optional>
+
 class GameRules {
 public:
     // A clock that can be stopped and carried on later: the time counted
@@ -26,6 +28,9 @@ public:
         void resume(double savedElapsed);
         void update();
         bool isExpired() const { return elapsed >= duration; }
+        // Seconds until the duration is reached, by the clock now (not the
+        // last update); 0 once it is.
+        double remaining() const;
     };
 
     // Starts a boost unless one is running: its clock, the boost music and
@@ -42,6 +47,14 @@ public:
     Stopwatch dreamTime;
     Stopwatch dreamOmenTime;
     Stopwatch dreamWaitTime;
+    // What the room rolled in for the time away at the last return, for the
+    // main UI's card; it takes the report and clears it.
+    struct AwayReport {
+        double secondsAway = 0.0;
+        int hairballs = 0;
+        InfInt worth = 0;  // all of them together
+    };
+    std::optional<AwayReport> awayReport;
     // Hairballs reached the basket this frame; the scene plays the sound once.
     bool isGatherSoundRequest = false;
     // The boost music plays; when it has ended, the normal music comes back.

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "model/GameData.h"
 #include "model/GoodsEffects.h"
+#include "model/HairballValues.h"
 #include "model/PlayRecords.h"
 
 #include <algorithm>
@@ -21,17 +22,6 @@ const char* const kAutoTimerKey = "RoomHairballs.auto";
 const char* const kAutoOneTimerKey = "RoomHairballs.autoOne";
 const char* const kResumeOneTimerKey = "RoomHairballs.resumeOne";
 const char* const kGroomingOneTimerKey = "RoomHairballs.groomingOne";
-
-enum class PointKind { Auto, Tap };
-
-InfInt sumOfUnlockedCats(PointKind kind) {
-    InfInt sum = 0;
-    for (int cat = 0; cat < GameData::kCatNum; ++cat) {
-        const GameData::CatData& data = getCatData(cat);
-        if (data.isUnlock) sum += kind == PointKind::Auto ? data.autoPoint : data.tapPoint;
-    }
-    return sum;
-}
 
 // A batch of `count` hairballs, one every `interval`: the first at once.
 void scheduleBatch(engine::Node& timers, std::function<void()> one, int count, float interval, const char* key) {
@@ -67,16 +57,12 @@ void RoomHairballs::init(GameRules* rules, Nodes nodes, const engine::Rect& area
 // [SECTION] Values
 
 void RoomHairballs::updateAutoHairballValue() {
-    const bool boosting = getGameData().gameRulesData.isBoost;
-    rules_->autoHairballValue = calcEffectedValue(sumOfUnlockedCats(PointKind::Auto),
-                                                  GameData::GoodsData::kEffectAutoProduction, boosting);
+    rules_->autoHairballValue = currentAutoHairballValue();
     getGameData().recordData.autoPointPerOne = rules_->autoHairballValue;
 }
 
 void RoomHairballs::updateTapHairballValue() {
-    const bool boosting = getGameData().gameRulesData.isBoost;
-    rules_->tapHairballValue = calcEffectedValue(sumOfUnlockedCats(PointKind::Tap),
-                                                 GameData::GoodsData::kEffectTapProduction, boosting);
+    rules_->tapHairballValue = currentTapHairballValue();
     getGameData().recordData.tapPointPerOne = rules_->tapHairballValue;
 }
 
@@ -148,7 +134,9 @@ void RoomHairballs::addRolledInHairball(const InfInt& value, int kind) {
 void RoomHairballs::resumeHairballs() {
     // Clamped before the conversion: however far the clock lies from the
     // saved time, the periods away fit an int.
-    const double away = (engine::Clock::now() - getGameData().lastBackgroundTime) / GameData::kAutoHairballInterval;
+    rules_->awayReport.reset();  // of an earlier return, if the main UI never took it
+    const double secondsAway = engine::Clock::now() - getGameData().lastBackgroundTime;
+    const double away = secondsAway / GameData::kAutoHairballInterval;
     const int periods = std::isfinite(away) ? static_cast<int>(std::clamp(away, 0.0, double{GameData::kResumeMaxAddCount}))
                                             : 0;
     const float room = static_cast<float>(GameData::kActiveHairballMax - pool_.countActive());
@@ -158,11 +146,16 @@ void RoomHairballs::resumeHairballs() {
     updateAutoHairballValue();
     scheduleBatch(*nodes_.timers, [this] { scheduleResumeHairballOne(); }, n, GameData::kAutoHairballOneInterval,
                   kResumeOneTimerKey);
+    rules_->awayReport = GameRules::AwayReport{secondsAway, n, resumeHairballValue() * n};
+}
+
+InfInt RoomHairballs::resumeHairballValue() const {
+    const int rate = static_cast<int>(GameData::kResumeHairballRate * 10.0f);
+    return rules_->autoHairballValue * rate / 10;
 }
 
 void RoomHairballs::scheduleResumeHairballOne() {
-    const int rate = static_cast<int>(GameData::kResumeHairballRate * 10.0f);
-    addRolledInHairball(rules_->autoHairballValue * rate / 10, Hairball::kHairballKindResume);
+    addRolledInHairball(resumeHairballValue(), Hairball::kHairballKindResume);
 }
 
 // [SECTION] Taps, grooming and dreams

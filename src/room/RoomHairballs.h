@@ -53,6 +53,7 @@ public:
     // from now on.
     void startAutomaticProduction();
     // What was produced while the game was away, as one batch.
+    // Also leaves what it rolls in for the main UI's card (GameRules::awayReport).
     void resumeHairballs();
     // The hairballs of one tap on the cat, thrown from `tapPoint`; the number
     // asked for (the pool may have made fewer).
@@ -92,6 +93,8 @@ private:
     void scheduleAutoHairball();
     void scheduleAutoHairballOne();
     void scheduleResumeHairballOne();
+    // One rolled-in hairball's worth: the automatic value at the rate of the time away.
+    InfInt resumeHairballValue() const;
     void scheduleGroomingHairballOne();
     // From beside the screen, as automatic and away production make them.
     void addRolledInHairball(const InfInt& value, int kind);

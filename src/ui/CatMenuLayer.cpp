@@ -45,6 +45,7 @@ bool CatMenuLayer::init() {
     if (!menus::loadRecords(parser_, file, GameData::kCatNum, {"cat", "cats"}, load)) return false;
 
     if (!finishList()) return false;
+    if (getBaseNode()) income_.bind(*getBaseNode(), Common::getLayoutDirLanguage("cat_layer.csb"));
     setup();
     scheduleUpdate();
     return true;
@@ -80,7 +81,7 @@ bool CatMenuLayer::loadEntry(const tinyxml2::XMLElement* record, int index) {
     displayNames_.push_back(util::SimpleXmlParser::getString(record, "displayName", ""));
     engine::Button* buy = buttonBuy_.back().get();
     buy->setScale9Enabled(false);
-    buttons_.route(buy, [this, index] { onBuy(index); });
+    buttons_.routeHeld(buy, [this, index] { onBuy(index); });
     addEntry(entry);
     return true;
 }
@@ -187,6 +188,7 @@ void CatMenuLayer::updatePriceValueText(int i) {
 void CatMenuLayer::update(float dt) {
     ListMenuLayer::update(dt);
     updateItemNode();
+    income_.refresh();
 }
 
 void CatMenuLayer::updateItemNode() {

@@ -8,8 +8,10 @@
 // Every frame the entries follow the game data, so the balance and purchases
 // show at once. Each showing draws the cats' moods anew; a cat left out of
 // the room for a day is "away", and bringing it back before the menu closes
-// refills half the tap stock.
+// refills half the tap stock. The header shows what the cats bring in, per
+// tap and per second (IncomeLine).
 
+#include "ui/IncomeLine.h"
 #include "ui/ListMenuLayer.h"
 #include "ui/MenuParamFile.h"
 
@@ -68,6 +70,7 @@ private:
     // One list per child name of the list entries, in the order of the records.
     std::vector<engine::RefPtr<engine::Widget>> catSelectArea_;
     std::vector<engine::RefPtr<engine::Text>> textName_;
+    IncomeLine income_;
     std::vector<engine::RefPtr<engine::Sprite>> catIcon_;
     std::vector<engine::RefPtr<engine::Sprite>> newIcon_;
     std::vector<engine::RefPtr<engine::Sprite>> selectIcon_;

@@ -79,7 +79,7 @@ bool GoodsMenuLayer::loadEntry(const tinyxml2::XMLElement* record, int index, co
     explanationData1_.push_back(SimpleXmlParser::getString(record, "explanationData1", ""));
     explanationData2_.emplace_back(SimpleXmlParser::getString(record, "explanationData2", ""), where);
     iconFileNames_.push_back(SimpleXmlParser::getString(record, "iconFileName", ""));
-    buttons_.route(buttonSelect_.back().get(), [this, index] { onMake(index); });
+    buttons_.routeHeld(buttonSelect_.back().get(), [this, index] { onMake(index); });
     addEntry(entry);
     return true;
 }

@@ -1,10 +1,12 @@
 // The dialog sequencer of the main UI. When the home screen is idle it
 // shows the pending event dialogs one after another over one darkened
 // background: goods-finished notice, story unlock, review prompt, tutorial
-// page; an interstitial is a run of its own without the background.
+// page; an interstitial is a run of its own without the background. The
+// card of a return after a while comes first of all.
 //
-// A run: background in (steps 1, 4, 7, 10); one or more dialogs (2, 5, 8,
-// 11); background out (3, 6, 9, 12); step 0. The interstitial is step 13.
+// A run: background in (steps 14, 1, 4, 7, 10); one or more dialogs (15, 2,
+// 5, 8, 11); background out (16, 3, 6, 9, 12); step 0. The interstitial is
+// step 13.
 
 #include "ui/MainUILayer.h"
 
@@ -14,6 +16,7 @@
 #include "model/GameData.h"
 #include "model/ProgressionRules.h"
 #include "platform/ADGConnection.h"
+#include "ui/AwayCardLayer.h"
 #include "ui/NewGoodsMakeFinishLayer.h"
 #include "ui/SimpleTutorialLayer.h"
 #include "util/AudioManager.h"
@@ -54,6 +57,17 @@ void MainUILayer::checkStoryUnlock() {
     }
 }
 
+// What the room rolled in for a return after a while; a short absence, or
+// one that brought nothing (the floor was full), brings no card.
+void MainUILayer::checkAway() {
+    if (!rules_ || !rules_->awayReport) return;
+    const GameRules::AwayReport report = *rules_->awayReport;
+    rules_->awayReport.reset();
+    if (report.secondsAway < AwayCardLayer::kLeastSecondsAway || report.hairballs < 1) return;
+    dialogs_.away = report;
+    dialogs_.isAwayRequest = true;
+}
+
 void MainUILayer::checkTutorial() {
     const GameData& data = getGameData();
     bool isDue = false;
@@ -75,7 +89,9 @@ void MainUILayer::checkTutorial() {
 bool MainUILayer::startFirstRequest(bool isIdle) {
     checkStoryUnlock();
     checkTutorial();
+    checkAway();
     const std::pair<bool*, int> order[] = {
+        {&dialogs_.isAwayRequest, kDialogStepAwayBG},
         {&dialogs_.isGoodsFinishRequest, kDialogStepGoodsBG}, {&dialogs_.isStoryRequest, kDialogStepStoryBG},
         {&dialogs_.isReviewRequest, kDialogStepReviewBG},     {&dialogs_.isTutorialRequest, kDialogStepTutorialBG},
     };
@@ -98,13 +114,16 @@ void MainUILayer::startDialogStep(int step) {
     dialogs_.step = step;
     switch (step) {
     case kDialogStepGoodsBG: case kDialogStepStoryBG: case kDialogStepReviewBG: case kDialogStepTutorialBG:
+    case kDialogStepAwayBG:
         showDialogBG();
         break;
+    case kDialogStepAway: showAwayCard(); break;
     case kDialogStepGoods: showNewGoodsMakeFinishLayer(dialogs_.index); break;
     case kDialogStepStory: showStoryUnLockLayer(dialogs_.index); break;
     case kDialogStepReview: showReviewDialog(); break;
     case kDialogStepTutorial: showTutorial(); break;
     case kDialogStepGoodsClose: case kDialogStepStoryClose: case kDialogStepReviewClose: case kDialogStepTutorialClose:
+    case kDialogStepAwayClose:
         closeDialogBG();
         break;
     case kDialogStepInterstitial: showADGInterstitial(); break;
@@ -115,14 +134,16 @@ void MainUILayer::startDialogStep(int step) {
 void MainUILayer::advanceDialogStep() {
     switch (dialogs_.step) {
     case kDialogStepGoodsBG: case kDialogStepStoryBG: case kDialogStepReviewBG: case kDialogStepTutorialBG:
+    case kDialogStepAwayBG:
         startDialogStep(dialogs_.step + 1);
         break;
     case kDialogStepGoods: case kDialogStepStory: case kDialogStepReview: case kDialogStepTutorial:
+    case kDialogStepAway:
         // The background stays while more dialogs are pending.
         if (!startFirstRequest(false)) startDialogStep(dialogs_.step + 1);
         break;
     case kDialogStepGoodsClose: case kDialogStepStoryClose: case kDialogStepReviewClose: case kDialogStepTutorialClose:
-    case kDialogStepInterstitial:
+    case kDialogStepAwayClose: case kDialogStepInterstitial:
         dialogs_.step = kDialogStepNone;
         break;
     default: break;
@@ -204,6 +225,13 @@ void MainUILayer::showStoryUnLockLayer(int story) {
     const engine::RefPtr<engine::Node> screen = createStoryUnlockScreen(story, [this] { advanceDialogStep(); });
     if (!screen) engine::logWarning("MainUILayer: no story unlock screen for story " + std::to_string(story));
     addDialog(screen);
+}
+
+void MainUILayer::showAwayCard() {
+    const GameRules::AwayReport& away = dialogs_.away;
+    const engine::RefPtr<AwayCardLayer> card = AwayCardLayer::create(away.secondsAway, away.hairballs, away.worth);
+    if (card) card->setCloseCallback([this] { advanceDialogStep(); });
+    addDialog(card);
 }
 
 void MainUILayer::showReviewDialog() {

@@ -31,6 +31,7 @@ constexpr const char* kShareLayout = "main_sns_layer.csb";
 constexpr const char* kAdBoostLayout = "boost_banner1_layer.csb";
 constexpr const char* kShareBoostLayout = "boost_sns_layer.csb";
 constexpr const char* kTabBarLayout = "main_ui_layer.csb";
+constexpr const char* kGaugeLayout = "tap_stock_gauge_layer.csb";
 constexpr float kSelectedTabLift = 5.0f;
 constexpr float kSelectedTabScale = 1.1f;
 
@@ -44,7 +45,7 @@ engine::RefPtr<MainUILayer> MainUILayer::create(GameRules* rules) { return engin
 
 std::vector<std::string> MainUILayer::contentLayouts() {
     std::vector<std::string> layouts;
-    for (const char* name : {kBoardLayout, kShareLayout, kAdBoostLayout, kShareBoostLayout, kTabBarLayout,
+    for (const char* name : {kBoardLayout, kShareLayout, kAdBoostLayout, kShareBoostLayout, kTabBarLayout, kGaugeLayout,
                              "simple_tutorial_layer.csb"}) {
         layouts.push_back(Common::getLayoutDirLanguage(name));
     }
@@ -74,6 +75,9 @@ bool MainUILayer::init(GameRules* rules) {
         util::setRecursiveButtonAnimation(adBoostBanner_);
     }
     shareBoostBanner_ = addLayout(kShareBoostLayout, kZOrderBanner);
+    if (engine::Node* gauge = addLayout(kGaugeLayout, kZOrderBanner)) {
+        gauge_.bind(*gauge, Common::getLayoutDirLanguage(kGaugeLayout));
+    }
     engine::Node* tabBar = addLayout(kTabBarLayout, kZOrderTabBar);
     // Offers show only on the home screen, which setMenu below opens.
     setNodeVisible(adBoostBanner_, false);
@@ -168,13 +172,15 @@ bool MainUILayer::onBackButton() {
     return true;
 }
 
-// The first return home after installation asks for an interstitial, then
-// every fifth; while a boost offer shows none is asked for and the counter
-// keeps falling until the offer ends.
+// Every fifth return home asks for an interstitial, the first of them the
+// fifth after installation (the very first return, with nothing to offer,
+// once asked for one: the card of a return after a while has its place);
+// while a boost offer shows none is asked for and the counter keeps falling
+// until the offer ends.
 void MainUILayer::countInterstitialFrequency() {
     engine::SettingsStore& store = engine::SettingsStore::instance();
     const std::string key = Common::getKeyInterstitialLoadCount();
-    const int count = store.getInteger(key, 0);
+    const int count = store.getInteger(key, Common::getInterstitialLoadCountAtInstall());
     if (count <= 1 && getGameData().boostInducementType == kBoostInducementNone) {
         store.setInteger(key, Common::getInterstitialLoadCountMax());
         dialogs_.isInterstitialRequest = true;
@@ -299,6 +305,7 @@ void MainUILayer::update(float dt) {
     nextMenu();
     refreshCountText();
     updateOfferBanners();
+    updateGauge();
     setNodeVisible(catNewMark_, isExistNewCat());
     setNodeVisible(goodsNewMark_, isExistNewGoods());
     finishMadeGoods();
@@ -322,6 +329,15 @@ void MainUILayer::updateOfferBanners() {
     setNodeVisible(adBoostBanner_, adOffer);
     const bool shareOffer = showOffers_ && offer == kBoostInducementSNS;
     if (shareBoostBanner_) updateBoostInducementNode(shareBoostBanner_, shareOffer, hurry);
+}
+
+// The gauge belongs to the room: it shows on the home screen only.
+void MainUILayer::updateGauge() {
+    const GameData::GameRulesData& data = getGameData().gameRulesData;
+    gauge_.setVisible(showOffers_);
+    std::optional<double> boostLeft;
+    if (data.isBoost && rules_) boostLeft = rules_->boostTime.remaining();
+    gauge_.show(data.tapHairballNum, boostLeft);
 }
 
 void MainUILayer::finishMadeGoods() {

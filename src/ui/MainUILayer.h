@@ -12,6 +12,9 @@
 // MainUIShare.cpp (sharing and the share text).
 
 #include "ui/MainUIScreens.h"
+#include "ui/TapStockGauge.h"
+
+#include "room/GameRules.h"
 #include "util/AmountFit.h"
 #include "util/ScreenButtons.h"
 
@@ -30,7 +33,6 @@ class Button;
 class Text;
 }
 
-class GameRules;
 class MainRoomLayer;
 
 class MainUILayer : public engine::Layer {
@@ -54,6 +56,7 @@ public:
         kDialogStepReviewBG = 7, kDialogStepReview = 8, kDialogStepReviewClose = 9,
         kDialogStepTutorialBG = 10, kDialogStepTutorial = 11, kDialogStepTutorialClose = 12,
         kDialogStepInterstitial = 13,
+        kDialogStepAwayBG = 14, kDialogStepAway = 15, kDialogStepAwayClose = 16,
     };
 
     static engine::RefPtr<MainUILayer> create(GameRules* rules);
@@ -93,11 +96,13 @@ public:
     void advanceDialogStep();
     void checkStoryUnlock();
     void checkTutorial();
+    void checkAway();
     void showDialogBG();
     void closeDialogBG();
     void showADGInterstitial();
     void showNewGoodsMakeFinishLayer(int goods);
     void showStoryUnLockLayer(int story);
+    void showAwayCard();
     void showReviewDialog();
     void showTutorial();
 
@@ -140,6 +145,7 @@ private:
     void onBoostButton(engine::Button* button);
     void countInterstitialFrequency();
     void updateOfferBanners();
+    void updateGauge();
     void finishMadeGoods();
     void updateInterstitialClose();
 
@@ -169,6 +175,7 @@ private:
     engine::Node* adBoostBanner_ = nullptr;
     engine::Node* shareBoostBanner_ = nullptr;
     engine::Node* offerBalloon_ = nullptr;
+    TapStockGauge gauge_;
     engine::Node* catNewMark_ = nullptr;
     engine::Node* goodsNewMark_ = nullptr;
     bool showBoard_ = false;
@@ -182,6 +189,8 @@ private:
         bool isStoryRequest = false;
         bool isReviewRequest = false;
         bool isTutorialRequest = false;
+        bool isAwayRequest = false;
+        GameRules::AwayReport away;  // what the card of the return tells
         bool isInterstitialRequest = false;
         int step = kDialogStepNone;
         // The goods or story the run's dialogs are about.

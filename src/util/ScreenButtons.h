@@ -28,9 +28,22 @@ public:
     // is not registered, since the checker switches every registered button
     // off while another is held and back on at the release.
     void routeArea(engine::Widget* area, std::function<void()> action);
+    // As route, for a button that may be held (Level up, Make): a tap acts
+    // once on its release; held, it acts after kHoldDelay and then again and
+    // again, each wait kHoldSpeedUp of the one before down to kFastestRepeat,
+    // until the finger lifts or leaves (the action itself says no when the
+    // balance is gone). A release after repeats adds none.
+    static constexpr float kHoldDelay = 0.5f;
+    static constexpr float kFirstRepeat = 0.3f;
+    static constexpr float kHoldSpeedUp = 0.8f;
+    static constexpr float kFastestRepeat = 0.05f;
+    void routeHeld(engine::Widget* button, std::function<void()> action);
 
 private:
+    void repeatAfter(engine::Widget* button, float wait, const std::function<void()>& action);
+
     MultipleButtonsChecker checker_;
+    int repeats_ = 0;  // of the button held now
     std::function<bool()> open_;
 };
 

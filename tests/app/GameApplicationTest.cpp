@@ -82,6 +82,13 @@ TEST_F(GameApplicationTest, LaunchLeavesEveryKeyInTheStore) {
     EXPECT_FALSE(store.getData(Common::getKeySaveData()).empty()) << "a new game was stored";
 }
 
+// The very first return home once brought the break card with nothing to offer.
+TEST_F(GameApplicationTest, AFreshInstallWaitsFiveReturnsHomeForTheFirstInterstitial) {
+    launch();
+    EXPECT_EQ(engine::SettingsStore::instance().getInteger(Common::getKeyInterstitialLoadCount()),
+              Common::getInterstitialLoadCountMax());
+}
+
 TEST_F(GameApplicationTest, VolumesComeFromTheSavedSwitches) {
     launch();
     EXPECT_FLOAT_EQ(util::AudioManager::instance().getBGMVolume(), 0.2f);

@@ -276,7 +276,7 @@ bool showsNumber(const std::string& name) {
     static const std::set<std::string> numbers = {
         "text_num",        "text_num_value",  "text_explanation_data_1", "text_explanation_data_2",
         "text_price_value", "text_time_value", "text_level_value",        "text_count_num",
-        "text_page_current", "text_page_max"};
+        "text_page_current", "text_page_max", "text_boost_seconds"};
     return numbers.count(name) > 0 || name.rfind("text_value_", 0) == 0;  // the record sheet's values
 }
 

@@ -19,7 +19,8 @@ namespace {
 std::vector<std::string> requiredKeys() {
     std::vector<std::string> keys = {"snsTextHome",       "snsTextHomeOne",   "snsTextRecord",    "logo",
                                      "desktopTipTitle",   "desktopBreakTitle", "desktopBreakText",
-                                     "desktopBreakClose", "desktopNoBrowserShare", "desktopNoBrowserPage"};
+                                     "desktopBreakClose", "desktopNoBrowserShare", "desktopNoBrowserPage",
+                                     "awayTimeHours",     "awayTimeMinutes"};
     for (int n = 1; n <= 5; ++n) {
         const std::string number = "0" + std::to_string(n);
         keys.push_back("notificatinonNotStarted" + number);

@@ -232,6 +232,13 @@ TEST_F(RoomTest, TimeAwayBringsHairballsWorthEightTenthsOfTheAutomaticValue) {
             EXPECT_EQ(h->value, rules.autoHairballValue * 8 / 10);
         }
         EXPECT_EQ(resumed, c.expected) << c.away << " s away";
+        // What the main UI's card tells of the return.
+        ASSERT_EQ(rules.awayReport.has_value(), c.expected > 0) << c.away;
+        if (rules.awayReport) {
+            EXPECT_NEAR(rules.awayReport->secondsAway, c.away, 0.5);
+            EXPECT_EQ(rules.awayReport->hairballs, c.expected);
+            EXPECT_EQ(rules.awayReport->worth, rules.autoHairballValue * 8 / 10 * c.expected);
+        }
         TearDown();
     }
 }

@@ -38,6 +38,17 @@ function(expect what actual expected)
   endif()
 endfunction()
 
+# The return after an hour brought its card, with the 66 hairballs.
+file(READ "${WORK}/away.json" away)
+string(FIND "${away}" "\"text_away_hairballs\"" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "away.json: no card of the return:\n${away}")
+endif()
+string(FIND "${away}" "66" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "away.json: the card does not tell of the 66 hairballs:\n${away}")
+endif()
+
 read_dump(final.json final)
 expect("taps counted" "${final_tapCount}" 30)
 expect("hairballs left after the sweeps" "${final_hairballNum}" 0)

@@ -12,6 +12,7 @@
 #include "support/FakeHostActivity.h"
 #include "support/LogCapture.h"
 #include "util/StringUtils.h"
+#include "ui/IncomeLine.h"
 
 #include "engine/ui/Button.h"
 
@@ -344,4 +345,73 @@ TEST_F(CatMenuTest, AParameterFileWithTooFewCatsIsRefused) {
 }
 
 } // namespace
+// Players could not see what their cats bring in: the header shows it.
+TEST_F(CatMenuTest, TheHeaderShowsTheIncomePerTapAndPerSecond) {
+    getCatData(0).tapPoint = amount("1234");  // the one cat of a new game, no goods made
+    getCatData(0).autoPoint = 1;
+    open();
+    const auto words = [this](const char* name) {
+        return dynamic_cast<engine::Text*>(menu->getBaseNode()->find(std::string("//") + name))->getString();
+    };
+    EXPECT_EQ(words("text_income_tap"), "1,234 per tap");
+    EXPECT_EQ(words("text_income_second"), "0.6 per second");
+    getCatData(0).autoPoint = 3000;  // a level bought
+    frame();
+    EXPECT_EQ(words("text_income_second"), "2,000 per second");
+    data().gameRulesData.isBoost = true;
+    frame();
+    EXPECT_EQ(words("text_income_tap"), "2,468 per tap") << "a boost doubles what comes in";
+}
+
+TEST(IncomeLineTest, AutomaticSheddingPerSecondHasOneDecimalPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "0"}, {"1", "0.6"}, {"3", "2"}, {"4", "2.6"}, {"3000", "2,000"},
+        {"999999999999999999", "666,666,666,666,666,666"}};
+    for (const auto& [perHairball, perSecond] : cases) {
+        EXPECT_EQ(IncomeLine::perSecondText(testsupport::amount(perHairball)), perSecond) << perHairball;
+    }
+}
+
+// A level that goes to 300 wanted 299 taps: holding Level up repeats it,
+// faster the longer it is held, while the balance lasts; each level is the
+// same purchase (its rule, its save) as a tap.
+TEST_F(CatMenuTest, HoldingLevelUpRepeatsFasterAndFasterWhileTheBalanceLasts) {
+    data().currentHoldProduction = amount("1000000000000");
+    open();
+    const engine::Vec2 at = reach(list, menu->getBuyButton(0));
+    auto& touch = director().getTouchInput();
+    touch.touchesBegan({{0, at}});
+    run(0.45);
+    EXPECT_EQ(getCatData(0).level, 1) << "nothing before the hold is a hold";
+    run(0.55);
+    const int afterOneSecond = getCatData(0).level;
+    EXPECT_EQ(afterOneSecond, 3) << "at 0.5 s and 0.8 s";
+    run(1.0);
+    const int afterTwoSeconds = getCatData(0).level;
+    EXPECT_GT(afterTwoSeconds - afterOneSecond, 2 * (afterOneSecond - 1)) << "the second second buys more";
+    touch.touchesEnded({{0, at}});
+    run(0.5);
+    EXPECT_EQ(getCatData(0).level, afterTwoSeconds) << "the release after repeats adds none";
+    resetGameData();
+    ASSERT_TRUE(loadGameDataV1());
+    EXPECT_EQ(getCatData(0).level, afterTwoSeconds) << "every level was saved as it was bought";
+}
+
+TEST_F(CatMenuTest, AHeldLevelUpStopsWhenTheBalanceRunsOutAndATapStillBuysOne) {
+    open();
+    setCatLevel(0, 1);
+    data().currentHoldProduction = getCatData(0).effectedPrice;  // one level
+    frame();
+    buy(0);
+    frame();
+    EXPECT_EQ(getCatData(0).level, 2);
+    data().currentHoldProduction = 0;
+    const engine::Vec2 at = reach(list, menu->getBuyButton(0));
+    director().getTouchInput().touchesBegan({{0, at}});
+    run(2.0);
+    director().getTouchInput().touchesEnded({{0, at}});
+    frame();
+    EXPECT_EQ(getCatData(0).level, 2);
+}
+
 } // namespace menutest

@@ -57,6 +57,7 @@ protected:
         ASSERT_TRUE(layer);
         layer->setRoom(room.get());
         scene->addChild(layer);
+        rules.awayReport.reset();  // the card of the return is a test of its own
         run(12);
     }
     void TearDown() override {

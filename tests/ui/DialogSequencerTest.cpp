@@ -9,6 +9,8 @@
 #include "ui/SimpleTutorialLayer.h"
 #include "util/ReviewDialogLayer.h"
 
+#include "engine/base/SettingsStore.h"
+
 namespace {
 
 class DialogSequencerTest : public uitest::MainUITest {
@@ -37,9 +39,10 @@ protected:
         }
         run(0.15);
     }
-    // The main UI started and back home from a menu: the first return asks
+    // The main UI started and back home from a menu: the fifth return asks
     // for an interstitial.
     void showInterstitial() {
+        engine::SettingsStore::instance().setInteger(Common::getKeyInterstitialLoadCount(), 1);
         startUI();
         frame();
         ASSERT_TRUE(press("button_cat"));
@@ -102,7 +105,9 @@ TEST_F(DialogSequencerTest, ATutorialPageComesBeforeAPendingInterstitial) {
     frame();
     ASSERT_TRUE(press("button_cat"));
     run(0.3);
-    ASSERT_TRUE(press("button_home"));  // the first return home asks for an interstitial
+    // The fifth return home asks for an interstitial.
+    engine::SettingsStore::instance().setInteger(Common::getKeyInterstitialLoadCount(), 1);
+    ASSERT_TRUE(press("button_home"));
     data().tutorialStep = 0;           // and a tutorial page is due as well
     run(0.1);
     frame();

@@ -4,6 +4,7 @@
 
 #include "MainUITestSupport.h"
 
+#include "common/Common.h"
 #include "ui/CatMenuLayer.h"
 #include "ui/CreditLayer.h"
 #include "ui/GameMenuLayer.h"
@@ -13,6 +14,7 @@
 #include "ui/RecordLayer.h"
 #include "ui/SimpleTutorialLayer.h"
 
+#include "engine/base/SettingsStore.h"
 #include "engine/core/BackButton.h"
 #include "engine/ui/Button.h"
 
@@ -115,7 +117,8 @@ TEST_F(EscapeKeyTest, EscapeIsTheBackButtonOfTheScreenOnTop) {
 }
 
 TEST_F(EscapeKeyTest, EscapeFromAMenuCountsAsAReturnHome) {
-    // The first return home asks for an interstitial, however it was made.
+    // The fifth return home asks for an interstitial, however it was made.
+    engine::SettingsStore::instance().setInteger(Common::getKeyInterstitialLoadCount(), 1);
     startUI();
     frame();
     ASSERT_TRUE(press("button_cat"));

@@ -12,10 +12,17 @@
 #include "platform/SNSLauncherAndroid.h"
 #include "support/PlayedEffects.h"
 #include "ui/SimpleTutorialLayer.h"
+#include "ui/TapStockGauge.h"
+#include "ui/AwayCardLayer.h"
+#include "support/Amounts.h"
 
+#include "engine/base/Clock.h"
 #include "engine/base/Language.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -134,9 +141,11 @@ TEST_F(MainUILayerTest, WithoutAMenuATabOnlyChangesTheSelection) {
     EXPECT_FALSE(ui->getMenuLayer(-1));
 }
 
-TEST_F(MainUILayerTest, TheHomeButtonAsksForAnInterstitialFirstThenEveryFifthTime) {
-    const int expected[] = {5, 4, 3, 2, 1, 5};
-    const bool requests[] = {true, false, false, false, false, true};
+// The very first return home no longer brings the break card (the card of a
+// return after a while has its place): the fifth does, then every fifth.
+TEST_F(MainUILayerTest, TheHomeButtonAsksForAnInterstitialEveryFifthTimeFromTheFifth) {
+    const int expected[] = {4, 3, 2, 1, 5, 4};
+    const bool requests[] = {false, false, false, false, true, false};
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         const int before = hostCalls("initADGInterstitial");
@@ -153,10 +162,10 @@ TEST_F(MainUILayerTest, TheHomeButtonAsksForAnInterstitialFirstThenEveryFifthTim
 TEST_F(MainUILayerTest, NoInterstitialWhileABoostOfferShows) {
     data().boostInducementType = kBoostInducementAD;
     data().boostInducementStartTime = engine::Clock::now();
+    for (int i = 0; i < 5; ++i) returnHome();
+    EXPECT_EQ(storedInterstitialCount(), 0);
     returnHome();
-    EXPECT_EQ(storedInterstitialCount(), -1);
-    returnHome();
-    EXPECT_EQ(storedInterstitialCount(), -2) << "the counter keeps falling until the offer ends";
+    EXPECT_EQ(storedInterstitialCount(), -1) << "the counter keeps falling until the offer ends";
     EXPECT_EQ(hostCalls("initADGInterstitial"), 0);
 }
 
@@ -298,6 +307,83 @@ TEST_F(MainUIPlacesTest, MenusDialogsAndScreensEachGoWhereTheMainUIShowsTheirKin
     menu->opener(screen);
     EXPECT_EQ(screen->getParent(), scene.get()) << "a menu's screen covers the whole main UI";
     EXPECT_GT(drawnAt(screen.get()), drawnAt(ui)) << "drawn above the main UI";
+}
+
+// The how-to promised a gauge of the tap stock that the room never showed;
+// a boost now shows its seconds left.
+TEST_F(MainUILayerTest, TheGaugeShowsTheTapStockAndABoostsSecondsLeft) {
+    struct Case {
+        int stock;
+        int lit;
+    };
+    for (const Case c : {Case{200, 10}, Case{181, 10}, Case{180, 9}, Case{35, 2}, Case{1, 1}, Case{0, 0},
+                         Case{std::numeric_limits<int>::max(), 10}, Case{-7, 0}}) {
+        data().gameRulesData.tapHairballNum = c.stock;
+        frame();
+        for (int pip = 1; pip <= TapStockGauge::kPips; ++pip) {
+            EXPECT_EQ(isShown("pip_" + std::to_string(pip)), pip <= c.lit) << c.stock << ", pip " << pip;
+        }
+    }
+    EXPECT_FALSE(isShown("text_boost_seconds"));
+    const auto secondsLeft = [this] {
+        const auto shownNode = engine::findShownNode(scene.get(), kScreen, "text_boost_seconds");
+        return shownNode ? engine::shownText(*shownNode->node) : std::string("<not shown>");
+    };
+    rules.boostTime.duration = GameData::kBoostTime;
+    rules.startBoost();
+    frame();
+    EXPECT_TRUE(isShown("boost_bar"));
+    EXPECT_FALSE(isShown("pip_1")) << "taps take nothing from the stock during a boost";
+    EXPECT_EQ(secondsLeft(), "30 s left");
+    engine::Clock::advance(10.5);
+    frame();
+    EXPECT_EQ(secondsLeft(), "20 s left");
+    data().gameRulesData.isBoost = false;
+    frame();
+    EXPECT_FALSE(isShown("boost_bar"));
+    // Only the home screen shows the gauge.
+    ASSERT_TRUE(press("button_cat"));
+    settle();
+    EXPECT_FALSE(isShown("gauge"));
+}
+
+// The first return home once brought a break card with nothing to offer; a
+// return after a while now says how long it was and what the cats shed.
+TEST_F(MainUILayerTest, AReturnAfterAWhileShowsWhatTheCatsShedMeanwhile) {
+    rules.awayReport = GameRules::AwayReport{2 * 3600 + 15 * 60 + 40, 170, testsupport::amount("13600")};
+    frame();
+    settle();
+    const auto words = [this](const char* name) {
+        const auto shownNode = engine::findShownNode(scene.get(), kScreen, name);
+        return shownNode ? engine::shownText(*shownNode->node) : std::string("<not shown>");
+    };
+    EXPECT_EQ(words("text_away_time"), "You were away for 2 h 15 min.");
+    EXPECT_EQ(words("text_away_hairballs"), "Meanwhile your cats shed 170 hairballs.");
+    EXPECT_EQ(words("text_away_worth"), "That makes 13,600 in all, waiting on the floor.");
+    EXPECT_FALSE(rules.awayReport.has_value()) << "taken";
+    ASSERT_TRUE(press("button_back"));
+    settle();
+    EXPECT_FALSE(isShown("text_away_time"));
+}
+
+TEST_F(MainUILayerTest, AShortAbsenceOrOneThatBroughtNothingShowsNoCard) {
+    for (const GameRules::AwayReport& report : {GameRules::AwayReport{4 * 60, 8, 80}, GameRules::AwayReport{3600, 0, 0}}) {
+        rules.awayReport = report;
+        frame();
+        settle();
+        EXPECT_FALSE(isShown("text_away_time")) << report.secondsAway << " s, " << report.hairballs;
+    }
+}
+
+TEST_F(MainUILayerTest, TheTimeAwayIsShownInHoursAndWholeMinutes) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "0 min"}, {299, "4 min"}, {3599, "59 min"}, {3600, "1 h 0 min"}, {8130, "2 h 15 min"},
+        {-5, "0 min"}, {std::nan(""), "0 min"}, {1e30, "87840 h 0 min"}};
+    for (const auto& [seconds, shown] : cases) EXPECT_EQ(AwayCardLayer::awayTimeText(seconds), shown) << seconds;
+    engine::setLanguageOverride("ja");
+    EXPECT_EQ(AwayCardLayer::awayTimeText(8130), "2時間15分");
+    engine::setLanguageOverride("zh");
+    EXPECT_EQ(AwayCardLayer::awayTimeText(420), "7分钟");
 }
 
 } // namespace

@@ -27,7 +27,10 @@ expect(cats.json !button_back)
 expect(cats.json cat_layer)
 expect(cats.json listview kind list)
 expect(cats.json button_buy kind button)
-# Home again: the interstitial placeholder covers the screen.
+# The first return home shows the room, no interstitial.
+expect(home-first.json !ad_interstitial)
+expect(home-first.json button_home enabled OFF)
+# The fifth: the interstitial placeholder covers the screen.
 expect(home.json ad_interstitial kind placeholder)
 expect(home.json button_home enabled OFF)
 file(READ "${WORK}/save/host.log" hostLog)

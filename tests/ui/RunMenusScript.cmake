@@ -73,6 +73,7 @@ if(NOT board EQUAL earned)
 endif()
 # The room shows cat 0 (its layout is "cat05.csb"), one cat on the floor.
 expect(room-before.json cat05)
+expect(room-before.json text_away_time)
 expect(room-before.json !cat06)
 
 # The cat menu: cat 0 at level 1 with its level-up price, cat 1 offered.

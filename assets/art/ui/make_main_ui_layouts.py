@@ -35,10 +35,13 @@ DEEP_CORAL = "#B5452B"
 TEXTS = {
     "en": {
         "home": "Home", "cats": "Cats", "goods": "Goods", "memo": "Notebook", "new": "NEW",
-        "hairballs": "hairballs",
+        "hairballs": "hairballs", "boost_seconds": "%s s left",
         "offer": "Double hairballs\nfor 30 seconds!",
         "share_offer": "Share and get\na 30-second boost!",
         "ok": "OK",
+        "away_title": "Welcome back!", "away_time": "You were away for %s.",
+        "away_hairballs": "Meanwhile your cats shed %s hairballs.",
+        "away_worth": "That makes %s in all, waiting on the floor.", "away_close": "Sweep them up",
         "made_title": "All done!",
         "made_message": "Your new goods are ready.",
         "review_message": "Enjoying Velune?\nA quick rating would\nreally make our day.",
@@ -53,10 +56,13 @@ TEXTS = {
     },
     "ja": {
         "home": "ホーム", "cats": "ねこ", "goods": "グッズ", "memo": "メモ帳", "new": "NEW",
-        "hairballs": "けだま",
+        "hairballs": "けだま", "boost_seconds": "のこり%s秒",
         "offer": "30秒間\nけだまが2倍！",
         "share_offer": "シェアすると\n30秒ブースト！",
         "ok": "OK",
+        "away_title": "おかえりなさい！", "away_time": "%sのおるすばんだったね。",
+        "away_hairballs": "そのあいだに、ねこたちが\n毛玉を%s個落としたよ。",
+        "away_worth": "あわせて%sけだま分。\n床で待っているよ。", "away_close": "集めにいく",
         "made_title": "できあがり！",
         "made_message": "新しいグッズが完成したよ。",
         "review_message": "ヴェルーンを楽しんで\nもらえていますか？\nよかったらレビューで\n応援してください。",
@@ -71,10 +77,13 @@ TEXTS = {
     },
     "zh-Hans": {
         "home": "主页", "cats": "猫咪", "goods": "物品", "memo": "笔记本", "new": "新",
-        "hairballs": "毛球",
+        "hairballs": "毛球", "boost_seconds": "还剩%s秒",
         "offer": "30秒内\n毛球翻倍！",
         "share_offer": "分享一下\n加速30秒！",
         "ok": "知道了",
+        "away_title": "欢迎回来！", "away_time": "你离开了%s。",
+        "away_hairballs": "这段时间，猫咪们掉了%s个毛球。",
+        "away_worth": "一共值%s，都在地板上等你扫呢。", "away_close": "去扫毛球",
         "made_title": "做好啦！",
         "made_message": "新的物品完成了。",
         "review_message": "喜欢《薇露恩》吗？\n给我们打个分吧，\n这对我们很重要！",
@@ -156,6 +165,22 @@ def boost_sns_layer(t):
             caption("text_share_offer", t["share_offer"], 440, 1000, 24, indent="  "))
 
 
+def tap_stock_gauge_layer(t):
+    out = ["# The tap stock near the cat: a pip for each refill of the stock; during a\n"
+           "# boost the gold bar and the seconds it has left (text_boost_seconds fills the\n"
+           "# number into its words).\n",
+           "node tap_stock_gauge_layer\n",
+           "  node gauge position=360,690\n",
+           "    sprite frame image=image/ui/main/gauge_frame.png position=0,0\n"]
+    for i in range(10):
+        out.append(f"    sprite pip_{i + 1} image=image/ui/main/gauge_pip.png position={-73 + 16 * i},0\n")
+    out += ["    sprite boost_bar image=image/ui/main/gauge_boost.png position=0,0\n",
+            "    sprite boost_seconds_tag image=image/ui/main/gauge_seconds.png position=0,-44\n",
+            caption("text_boost_seconds", t["boost_seconds"], 85, 22, 24, INK, indent="      ",
+                    extra=" letterSpacing=1")]
+    return "".join(out)
+
+
 def dialog_bg_layer():
     return ("# The darkened room behind a run of dialogs.\n"
             "node dialog_bg_layer\n"
@@ -188,6 +213,18 @@ def new_goods_make_finish_layer(t):
             wide_button("button_back", "main", 360, 330, "text_back", t["ok"], INK))
 
 
+def away_card_layer(t):
+    return ("# The card on coming back after a while: how long, and what the cats shed\n"
+            "# meanwhile (each text fills its number into its words).\n"
+            "node away_card_layer\n" + panel() +
+            caption("text_title", t["away_title"], 360, 1010, 44, DEEP_CORAL, indent="  ") +
+            "  sprite image image=image/ui/dialog/review_cat.png position=360,820\n" +
+            caption("text_away_time", t["away_time"], 360, 650, 30, indent="  ", extra=" area=540,0") +
+            caption("text_away_hairballs", t["away_hairballs"], 360, 565, 28, indent="  ", extra=" area=540,0") +
+            caption("text_away_worth", t["away_worth"], 360, 460, 28, indent="  ", extra=" area=540,0") +
+            wide_button("button_back", "main", 360, 330, "text_back", t["away_close"], INK))
+
+
 def review_dialog_layer(t):
     return ("# The rating prompt: yes, later, no.\n"
             "node review_dialog_layer\n" + panel() +
@@ -213,9 +250,11 @@ PER_LANGUAGE = {
     "main_sns_layer.csb": main_sns_layer,
     "boost_banner1_layer.csb": boost_banner1_layer,
     "boost_sns_layer.csb": boost_sns_layer,
+    "tap_stock_gauge_layer.csb": tap_stock_gauge_layer,
     "simple_tutorial_layer.csb": simple_tutorial_layer,
     "new_goods_make_finish_layer.csb": new_goods_make_finish_layer,
     "review_dialog_layer.csb": review_dialog_layer,
+    "away_card_layer.csb": away_card_layer,
 }
 
 

@@ -105,6 +105,38 @@ def new_mark():
                     star(12, 10, 6, GOLD))
 
 
+# ---------------------------------------------------------------- the tap stock gauge
+GAUGE_W, GAUGE_H = 184, 40
+PIPS = 10
+
+
+def gauge_frame():
+    """A cream pill with a wood border and ten soft wells for the pips."""
+    body = rect(2, 2, GAUGE_W - 4, GAUGE_H - 4, CREAM, r=18, stroke=WOOD, width=3.5)
+    for i in range(PIPS):
+        body += rect(13 + 16 * i, 10, 12, 20, shade(CREAM, 0.12), r=5, stroke="none")
+    return document(GAUGE_W, GAUGE_H, body)
+
+
+# A deep leaf green: the lit pips stand out from the empty wells (3.5:1).
+LEAF = "#5E8F54"
+
+
+def gauge_pip():
+    return document(12, 20, rect(0.75, 0.75, 10.5, 18.5, LEAF, r=5, stroke=outline(LEAF), width=1.5))
+
+
+def gauge_boost():
+    """During a boost taps take nothing from the stock: a gold bar over the wells."""
+    w, h = 160, 20
+    return document(w, h, rect(1, 1, w - 2, h - 2, GOLD, r=8, stroke=outline(GOLD), width=2) +
+                    star(w / 2, h / 2, 7, "#FFFFFF", width=1))
+
+
+def seconds_tag():
+    return document(170, 44, rect(2, 2, 166, 40, CREAM, r=20, stroke=WOOD, width=3))
+
+
 # ---------------------------------------------------------------- share and boost
 def icon_bird(d):
     c = d / 2
@@ -268,6 +300,10 @@ def pictures():
         out[f"image/ui/main/boost{suffix}.png"] = round_button(BOOST_D, GOLD, icon_boost(BOOST_D), pressed)
         out[f"image/ui/dialog/button_main{suffix}.png"] = wide_button(CORAL, pressed)
         out[f"image/ui/dialog/button_sub{suffix}.png"] = wide_button(SAGE, pressed)
+    out["image/ui/main/gauge_frame.png"] = gauge_frame()
+    out["image/ui/main/gauge_pip.png"] = gauge_pip()
+    out["image/ui/main/gauge_boost.png"] = gauge_boost()
+    out["image/ui/main/gauge_seconds.png"] = seconds_tag()
     out["image/ui/main/balloon_boost.png"] = balloon(330, 120, (60, 117))
     out["image/ui/main/balloon_share.png"] = side_balloon(300, 96)
     out["image/ui/dialog/panel.png"] = dialog_panel()
