@@ -77,6 +77,9 @@ bool CatMenuLayer::loadEntry(const tinyxml2::XMLElement* record, int index) {
     if (!complete) return false;
 
     // The menu switches the selection area on and off itself.
+    // A cat's production grows past what its balloon line holds at the font's size.
+    dataFits_.push_back({util::AmountFit::afterCaption(*textExplanationData1_.back(), *textExplanationDataHead1_.back()),
+                         util::AmountFit::afterCaption(*textExplanationData2_.back(), *textExplanationDataHead2_.back())});
     buttons_.routeArea(catSelectArea_.back().get(), [this, index] { onSelect(index); });
     displayNames_.push_back(util::SimpleXmlParser::getString(record, "displayName", ""));
     engine::Button* buy = buttonBuy_.back().get();
@@ -168,8 +171,8 @@ void CatMenuLayer::updateExplanationText(int i) {
     const auto& data = getCatData(i);
     if (data.isUnlock) {
         textStatus_[at(i)]->setString(statusMessages_[at(i)]);
-        textExplanationData1_[at(i)]->setString(util::toCommaValueStr(data.tapPoint.toString()));
-        textExplanationData2_[at(i)]->setString(util::toCommaValueStr(data.autoPoint.toString()));
+        dataFits_[at(i)].perTap.show(util::toCommaValueStr(data.tapPoint.toString()));
+        dataFits_[at(i)].perBatch.show(util::toCommaValueStr(data.autoPoint.toString()));
     } else {
         textStatus_[at(i)]->setString(secret_.explanation);
         textExplanationData1_[at(i)]->setString("");

@@ -15,6 +15,7 @@
 #include "ui/ListMenuLayer.h"
 #include "ui/MenuParamFile.h"
 
+#include "util/AmountFit.h"
 #include "util/SimpleXmlParser.h"
 
 #include "engine/core/RefPtr.h"
@@ -82,6 +83,11 @@ private:
     std::vector<engine::RefPtr<engine::Text>> textExplanationData2_;
     std::vector<engine::RefPtr<engine::Text>> textExplanationDataHead1_;
     std::vector<engine::RefPtr<engine::Text>> textExplanationDataHead2_;
+    struct DataFits {
+        util::AmountFit perTap;    // keeps text_explanation_data_1 right of its caption
+        util::AmountFit perBatch;  // the same for text_explanation_data_2
+    };
+    std::vector<DataFits> dataFits_;
     std::vector<engine::RefPtr<engine::Text>> textStatus_;
     std::vector<engine::RefPtr<engine::Text>> textMaxLevel_;
     std::vector<engine::RefPtr<engine::Text>> textNextLevel_;

@@ -49,6 +49,11 @@ AmountFit AmountFit::besideBasket(engine::Text& text, const engine::Node* basket
     return AmountFit(text, screenBox(*basket).getMaxX() + kBasketGap, screenBox(*board).getMaxX() - kBoardFrame);
 }
 
+AmountFit AmountFit::afterCaption(engine::Text& text, const engine::Node& caption) {
+    constexpr float kCaptionGap = 8.0f;
+    return AmountFit(text, screenBox(caption).getMaxX() + kCaptionGap, std::numeric_limits<float>::max());
+}
+
 void AmountFit::show(const std::string& amount) {
     // Measuring renders the text: only a new amount is measured.
     if (!text_ || (amount == text_->getString() && measured_)) return;

@@ -33,6 +33,10 @@ public:
     // board's, each with a margin. Without a basket or a board picture (a
     // layout of tests or tools) the amount is shown at its size.
     static AmountFit besideBasket(engine::Text& text, const engine::Node* basket, const engine::Node* board);
+    // An amount set flush right after its caption on the same line: the
+    // span from the caption's right edge, with a margin, to the amount's
+    // right edge.
+    static AmountFit afterCaption(engine::Text& text, const engine::Node& caption);
 
     bool isBound() const { return text_ != nullptr; }
     // Sets the text and the scale that keeps it inside the span.
