@@ -184,6 +184,7 @@ void CatMenuLayer::updatePriceValueText(int i) {
     const bool offered = i == 0 || getCatData(i - 1).isUnlock;
     textPriceValue_[at(i)]->setString(offered ? util::toCommaValueStr(getCatData(i).effectedPrice.toString())
                                               : secret_.price);
+    shownPrices_[at(i)] = offered ? std::optional<InfInt>(getCatData(i).effectedPrice) : std::nullopt;
 }
 
 // [SECTION] Every frame
@@ -202,6 +203,9 @@ void CatMenuLayer::updateItemNode() {
         const bool belowMax = data.level < GameData::kCatLevelMax;
         const bool offered = i == 0 || getCatData(i - 1).isUnlock;
         const bool withData = unlocked && showData;
+        // Goods that finish while the menu is shown change what a cat costs:
+        // the entry shows what its button will take.
+        if (offered && shownPrices_[at(i)] != data.effectedPrice) updatePriceValueText(i);
         newIcon_[at(i)]->setVisible(data.isNew);
         textLevelValue_[at(i)]->setVisible(unlocked);
         textLevel_[at(i)]->setVisible(unlocked);

@@ -15,11 +15,14 @@
 #include "ui/ListMenuLayer.h"
 #include "ui/MenuParamFile.h"
 
+#include "model/GameData.h"
 #include "util/AmountFit.h"
 #include "util/SimpleXmlParser.h"
 
 #include "engine/core/RefPtr.h"
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +100,8 @@ private:
 
     // [SECTION] Texts of "cat_param.xml"
     std::vector<std::string> displayNames_;
+    // What each entry's price shows; none while it shows the secret price.
+    std::array<std::optional<InfInt>, GameData::kCatNum> shownPrices_;
     std::vector<std::string> iconFileNames_;   // by the last resetCatStatus
     std::vector<std::string> statusMessages_;  // by the last resetCatStatus
     std::vector<int> awayCats_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace autoplay {
 namespace {
@@ -154,12 +155,16 @@ std::optional<InfInt> MenuShopper::buy(const Offer& offer) {
     const auto shown = screen_.shown();
     for (const engine::ShownNode& node : shown) {
         if (node.node->getName() != offer.shop->buyButton || entryOf(node.node) != offer.entry) continue;
-        const auto price = readAmount(textIn(shown, offer.entry, kPriceName));
-        if (!isLit(node.node) || !price) return std::nullopt;
+        if (!isLit(node.node)) return std::nullopt;
+        // A press as `press` makes it (down, a frame, up), with the price
+        // read as it stands when the finger lifts, which is when it buys.
+        const std::string at = std::to_string(std::lround(node.box.getMidX())) + " " +
+                               std::to_string(std::lround(node.box.getMidY()));
+        if (!screen_.play("down " + at) || !screen_.frames(1)) return std::nullopt;
+        const auto price = readAmount(textIn(screen_.shown(), offer.entry, kPriceName));
+        if (!screen_.play("up " + at)) return std::nullopt;
         // The menu shows what the press did on its next frame.
-        if (!screen_.press(offer.shop->buyButton, readingOrderOf(shown, node.node)) || !screen_.frames(1)) {
-            return std::nullopt;
-        }
+        if (!price || !screen_.frames(1)) return std::nullopt;
         return price;
     }
     return std::nullopt;
