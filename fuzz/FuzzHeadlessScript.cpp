@@ -25,6 +25,7 @@ public:
     void enterForeground() override { ++steps; }
     void passTime(double) override { ++steps; }
     void pressKey(host::HostKey) override { ++steps; }
+    void scrollWheel(float, float, float) override { ++steps; }
     [[noreturn]] void killProcess() override { throw Killed{}; }
     bool screenshot(const std::string& file) override { return !file.empty(); }
     bool dump(const std::string& file) override { return !file.empty(); }

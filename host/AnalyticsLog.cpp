@@ -1,11 +1,12 @@
 #include "host/AnalyticsLog.h"
 
 #include "engine/base/Clock.h"
+#include "engine/base/FileIO.h"
 #include "engine/base/JsonWriter.h"
 #include "engine/base/Log.h"
 
 #include <cstdio>
-#include <fstream>
+#include <string>
 
 namespace host {
 
@@ -22,9 +23,9 @@ void AnalyticsLog::sendEvent(const std::string& category, const std::string& act
 void AnalyticsLog::append(const std::string& fields) const {
     char time[32];
     std::snprintf(time, sizeof time, "%.3f", engine::Clock::now());
-    std::ofstream out(path_, std::ios::app);
-    out << "{\"time\":" << time << ',' << fields << "}\n";
-    if (!out) engine::logWarning("analytics: cannot append to " + path_);
+    if (!engine::appendToFile(path_, "{\"time\":" + std::string(time) + ',' + fields + "}\n")) {
+        engine::logWarning("analytics: cannot append to " + path_ + " (it must be a regular file)");
+    }
 }
 
 } // namespace host

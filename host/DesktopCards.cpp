@@ -22,12 +22,11 @@ constexpr engine::Color4B kDim{0x4A, 0x3A, 0x34, 150};
 // The pictures' sizes in design units, as drawn by make_desktop_svgs.py.
 constexpr engine::Size kBreakCard{600, 760};
 constexpr engine::Size kButton{360, 96};
-// The notice: its text's widest line, its padding, and where its middle sits
-// (above the tab bar and the share buttons, below the cat).
-constexpr float kNoticeWrap = 560;
-constexpr float kNoticePadding = 28;
-constexpr float kNoticeHeightShare = 0.34f;
-constexpr engine::Color4B kNoticeInk{0x4A, 0x3A, 0x34, 235};
+// The notice card: its text's widest line, and where its middle sits (on
+// the wall under the window, above the cat's head).
+constexpr engine::Size kNoticeCard{600, 132};
+constexpr float kNoticeWrap = 540;
+constexpr float kNoticeHeightShare = 0.56f;
 // Inside the tips card: the badge takes the left, the text the rest.
 constexpr float kTipsTextLeft = 104;
 constexpr float kTipsTextRight = 16;
@@ -139,12 +138,10 @@ void DesktopCards::drawBreak(engine::Renderer& renderer, engine::Size design) {
 }
 
 void DesktopCards::drawNotice(engine::Renderer& renderer, engine::Size design, const std::string& textKey) {
-    const TextBlock& line = text(textKey, 26, kNoticeWrap);
-    if (!line.texture) return;
-    const engine::Size card{line.size.width + 2 * kNoticePadding, line.size.height + 2 * kNoticePadding};
     const engine::Vec2 centre{design.width / 2, design.height * kNoticeHeightShare};
-    quad(renderer, nullptr, {centre.x - card.width / 2, centre.y - card.height / 2}, card, kNoticeInk);
-    drawText(renderer, line, centre, kCream);
+    drawPicture(renderer, picture("image_ext/desktop/notice_card.png"),
+                {centre.x - kNoticeCard.width / 2, centre.y - kNoticeCard.height / 2}, kNoticeCard, kInk);
+    drawText(renderer, text(textKey, 26, kNoticeWrap), centre, kCream);
 }
 
 } // namespace host

@@ -39,7 +39,8 @@ public:
     // Once a frame (or when the loop wakes): due reminders, the ad
     // placeholders' and the notice's clocks, finished helper programs.
     void update(double dt);
-    // The window has the focus again (a share page may have been read).
+    // The window lost the focus, and got it back (a share page may have been read).
+    void windowUnfocused() { share_.windowUnfocused(); }
     void windowFocused() { share_.windowFocused(); }
 
     AdPlaceholders& ads() { return ads_; }

@@ -28,6 +28,7 @@ void DesktopShare::launch(const std::string& service, const std::string& text, c
                           const std::string& imagePath) {
     const int share = ++lastShare_;
     waiting_ = share;
+    unfocused_ = false;
     const auto page = sharePageUrl(service, text, url);
     if (!page) {
         log_.write("share: unknown service \"" + service + "\", nothing opened");
@@ -47,7 +48,7 @@ void DesktopShare::launch(const std::string& service, const std::string& text, c
 }
 
 void DesktopShare::windowFocused() {
-    if (waiting_) finish(*waiting_, true);
+    if (waiting_ && unfocused_) finish(*waiting_, true);
 }
 
 void DesktopShare::finish(int share, bool shared) {

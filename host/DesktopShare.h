@@ -35,7 +35,10 @@ public:
 
     void launch(const std::string& service, const std::string& text, const std::string& url,
                 const std::string& imagePath);
-    // The window has the focus again: a share still on its way counts as done.
+    // The window lost the focus (to the browser, say) and got it back: a
+    // share still on its way counts as done. A click that only brought the
+    // window to the front does not.
+    void windowUnfocused() { unfocused_ = true; }
     void windowFocused();
 
 private:
@@ -49,6 +52,7 @@ private:
     WebPageOpener browser_;
     int lastShare_ = 0;          // numbers the shares, so a late answer finds its own
     std::optional<int> waiting_; // the share the game still waits for
+    bool unfocused_ = false;     // the window lost the focus since that share began
 };
 
 } // namespace host

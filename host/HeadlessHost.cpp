@@ -64,6 +64,8 @@ void HeadlessHost::pressKey(HostKey key) {
     case HostKey::Back: session_.pressBack(); break;
     case HostKey::Quit: session_.enterBackground(); break; // the script then ends, as the window closes
     case HostKey::FullScreen: engine::logInfo("key f11: a headless run has no window to make full screen"); break;
+    case HostKey::Left: session_.moveSideways(-1); break;
+    case HostKey::Right: session_.moveSideways(1); break;
     }
 }
 
@@ -97,6 +99,8 @@ bool HeadlessHost::writeUi(const std::string& file) {
     const bool covered = session_.services().ads().isInterstitialShowing();
     return engine::writeOutputFile(absoluteFrom(launchDir_, file), shownNodesJson(shown, covered ? &screen : nullptr));
 }
+
+void HeadlessHost::scrollWheel(float x, float y, float notches) { session_.scrollWheel({x, y}, notches); }
 
 std::optional<engine::Vec2> HeadlessHost::findShownNode(const std::string& name, int n) {
     const bool covered = session_.services().ads().isInterstitialShowing();

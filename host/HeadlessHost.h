@@ -30,6 +30,7 @@ public:
     void enterForeground() override;
     void passTime(double seconds) override;
     void pressKey(HostKey key) override;
+    void scrollWheel(float x, float y, float notches) override;
     [[noreturn]] void killProcess() override;
     bool screenshot(const std::string& file) override;
     bool dump(const std::string& file) override;

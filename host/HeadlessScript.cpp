@@ -12,7 +12,7 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
-enum class Arguments { None, Point, Line, Count, Seconds, File, KeyName, NameAndOptionalCount };
+enum class Arguments { None, Point, Line, Count, Seconds, File, KeyName, NameAndOptionalCount, NameAndNotches };
 
 struct Syntax {
     Kind kind;
@@ -32,11 +32,12 @@ const std::map<std::string, Syntax>& commands() {
         {"background", {Kind::Background, Arguments::None, "background"}},
         {"foreground", {Kind::Foreground, Arguments::None, "foreground"}},
         {"away", {Kind::Away, Arguments::Seconds, "away S"}},
-        {"key", {Kind::Key, Arguments::KeyName, "key escape|ctrl+q|f11"}},
+        {"key", {Kind::Key, Arguments::KeyName, "key escape|ctrl+q|f11|left|right"}},
         {"screenshot", {Kind::Screenshot, Arguments::File, "screenshot FILE"}},
         {"dump", {Kind::Dump, Arguments::File, "dump FILE"}},
         {"kill", {Kind::Kill, Arguments::None, "kill"}},
         {"press", {Kind::Press, Arguments::NameAndOptionalCount, "press NAME [N]"}},
+        {"wheel", {Kind::Wheel, Arguments::NameAndNotches, "wheel NAME NOTCHES"}},
         {"ui", {Kind::Ui, Arguments::File, "ui FILE"}},
         {"quit", {Kind::Quit, Arguments::None, "quit"}},
     };
@@ -51,6 +52,8 @@ constexpr double kMaxFrames = kMaxAdvanceSeconds * 60;
 constexpr double kMaxDragSteps = 600;
 constexpr double kMaxAwaySeconds = 10.0 * 365 * 24 * 3600;
 constexpr double kMaxCoordinate = 100'000;
+// More than a hand turns a wheel at once.
+constexpr double kMaxNotches = 100;
 // More shown nodes of one name than a screen could hold.
 constexpr double kMaxNodeNumber = 10'000;
 
@@ -68,7 +71,7 @@ std::size_t expectedCount(Arguments arguments) {
     case Arguments::Point: return 2;
     case Arguments::Line: return 5;
     case Arguments::Count: case Arguments::Seconds: case Arguments::File: case Arguments::KeyName: return 1;
-    case Arguments::NameAndOptionalCount: return 2;
+    case Arguments::NameAndOptionalCount: case Arguments::NameAndNotches: return 2;
     }
     return 0;
 }
@@ -118,6 +121,23 @@ ParsedLine parsePress(const std::vector<std::string>& tokens, const Syntax& synt
     return {command, ""};
 }
 
+// wheel NAME NOTCHES: the wheel over the first shown node of that name.
+ParsedLine parseWheel(const std::vector<std::string>& tokens, const Syntax& syntax) {
+    if (tokens.size() != 3) {
+        return fail("wheel takes a name and notches, got " + std::to_string(tokens.size() - 1) +
+                    " argument(s) (usage: " + syntax.usage + ")");
+    }
+    const auto notches = toNumber(tokens[2]);
+    if (!notches || std::fabs(*notches) > kMaxNotches) {
+        return fail("\"" + tokens[2] + "\" must be notches from -100 to 100 (usage: " + syntax.usage + ")");
+    }
+    ScriptCommand command;
+    command.kind = syntax.kind;
+    command.file = tokens[1];
+    command.numbers.push_back(*notches);
+    return {command, ""};
+}
+
 } // namespace
 
 std::string quotedScriptWord(std::string_view word) {
@@ -139,6 +159,7 @@ ParsedLine parseScriptLine(const std::string& line) {
     if (found == commands().end()) return fail("unknown command " + quotedScriptWord(tokens[0]));
     const Syntax& syntax = found->second;
     if (syntax.arguments == Arguments::NameAndOptionalCount) return parsePress(tokens, syntax);
+    if (syntax.arguments == Arguments::NameAndNotches) return parseWheel(tokens, syntax);
     const std::size_t given = tokens.size() - 1;
     if (given != expectedCount(syntax.arguments)) {
         return fail(tokens[0] + " takes " + std::to_string(expectedCount(syntax.arguments)) +

@@ -15,12 +15,12 @@ namespace host {
 struct ScriptCommand {
     enum class Kind {
         Down, Move, Up, Tap, Drag, Frames, Advance, Background, Foreground, Away, Key, Screenshot, Dump, Kill, Press,
-        Ui, Quit
+        Wheel, Ui, Quit
     };
 
     Kind kind = Kind::Quit;
-    std::vector<double> numbers; // coordinates, counts or seconds, as the command takes them; press: N
-    std::string file;            // screenshot, dump and ui; press: the node's name
+    std::vector<double> numbers; // coordinates, counts or seconds, as the command takes them; press: N; wheel: notches
+    std::string file;            // screenshot, dump and ui; press and wheel: the node's name
     HostKey key = HostKey::Back; // key
 };
 

@@ -30,6 +30,8 @@ public:
 
     // A key of the desktop game (HostKeys.h); Quit is the window's close.
     virtual void pressKey(HostKey key) = 0;
+    // The mouse wheel at a design point (notches away from the user positive).
+    virtual void scrollWheel(float x, float y, float notches) = 0;
     // Ends the process at once, saving nothing, as a crash or `kill -9` would.
     [[noreturn]] virtual void killProcess() = 0;
 

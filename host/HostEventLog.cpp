@@ -3,10 +3,11 @@
 #include "host/HostLogRouting.h"
 
 #include "engine/base/Clock.h"
+#include "engine/base/FileIO.h"
 #include "engine/base/Log.h"
 
 #include <cstdio>
-#include <fstream>
+#include <string>
 
 namespace host {
 
@@ -16,11 +17,11 @@ void HostEventLog::write(std::string_view text) const {
     const std::string line = escapeForLogLine(text);
     engine::logInfo("host: " + line);
     if (path_.empty()) return;
-    std::ofstream out(path_, std::ios::app);
     char time[32];
     std::snprintf(time, sizeof time, "%.3f", engine::Clock::now());
-    out << time << ' ' << singleLine(line) << '\n';
-    if (!out) engine::logWarning("cannot append to " + path_);
+    if (!engine::appendToFile(path_, std::string(time) + ' ' + singleLine(line) + '\n')) {
+        engine::logWarning("cannot append to " + path_ + " (it must be a regular file)");
+    }
 }
 
 } // namespace host

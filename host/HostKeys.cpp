@@ -10,6 +10,8 @@ std::optional<HostKey> hostKeyFor(SDL_Keycode key, Uint16 modifiers) {
     if (key == SDLK_AC_BACK) return HostKey::Back;
     if (key == SDLK_q && ctrl) return HostKey::Quit;
     if (key == SDLK_F11 && !ctrl) return HostKey::FullScreen;
+    if (key == SDLK_LEFT && !ctrl) return HostKey::Left;
+    if (key == SDLK_RIGHT && !ctrl) return HostKey::Right;
     return std::nullopt;
 }
 
@@ -17,6 +19,8 @@ std::optional<HostKey> hostKeyNamed(const std::string& name) {
     if (name == "escape") return HostKey::Back;
     if (name == "ctrl+q") return HostKey::Quit;
     if (name == "f11") return HostKey::FullScreen;
+    if (name == "left") return HostKey::Left;
+    if (name == "right") return HostKey::Right;
     return std::nullopt;
 }
 

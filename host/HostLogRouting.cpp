@@ -2,10 +2,11 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/ControlEscape.h"
+#include "engine/base/FileIO.h"
 #include "engine/base/Log.h"
 
 #include <cstdio>
-#include <fstream>
+#include <string>
 
 namespace host {
 namespace {
@@ -20,10 +21,11 @@ const char* levelName(engine::LogLevel level) {
 }
 
 void appendTo(const std::string& path, engine::LogLevel level, std::string_view message) {
-    std::ofstream out(path, std::ios::app);
     char time[32];
     std::snprintf(time, sizeof time, "%.3f", engine::Clock::now());
-    out << time << ' ' << levelName(level) << ": " << singleLine(message) << '\n';
+    // A host.log that is not a file (a FIFO, a link) is left alone: the lines
+    // that matter reach standard error too.
+    engine::appendToFile(path, std::string(time) + ' ' + levelName(level) + ": " + singleLine(message) + '\n');
 }
 
 } // namespace

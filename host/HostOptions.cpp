@@ -143,7 +143,13 @@ Keys in the window:
   Escape                   back: closes the dialog or screen on top, or takes
                            a menu back home (nothing on the home screen)
   Ctrl+Q                   save and quit, as closing the window does
-  F11                      full screen on and off
+  F11                      full screen on and off (back as it was: maximised,
+                           or where it stood)
+  Left, Right              turn the diary's and the how-to's pages, move the
+                           rearranging board's list (so does the mouse wheel
+                           over them)
+  A key acts when it is let go, and only if it was pressed in the game's
+  window: a key held down in another program does nothing here.
 
 Headless (no window, for scripts and tests):
   --headless               run without a window on a manual clock at 60 frames
@@ -207,7 +213,11 @@ each command runs after the ones before it:
   dump FILE                write the game data to FILE as JSON (as
                            velune-save-inspector shows a save)
   key NAME                 press a key: escape, ctrl+q (closes the game; the
-                           script ends there) or f11 (nothing without a window)
+                           script ends there), f11 (nothing without a window),
+                           left or right
+  wheel NAME NOTCHES       turn the mouse wheel over the first shown node named
+                           NAME by NOTCHES (-100 to 100; positive away from the
+                           player, as the wheel scrolls back)
   kill                     end the process at once, saving nothing, as a crash
                            or kill -9 would (exit status 137); every other end
                            of a script saves the game as Ctrl+Q does

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/BackButton.h"
 #include "engine/core/Director.h"
+#include "engine/ui/WheelScroll.h"
 
 namespace host {
 namespace {
@@ -69,6 +70,16 @@ bool HostSession::pressBack() {
         return true;
     }
     return engine::BackButton::instance().press();
+}
+
+void HostSession::moveSideways(int steps) {
+    if (inBackground_ || services_.ads().isInterstitialShowing()) return;
+    engine::scrollSideways(steps);
+}
+
+void HostSession::scrollWheel(engine::Vec2 location, float notches) {
+    if (inBackground_ || services_.ads().isInterstitialShowing()) return;
+    engine::scrollWheelAt(location, notches);
 }
 
 void HostSession::touchBegan(int id, engine::Vec2 location) { touches().touchesBegan({{id, location}}); }

@@ -45,6 +45,12 @@ public:
     // answers; false when nothing did (the home screen).
     bool pressBack();
 
+    // The arrow keys: the sideways view on screen moves `steps` pages (or
+    // list widths) to the right, or to the left when negative.
+    void moveSideways(int steps);
+    // The mouse wheel over a design point (notches away from the user are positive).
+    void scrollWheel(engine::Vec2 location, float notches);
+
     // Finger `id` in design coordinates (the mouse is finger 0).
     void touchBegan(int id, engine::Vec2 location);
     void touchMoved(int id, engine::Vec2 location);

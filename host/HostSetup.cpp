@@ -52,6 +52,10 @@ std::string languageCode(const std::string& language) { return language == "zh-H
 
 } // namespace
 
+std::string runLanguageCode(const HostOptions& options) {
+    return options.language.empty() ? engine::currentLanguageCode() : languageCode(options.language);
+}
+
 std::string absoluteFrom(const std::string& base, const std::string& path) {
     if (path.empty() || path.front() == '/') return path;
     return (fs::path(base) / path).lexically_normal().string();

@@ -27,6 +27,10 @@ std::string resolveWritableDir(const HostOptions& options, const std::string& la
 // the content folder is unusable.
 bool resolveHostPaths(const HostOptions& options, HostPaths& paths);
 
+// The engine's code of the game's language for this run: --language's, else
+// the desktop's ("ja", "en", "zh").
+std::string runLanguageCode(const HostOptions& options);
+
 // Applies everything: writable directory, settings store, working directory
 // (the game looks its content up as "data/..."), language and seed.
 bool applyHostSetup(const HostOptions& options, const HostPaths& paths);

@@ -42,6 +42,13 @@ CommandOutcome press(HeadlessTarget& target, const std::string& name, int n) {
     return {};
 }
 
+CommandOutcome wheel(HeadlessTarget& target, const std::string& name, float notches) {
+    const auto centre = target.findShownNode(name, 1);
+    if (!centre) return {false, "no shown node \"" + name + "\""};
+    target.scrollWheel(centre->x, centre->y, notches);
+    return {};
+}
+
 } // namespace
 
 CommandOutcome runCommand(const ScriptCommand& command, HeadlessTarget& target) {
@@ -71,6 +78,7 @@ CommandOutcome runCommand(const ScriptCommand& command, HeadlessTarget& target) 
     case Kind::Dump: return written(target.dump(command.file), command.file);
     case Kind::Ui: return written(target.writeUi(command.file), command.file);
     case Kind::Press: return press(target, command.file, static_cast<int>(n[0]));
+    case Kind::Wheel: return wheel(target, command.file, static_cast<float>(n[0]));
     case Kind::Key: target.pressKey(command.key); break;
     case Kind::Kill: target.killProcess();
     case Kind::Quit: break;

@@ -3,7 +3,6 @@
 #include "host/HostKeys.h"
 
 #include "engine/core/Director.h"
-#include "engine/ui/WheelScroll.h"
 
 #include <SDL_touch.h>
 
@@ -31,20 +30,30 @@ void WindowEventRouter::close() {
 }
 
 void WindowEventRouter::key(const SDL_KeyboardEvent& event) {
-    if (event.repeat) return;
-    const auto key = hostKeyFor(event.keysym.sym, event.keysym.mod);
-    if (!key) return;
-    switch (*key) {
+    if (event.type == SDL_KEYDOWN) {
+        // What the press means is taken now, with the modifiers held now.
+        heldKeys_.pressed(event.keysym.sym, hostKeyFor(event.keysym.sym, event.keysym.mod), event.timestamp,
+                          event.repeat != 0);
+        return;
+    }
+    if (const auto key = heldKeys_.released(event.keysym.sym, hasKeyboardFocus())) act(*key);
+}
+
+void WindowEventRouter::act(HostKey key) {
+    switch (key) {
     case HostKey::Back: session_.pressBack(); break;
     case HostKey::Quit: close(); break;
     case HostKey::FullScreen: fullScreenToggle_ = true; break;
+    case HostKey::Left: session_.moveSideways(-1); break;
+    case HostKey::Right: session_.moveSideways(1); break;
     }
 }
 
 void WindowEventRouter::handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT: close(); break;
-    case SDL_KEYDOWN: key(event.key); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: key(event.key); break;
     case SDL_WINDOWEVENT: handleWindow(event.window); break;
     case SDL_MOUSEBUTTONDOWN: mouseDown(event.button); break;
     case SDL_MOUSEMOTION:
@@ -84,13 +93,20 @@ void WindowEventRouter::handleWindow(const SDL_WindowEvent& event) {
         session_.enterForeground();
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
+        focused_ = false;
+        heldKeys_.forgetHeldKeys();
+        session_.services().windowUnfocused();
         // A finger or button held while focus goes would never come up.
         mouseDown_ = false;
         fingers_.clear();
         session_.cancelTouches();
         break;
     // Back from the browser a share page went to: the share is done.
-    case SDL_WINDOWEVENT_FOCUS_GAINED: session_.services().windowFocused(); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        focused_ = true;
+        heldKeys_.forgetHeldKeys(); // what is held now was pressed in another window
+        session_.services().windowFocused();
+        break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: resized_ = true; break;
     default: break;
     }
@@ -115,12 +131,15 @@ void WindowEventRouter::mouseDown(const SDL_MouseButtonEvent& event) {
 }
 
 void WindowEventRouter::wheel(const SDL_MouseWheelEvent& event) {
-    if (event.which == SDL_TOUCH_MOUSEID || session_.services().ads().isInterstitialShowing()) return;
-    const float notches = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.preciseY : event.preciseY;
+    if (event.which == SDL_TOUCH_MOUSEID) return;
+    // A wheel that tilts (or a touch pad's sideways swipe) counts as turning
+    // back when it goes left, as a notch away from the user does.
+    float notches = event.preciseY != 0 ? event.preciseY : -event.preciseX;
+    if (event.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
     if (notches == 0) return;
-    engine::scrollWheelAt(designPoint(static_cast<float>(event.mouseX) * pixelsPerPoint_,
-                                      static_cast<float>(event.mouseY) * pixelsPerPoint_),
-                          notches);
+    session_.scrollWheel(designPoint(static_cast<float>(event.mouseX) * pixelsPerPoint_,
+                                     static_cast<float>(event.mouseY) * pixelsPerPoint_),
+                         notches);
 }
 
 int WindowEventRouter::fingerNumber(SDL_FingerID id) {

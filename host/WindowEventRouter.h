@@ -2,13 +2,17 @@
 // Turns the window's SDL events into the game's: the mouse is finger 0 and
 // real fingers are 1, 2, ...; minimising and restoring are background and
 // foreground; closing (or Ctrl+Q) is background, then the end of the loop;
-// Escape is the back button. Clicks on the ad placeholders go to them
-// instead of the game. The wheel scrolls the list under the pointer.
+// Escape is the back button; keys act on their release, and only keys
+// pressed while the window had the focus (HeldKeyFilter.h). Clicks on the ad
+// placeholders go to them instead of the game. The wheel scrolls the list
+// under the pointer.
 
+#include "host/HeldKeyFilter.h"
 #include "host/HostSession.h"
 
 #include <SDL_events.h>
 
+#include <functional>
 #include <map>
 
 namespace host {
@@ -26,6 +30,9 @@ public:
     }
 
     void handle(const SDL_Event& event);
+    // Whether the window has the keyboard focus now (SDL knows before its
+    // event about it comes); by default the focus events seen so far say.
+    void setKeyboardFocusQuery(std::function<bool()> query) { focusQuery_ = std::move(query); }
 
     bool quitRequested() const { return quitRequested_; }
     bool isMinimised() const { return minimised_; }
@@ -38,6 +45,8 @@ private:
     void handleWindow(const SDL_WindowEvent& event);
     void mouseDown(const SDL_MouseButtonEvent& event);
     void key(const SDL_KeyboardEvent& event);
+    void act(HostKey key);
+    bool hasKeyboardFocus() const { return focusQuery_ ? focusQuery_() : focused_; }
     void close();
     void finger(const SDL_TouchFingerEvent& event);
     void wheel(const SDL_MouseWheelEvent& event);
@@ -53,6 +62,9 @@ private:
     bool minimised_ = false;
     bool resized_ = false;
     bool fullScreenToggle_ = false;
+    bool focused_ = true;
+    std::function<bool()> focusQuery_;
+    HeldKeyFilter heldKeys_;
     std::map<SDL_FingerID, int> fingers_;
 };
 

@@ -1,7 +1,9 @@
 #include "host/WindowHost.h"
 
 #include "host/FramePacer.h"
+#include "host/FullScreenSwitch.h"
 #include "host/QuietSoundLibrary.h"
+#include "host/WindowIcon.h"
 #include "host/WindowPlacement.h"
 #include "host/WindowEventRouter.h"
 
@@ -78,10 +80,35 @@ ScreenRect windowFrame(SDL_Window* window) {
     return frame;
 }
 
+// The game window as F11 needs it.
+class SdlWindow : public FullScreenSwitch::Window {
+public:
+    explicit SdlWindow(SDL_Window* window) : window_(window) {}
+    bool isFullScreen() const override { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+    bool isMaximised() const override { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0; }
+    ScreenRect frame() const override { return windowFrame(window_); }
+    bool setFullScreen(bool on) override {
+        if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) return true;
+        engine::logWarning(std::string("full screen: ") + SDL_GetError());
+        return false;
+    }
+    void maximise() override { SDL_MaximizeWindow(window_); }
+    void setFrame(const ScreenRect& frame) override {
+        SDL_SetWindowSize(window_, frame.w, frame.h);
+        SDL_SetWindowPosition(window_, frame.x, frame.y);
+    }
+
+private:
+    SDL_Window* window_;
+};
+
 class WindowLoop {
 public:
     WindowLoop(HostSession& session, FrameDrawer& drawer, SDL_Window* window, engine::Renderer& renderer)
-        : session_(session), drawer_(drawer), window_(window), renderer_(renderer), router_(session) {}
+        : session_(session), drawer_(drawer), window_(window), renderer_(renderer), router_(session),
+          sdlWindow_(window), fullScreen_(sdlWindow_) {
+        router_.setKeyboardFocusQuery([window] { return SDL_GetKeyboardFocus() == window; });
+    }
 
     void updateSizes() {
         renderer_.refreshOutputSize();
@@ -113,32 +140,18 @@ public:
         }
     }
 
-    // Where the window was before full screen; nothing while it is not full screen.
-    const std::optional<ScreenRect>& windowedFrame() const { return windowed_; }
+    // Where the window was before full screen, to keep for the next start;
+    // nothing while it is not full screen or was maximised.
+    std::optional<ScreenRect> windowedFrame() const { return fullScreen_.frameToKeep(); }
 
 private:
-    // Back from full screen the window takes its old place again, also
-    // where no window manager keeps it.
-    void toggleFullScreen() {
-        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        if (!full) windowed_ = windowFrame(window_);
-        if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-            engine::logWarning(std::string("full screen: ") + SDL_GetError());
-            return;
-        }
-        if (full && windowed_) {
-            SDL_SetWindowSize(window_, windowed_->w, windowed_->h);
-            SDL_SetWindowPosition(window_, windowed_->x, windowed_->y);
-            windowed_.reset();
-        }
-    }
 
     bool isIdle() const { return router_.isMinimised() || session_.isInBackground() || !session_.isAnimating(); }
 
     void handle(const SDL_Event& event) {
         pacer_.observe(event, seconds());
         router_.handle(event);
-        if (router_.takeFullScreenToggle()) toggleFullScreen();
+        if (router_.takeFullScreenToggle()) fullScreen_.toggle();
         if (router_.takeResized()) {
             updateSizes();
             if (auto* app = engine::Application::instance()) {
@@ -180,7 +193,8 @@ private:
     SDL_Window* window_;
     engine::Renderer& renderer_;
     WindowEventRouter router_;
-    std::optional<ScreenRect> windowed_;
+    SdlWindow sdlWindow_;
+    FullScreenSwitch fullScreen_;
     FramePacer pacer_;
 };
 
@@ -238,6 +252,7 @@ int runWindowed(HostSession& session, FrameDrawer& drawer, const HostOptions& op
         explainNoDisplay();
         return 1;
     }
+    setWindowIcon(window.get(), "data"); // the host works in the content folder's parent
     // Smaller than this the room's words and buttons are too small to use.
     SDL_SetWindowMinimumSize(window.get(), kSmallestWindowSide, kSmallestWindowSide * 16 / 9);
     auto renderer = engine::Renderer::createForWindow(window.get());

@@ -10,7 +10,8 @@
 
 namespace host {
 
-std::optional<WritableDirLock> WritableDirLock::acquire(const std::string& writableDir, std::string& error) {
+std::optional<WritableDirLock> WritableDirLock::acquire(const std::string& writableDir, std::string& error,
+                                                        bool* heldByAGame) {
     const std::string path = writableDir + "velune.lock";
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
@@ -20,6 +21,7 @@ std::optional<WritableDirLock> WritableDirLock::acquire(const std::string& writa
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int why = errno;
         ::close(fd);
+        if (heldByAGame) *heldByAGame = why == EWOULDBLOCK;
         error = why == EWOULDBLOCK ? "the game is running on " + writableDir + " (close it first)"
                                    : "cannot lock " + path + ": " + std::strerror(why);
         return std::nullopt;

@@ -12,8 +12,10 @@ namespace host {
 
 class WritableDirLock {
 public:
-    // Nothing, with a message in `error`, when another process holds it.
-    static std::optional<WritableDirLock> acquire(const std::string& writableDir, std::string& error);
+    // Nothing, with a message in `error`, when another process holds it
+    // (`heldByAGame`, if given, then says so) or it cannot be taken.
+    static std::optional<WritableDirLock> acquire(const std::string& writableDir, std::string& error,
+                                                  bool* heldByAGame = nullptr);
 
     WritableDirLock(WritableDirLock&& other) noexcept;
     WritableDirLock& operator=(WritableDirLock&&) = delete;

@@ -1,5 +1,6 @@
 // velune: the desktop host of the game. See `velune --help`.
 
+#include "host/AlreadyRunningNotice.h"
 #include "host/DesktopServices.h"
 #include "host/FrameDrawer.h"
 #include "host/HeadlessGame.h"
@@ -67,9 +68,11 @@ int run(host::HostOptions options) {
         return 1;
     }
     // Held for the whole run, so that save commands wait for this game to end.
-    const auto lock = host::WritableDirLock::acquire(paths.writableDir, lockError);
+    bool running = false;
+    const auto lock = host::WritableDirLock::acquire(paths.writableDir, lockError, &running);
     if (!lock) {
         std::cerr << "velune: " << lockError << "\n";
+        if (running) host::tellAlreadyRunning(!options.headless, host::runLanguageCode(options), host::showDesktopMessageBox);
         return 1;
     }
     if (!host::applyHostSetup(options, paths)) return 1;

@@ -152,6 +152,23 @@ bool writeFileAtomically(const std::string& path, std::string_view data) {
     return true;
 }
 
+bool appendToFile(const std::string& path, std::string_view text) {
+    // O_NONBLOCK: a FIFO with no reader fails to open (ENXIO) instead of
+    // waiting for one; on a regular file it changes nothing.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd < 0) return false;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    for (std::size_t at = 0; ok && at < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + at, text.size() - at);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) at += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return ok;
+}
+
 bool writeOutputFile(const std::string& path, std::string_view data) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {

@@ -35,6 +35,12 @@ bool writeFileAtomically(const std::string& path, std::string_view data);
 // user names on a command line or in a script is written through this.
 bool writeOutputFile(const std::string& path, std::string_view data);
 
+// Appends text to the regular file at path (a log), creating it. Never
+// waits on or writes through anything else standing there (a FIFO, a
+// device, a link): false then, as on any failure, and nothing is logged (a
+// log's own sink cannot log); the caller says so where it can.
+bool appendToFile(const std::string& path, std::string_view text);
+
 // Names "stem" + suffix, or "stem-2" + suffix, "stem-3" + suffix ... : the
 // first that is free. Neither ever replaces an existing file, even one that
 // appears between looking and writing. On failure both return an empty name

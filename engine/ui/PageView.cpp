@@ -1,6 +1,7 @@
 #include "engine/ui/PageView.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -46,6 +47,23 @@ void PageView::scrollToPage(std::size_t index) {
     if (items_.empty()) return;
     target_ = std::min(index, items_.size() - 1);
     scrollToOffset(pageOffset(target_), kTurnSeconds);
+}
+
+bool PageView::scrollBySteps(int steps) {
+    if (isDragging() || items_.empty()) return false;
+    const auto from = static_cast<long long>(isAutoScrolling() ? target_ : current_);
+    const long long last = static_cast<long long>(items_.size()) - 1;
+    scrollToPage(static_cast<std::size_t>(std::clamp(from + steps, 0LL, last)));
+    return true;
+}
+
+bool PageView::scrollByWheel(float notches) {
+    if (isDragging() || items_.empty()) return false;
+    wheelNotches_ += notches;
+    const float whole = std::trunc(wheelNotches_);
+    if (whole == 0) return true;
+    wheelNotches_ -= whole;
+    return scrollBySteps(-static_cast<int>(whole));
 }
 
 void PageView::onDragReleased() {

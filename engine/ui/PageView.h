@@ -38,6 +38,12 @@ public:
 
     void addEventListener(EventCallback callback) { callback_ = std::move(callback); }
 
+    // The wheel turns a page for every whole notch that adds up (away from
+    // the user: back), the arrow keys one page a step; turns that come
+    // while the pages glide add up.
+    bool scrollByWheel(float notches) override;
+    bool scrollBySteps(int steps) override;
+
 
 protected:
     void onDragReleased() override;
@@ -52,6 +58,7 @@ private:
     std::size_t current_ = 0;
     std::size_t target_ = 0;
     float threshold_ = 0.5f;
+    float wheelNotches_ = 0; // notches not yet a whole page
     EventCallback callback_;
 };
 

@@ -87,9 +87,17 @@ void ScrollView::scrollToOffset(float offset, float seconds) {
 }
 
 bool ScrollView::scrollByWheel(float notches) {
-    if (direction_ != ScrollDirection::Vertical || dragging_) return false;
+    if (dragging_) return false;
     const float from = autoScrolling_ ? autoTo_ : getScrollOffset();
     scrollToOffset(restingOffset(from - notches * kWheelStep), kWheelGlideSeconds);
+    return true;
+}
+
+bool ScrollView::scrollBySteps(int steps) {
+    if (dragging_) return false;
+    const float from = autoScrolling_ ? autoTo_ : getScrollOffset();
+    const float step = kKeyStepShare * axisLength(getContentSize());
+    scrollToOffset(restingOffset(from + static_cast<float>(steps) * step), kWheelGlideSeconds);
     return true;
 }
 

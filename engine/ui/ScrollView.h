@@ -41,13 +41,17 @@ public:
     void setScrollOffset(float offset);
     // Glides there over `seconds`.
     void scrollToOffset(float offset, float seconds);
-    // A mouse wheel over a vertical view: each notch away from the user
-    // (positive, as SDL counts) glides kWheelStep points back towards the
-    // top; notches that come quickly add up. False for a horizontal view
-    // (pages turn by dragging).
+    // A mouse wheel over the view: each notch away from the user (positive,
+    // as SDL counts) glides kWheelStep points back towards the start (the
+    // top, or the left of a sideways view); notches that come quickly add
+    // up. False while a finger drags it.
     static constexpr float kWheelStep = 90;
     static constexpr float kWheelGlideSeconds = 0.12f;
-    bool scrollByWheel(float notches);
+    virtual bool scrollByWheel(float notches);
+    // An arrow key: glides `steps` times kKeyStepShare of the view's length
+    // (negative steps back towards the start). False while a finger drags it.
+    static constexpr float kKeyStepShare = 0.75f;
+    virtual bool scrollBySteps(int steps);
     bool isDragging() const { return dragging_; }
     bool isAutoScrolling() const { return autoScrolling_; }
 

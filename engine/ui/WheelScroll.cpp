@@ -19,6 +19,25 @@ ScrollView* findScrollViewAt(Node& root, Vec2 worldPoint) {
     return nullptr;
 }
 
+ScrollView* findSidewaysView(Node& root) {
+    if (!root.isVisible()) return nullptr;
+    const auto& children = root.getChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (ScrollView* found = findSidewaysView(**child)) return found;
+    }
+    auto* view = dynamic_cast<ScrollView*>(&root);
+    if (view && view->isTouchEnabled() && view->isEnabled() && view->getDirection() == ScrollDirection::Horizontal) {
+        return view;
+    }
+    return nullptr;
+}
+
+bool scrollSideways(int steps) {
+    Scene* scene = Director::instance().getRunningScene();
+    ScrollView* view = scene ? findSidewaysView(*scene) : nullptr;
+    return view && view->scrollBySteps(steps);
+}
+
 bool scrollWheelAt(Vec2 worldPoint, float notches) {
     Scene* scene = Director::instance().getRunningScene();
     ScrollView* view = scene ? findScrollViewAt(*scene, worldPoint) : nullptr;

@@ -1,6 +1,8 @@
 #pragma once
-// The mouse wheel of a desktop window: it scrolls the list under the
-// pointer, as a drag would on a phone. Nothing else in the game reacts to it.
+// The mouse wheel and the arrow keys of a desktop window: the wheel scrolls
+// the list or turns the pages under the pointer, the arrow keys the topmost
+// sideways view (the diary's and the how-to's pages, the rearranging
+// board's list), as a drag would on a phone. Nothing else reacts to them.
 
 #include "engine/base/Geometry.h"
 
@@ -16,5 +18,14 @@ ScrollView* findScrollViewAt(Node& root, Vec2 worldPoint);
 // Scrolls the view under the point in the running scene by `notches`
 // (positive away from the user); false when no view took it.
 bool scrollWheelAt(Vec2 worldPoint, float notches);
+
+// The topmost shown, touch-enabled sideways view below `root` (a paged view
+// or a horizontal list); null when there is none.
+ScrollView* findSidewaysView(Node& root);
+
+// Moves the topmost sideways view of the running scene by `steps` (pages,
+// or three quarters of the list's width; negative to the left); false when
+// there is none.
+bool scrollSideways(int steps);
 
 } // namespace engine

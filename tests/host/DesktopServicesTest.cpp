@@ -137,6 +137,7 @@ TEST_F(DesktopServicesTest, AShareIsDoneOnceTheBrowserHasThePageOrTheWindowIsBac
         {"back from a browser that is still open", true, true, std::nullopt, {"shared"}, "", 0},
         {"back first, the browser failed later", true, true, 4, {"shared"}, "", 1},
         {"still opening", true, false, std::nullopt, {}, "", 0},
+        {"a click only brought the window to the front", true, false, 3, {"not shared"}, "desktopNoBrowserShare", 1},
         {"headless: the page goes to host.log", false, false, std::nullopt, {"shared"}, "", 0},
     };
     for (const Case& c : cases) {
@@ -148,7 +149,11 @@ TEST_F(DesktopServicesTest, AShareIsDoneOnceTheBrowserHasThePageOrTheWindowIsBac
         std::vector<std::string> completions;
         SNSLauncher::launchTwitter("text", "https://example.org", "",
                                    [&completions](bool shared) { completions.push_back(shared ? "shared" : "not shared"); });
-        if (c.focusBackFirst) services->windowFocused();
+        if (!c.focusBackFirst) services->windowFocused(); // focus without a loss first counts for nothing
+        if (c.focusBackFirst) {
+            services->windowUnfocused(); // the browser came to the front
+            services->windowFocused();
+        }
         if (c.xdgOpenStatus) {
             ASSERT_EQ(browserEnds.size(), 1u);
             browserEnds[0](*c.xdgOpenStatus);

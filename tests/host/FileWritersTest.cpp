@@ -253,3 +253,23 @@ TEST_F(FileWritersTest, EveryWriterLeavesWhatStandsInItsWayAsItWas) {
         }
     }
 }
+
+// The logs a run appends to: a FIFO or a link where one goes is left as it
+// is, and the game neither waits on it nor fails for it.
+TEST_F(FileWritersTest, TheLogsAreNeverWaitedOnNorWrittenThrough) {
+    for (const char* log : {"save/host.log", "save/analytics.jsonl"}) {
+        for (const Planted kind : {Planted::kFifoAtTarget, Planted::kLinkAtTarget}) {
+            SCOPED_TRACE(std::string(log) + (kind == Planted::kFifoAtTarget ? ", a FIFO" : ", a link"));
+            caseDir_ = dir() + std::to_string(static_cast<int>(kind)) + fs::path(log).filename().string() + "/";
+            prepare();
+            const std::string target = caseDir_ + log;
+            const std::string preciousBefore = contentOf(precious());
+            ASSERT_TRUE(plant(kind, target));
+            const auto planted = typeOf(target);
+            const Outcome run = runGuarded(root(), [] { return playHeadless("frames 2\nbackground"); });
+            EXPECT_EQ(run.status, 0) << run.errors;
+            EXPECT_EQ(typeOf(target), planted);
+            EXPECT_EQ(contentOf(precious()), preciousBefore);
+        }
+    }
+}

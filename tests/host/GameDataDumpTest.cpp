@@ -2,6 +2,7 @@
 
 #include "SaveInspector.h"
 #include "support/LogCapture.h"
+#include "support/NonFiles.h"
 #include "support/NewGame.h"
 #include "support/TempDir.h"
 
@@ -55,11 +56,9 @@ TEST_F(GameDataDumpTest, ShowsTheGameInMemoryAsTheSaveToolShowsTheStore) {
 
 TEST_F(GameDataDumpTest, ADumpNeverReplacesALinkAFifoOrAFolder) {
     testsupport::TempDir dir;
-    std::ofstream(dir.file("precious")) << "keep me";
-    std::filesystem::create_symlink(dir.file("precious"), dir.file("link.json"));
-    ASSERT_EQ(::mkfifo(dir.file("fifo.json").c_str(), 0644), 0);
-    std::filesystem::create_directory(dir.file("folder.json"));
-    for (const char* name : {"link.json", "fifo.json", "folder.json"}) {
+    const auto planted = testsupport::plantNonFiles(dir, ".json");
+    ASSERT_FALSE(planted.empty());
+    for (const std::string& name : planted) {
         testsupport::LogCapture log;
         EXPECT_FALSE(host::dumpGameData(dir.file(name))) << name;
         ASSERT_EQ(log.lines.size(), 1u) << name;

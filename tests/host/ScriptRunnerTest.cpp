@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <sstream>
 #include <stdexcept>
 
@@ -28,7 +30,14 @@ public:
     void enterForeground() override { events.push_back("foreground"); }
     void passTime(double seconds) override { events.push_back("pass " + std::to_string(int(seconds))); }
     void pressKey(host::HostKey key) override {
-        events.push_back(key == host::HostKey::Back ? "key back" : key == host::HostKey::Quit ? "key quit" : "key f11");
+        static const std::map<host::HostKey, std::string> names = {
+            {host::HostKey::Back, "key back"}, {host::HostKey::Quit, "key quit"}, {host::HostKey::FullScreen, "key f11"},
+            {host::HostKey::Left, "key left"}, {host::HostKey::Right, "key right"}};
+        events.push_back(names.at(key));
+    }
+    void scrollWheel(float x, float y, float notches) override {
+        add("wheel", x, y);
+        events.back() += " " + std::to_string(static_cast<int>(notches));
     }
     [[noreturn]] void killProcess() override { throw std::runtime_error("killed"); }
     bool screenshot(const std::string& file) override { return write("screenshot " + file); }
@@ -103,9 +112,16 @@ TEST(ScriptRunnerTest, QuitEndsTheScript) {
 
 TEST(ScriptRunnerTest, KeysReachTheTargetAndCtrlQEndsTheScriptLikeTheCloseButton) {
     RecordingTarget target;
-    const auto result = run("key escape\nkey f11\nkey ctrl+q\nforeground\n", target);
+    const auto result = run("key escape\nkey f11\nkey left\nkey right\nkey ctrl+q\nforeground\n", target);
     EXPECT_EQ(result.exitCode, 0) << result.error;
-    EXPECT_EQ(target.events, (std::vector<std::string>{"key back", "key f11", "key quit"}));
+    EXPECT_EQ(target.events, (std::vector<std::string>{"key back", "key f11", "key left", "key right", "key quit"}));
+}
+
+TEST(ScriptRunnerTest, TheWheelTurnsOverTheCentreOfTheFirstShownNodeOfItsName) {
+    RecordingTarget target;
+    const auto result = run("wheel button_back -2\nwheel button_ok 3\n", target);
+    EXPECT_EQ(result.exitCode, 0) << result.error;
+    EXPECT_EQ(target.events, (std::vector<std::string>{"wheel 7,8 -2", "wheel 100,50 3"}));
 }
 
 TEST(ScriptRunnerTest, KillEndsTheProcessWithoutAnotherCommand) {
@@ -140,7 +156,11 @@ TEST(ScriptRunnerTest, ABadLineStopsWithItsNumberAndReason) {
         {"dump a b", "got 2"},
         {"quit now", "quit takes 0"},
         {"TAP 1 2", "unknown command \"TAP\""},
-        {"key enter", "\"enter\" is not a key (usage: key escape|ctrl+q|f11)"},
+        {"key enter", "\"enter\" is not a key (usage: key escape|ctrl+q|f11|left|right)"},
+        {"wheel button_ok", "wheel takes a name and notches, got 1"},
+        {"wheel button_ok 101", "must be notches from -100 to 100"},
+        {"wheel button_ok up", "must be notches from -100 to 100"},
+        {"wheel button_cat 1", "no shown node \"button_cat\""},
         {"key", "key takes 1 argument(s), got 0"},
         {"press", "press takes a name and an optional count, got 0"},
         {"press button_ok 1 2", "got 3"},

@@ -48,11 +48,18 @@ protected:
         router->handle(event);
     }
 
-    void key(SDL_Keycode sym, Uint16 modifiers = KMOD_NONE) {
+    // A key pressed at `at` (ms) and, unless `release` is false, let go 80 ms later.
+    void key(SDL_Keycode sym, Uint16 modifiers = KMOD_NONE, Uint32 at = 1000, bool release = true) {
+        keyEvent(SDL_KEYDOWN, sym, modifiers, at, false);
+        if (release) keyEvent(SDL_KEYUP, sym, modifiers, at + 80, false);
+    }
+    void keyEvent(Uint32 type, SDL_Keycode sym, Uint16 modifiers, Uint32 at, bool repeat) {
         SDL_Event event{};
-        event.type = SDL_KEYDOWN;
+        event.type = type;
         event.key.keysym.sym = sym;
         event.key.keysym.mod = modifiers;
+        event.key.timestamp = at;
+        event.key.repeat = repeat ? 1 : 0;
         router->handle(event);
     }
 
@@ -136,6 +143,37 @@ TEST_F(WindowEventRouterTest, KeysGoBackQuitAndToggleFullScreen) {
     EXPECT_EQ(application.calls, std::vector<std::string>{"background"}) << "saved as by the close button";
     key(SDLK_ESCAPE);
     EXPECT_EQ(backs, 1) << "no back while in the background";
+}
+
+// Hold Ctrl+Q (or Escape) in another window, close it so this one gets the
+// focus, let go: as SDL reports it, Ctrl comes pressed with the focus and
+// the held key arrives as the keyboard's repeats, the first one unmarked.
+TEST_F(WindowEventRouterTest, KeysHeldInAnotherProgramDoNothingHere) {
+    int backs = 0;
+    const auto screen = engine::BackButton::instance().push([&backs] { return ++backs > 0; });
+    for (const SDL_Keycode held : {SDLK_q, SDLK_ESCAPE}) {
+        SCOPED_TRACE(SDL_GetKeyName(held));
+        const Uint16 modifiers = held == SDLK_q ? KMOD_LCTRL : KMOD_NONE;
+        window(SDL_WINDOWEVENT_FOCUS_LOST);
+        window(SDL_WINDOWEVENT_FOCUS_GAINED);
+        if (held == SDLK_q) keyEvent(SDL_KEYDOWN, SDLK_LCTRL, KMOD_LCTRL, 2700, false);
+        keyEvent(SDL_KEYDOWN, held, modifiers, 2740, false);
+        for (Uint32 at = 2779; at < 3500; at += 40) keyEvent(SDL_KEYDOWN, held, modifiers, at, true);
+        if (held == SDLK_q) keyEvent(SDL_KEYUP, SDLK_LCTRL, KMOD_NONE, 3777, false);
+        keyEvent(SDL_KEYUP, held, KMOD_NONE, 3792, false);
+    }
+    EXPECT_FALSE(router->quitRequested());
+    EXPECT_EQ(backs, 0);
+    EXPECT_TRUE(application.calls.empty());
+
+    // Pressed here, let go after the focus went: SDL lets the key go first.
+    bool focused = true;
+    router->setKeyboardFocusQuery([&focused] { return focused; });
+    key(SDLK_ESCAPE, KMOD_NONE, 5000, false);
+    focused = false;
+    keyEvent(SDL_KEYUP, SDLK_ESCAPE, KMOD_NONE, 5300, false);
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_EQ(backs, 0);
 }
 
 TEST_F(WindowEventRouterTest, EscapeClosesTheBreakCardBeforeAnyScreen) {

@@ -2,7 +2,8 @@
 """Draws the desktop's own cards where a phone would show advertisements:
 the tips card in the banner's place (640 x 100 design units, the size of
 the phone banner) and the break card shown instead of a full-screen
-advertisement, with a cat stretching out on a cushion and its button. The
+advertisement, with a cat stretching out on a cushion and its button; and
+the window's icon, the package's own. The
 texts are set by the game at run time in the player's language, so the
 pictures leave room for them.
 
@@ -16,15 +17,19 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, ".."))
 sys.path.insert(0, os.path.join(HERE, "..", "cat"))
 sys.path.insert(0, os.path.join(HERE, "..", "kedama"))
+sys.path.insert(0, os.path.join(HERE, "..", "icon"))
+sys.path.insert(0, os.path.join(HERE, "..", "logo"))
 
 from cat_looks import CATS  # noqa: E402
 from cat_parts import CatDrawing  # noqa: E402
 from make_hairball_svgs import COATS, hairball  # noqa: E402
-from svgkit import CORAL, CREAM, GOLD, SKY, WOOD, document, ellipse, outline, rect, run, shade, star  # noqa: E402
+from make_icon_svg import icon  # noqa: E402
+from svgkit import CORAL, CREAM, GOLD, INK, SKY, WOOD, document, ellipse, outline, rect, run, shade, star  # noqa: E402
 
 TIPS_W, TIPS_H = 640, 100
 BREAK_W, BREAK_H = 600, 760
 BUTTON_W, BUTTON_H = 360, 96
+NOTICE_W, NOTICE_H = 600, 132
 CAT = 7  # the calico, a different face from the title card's tabby
 
 
@@ -76,11 +81,24 @@ def button():
     return document(BUTTON_W, BUTTON_H, "\n".join(body))
 
 
+def notice_card():
+    # The host's one-line notices: a dark pill with a gold star, the
+    # cream text set over it by the game.
+    body = [
+        rect(3, 3, NOTICE_W - 6, NOTICE_H - 6, INK, r=40, stroke=WOOD, width=4, extra='fill-opacity="0.92"'),
+        star(34, 30, 8, GOLD),
+    ]
+    return document(NOTICE_W, NOTICE_H, "\n".join(body))
+
+
 def pictures():
     return {
         "image_ext/desktop/tips_card.png": tips_card(),
         "image_ext/desktop/break_card.png": break_card(),
         "image_ext/desktop/break_button.png": button(),
+        "image_ext/desktop/notice_card.png": notice_card(),
+        # The window's own icon: the package's icon, at 256 x 256.
+        "image_ext/desktop/window_icon.png": icon(),
     }
 
 

@@ -6,6 +6,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/FinishesInChild.h"
 #include "support/LogCapture.h"
+#include "support/NonFiles.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -148,12 +149,11 @@ TEST(FileIO, AFailedAtomicWriteLeavesTheOldFileAndNoTemporaryFile) {
 // file, never through or over anything else that stands there.
 TEST(FileIO, AnOutputIsRefusedWhereSomethingOtherThanAFileStands) {
     testsupport::TempDir dir;
-    std::ofstream(dir.file("precious")) << "keep me";
-    std::filesystem::create_symlink(dir.file("precious"), dir.file("link"));
+    auto planted = testsupport::plantNonFiles(dir, "");
+    ASSERT_FALSE(planted.empty());
     std::filesystem::create_symlink(dir.file("nowhere"), dir.file("dangling-link"));
-    ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0644), 0);
-    std::filesystem::create_directory(dir.file("folder"));
-    for (const char* name : {"link", "dangling-link", "fifo", "folder"}) {
+    planted.push_back("dangling-link");
+    for (const std::string& name : planted) {
         SCOPED_TRACE(name);
         const auto type = std::filesystem::symlink_status(dir.file(name)).type();
         testsupport::LogCapture log;
@@ -170,6 +170,24 @@ TEST(FileIO, AnOutputIsRefusedWhereSomethingOtherThanAFileStands) {
     EXPECT_TRUE(engine::writeOutputFile(dir.file("hard-link"), "new")) << "a regular file is replaced";
     EXPECT_EQ(engine::readTextFile(dir.file("hard-link")), "new");
     EXPECT_EQ(engine::readTextFile(dir.file("precious")), "keep me") << "its other name keeps the old bytes";
+}
+
+// A log is appended to only where a regular file (or nothing) stands: a FIFO
+// is not waited on, a link is not written through.
+TEST(FileIO, ALogIsAppendedOnlyToARegularFile) {
+    testsupport::TempDir dir;
+    const auto planted = testsupport::plantNonFiles(dir, ".log");
+    ASSERT_FALSE(planted.empty());
+    for (const std::string& name : planted) {
+        SCOPED_TRACE(name);
+        const auto type = std::filesystem::symlink_status(dir.file(name)).type();
+        EXPECT_TRUE(testsupport::finishesInChild([&] { return !engine::appendToFile(dir.file(name), "line\n"); }));
+        EXPECT_EQ(std::filesystem::symlink_status(dir.file(name)).type(), type);
+    }
+    EXPECT_EQ(engine::readTextFile(dir.file("precious")), "keep me");
+    EXPECT_TRUE(engine::appendToFile(dir.file("plain.log"), "one\n"));
+    EXPECT_TRUE(engine::appendToFile(dir.file("plain.log"), "two\n"));
+    EXPECT_EQ(engine::readTextFile(dir.file("plain.log")), "one\ntwo\n");
 }
 
 TEST(Plist, ReadsTextDictionariesAndNestedValues) {

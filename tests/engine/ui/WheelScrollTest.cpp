@@ -1,5 +1,6 @@
-// The mouse wheel: it glides the list under the pointer, notches add up,
-// the ends hold, and nothing but a shown vertical list takes it.
+// The mouse wheel and the arrow keys: the wheel glides the list or turns
+// the pages under the pointer, notches add up, the ends hold; the arrow
+// keys move the topmost sideways view.
 
 #include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
@@ -52,7 +53,7 @@ TEST_F(WheelScrollTest, TheWheelGlidesTheListUnderThePointer) {
     EXPECT_FLOAT_EQ(left->getScrollOffset(), 0);
 }
 
-TEST_F(WheelScrollTest, OnlyAShownVerticalViewUnderThePointerTakesIt) {
+TEST_F(WheelScrollTest, OnlyAShownViewUnderThePointerTakesIt) {
     engine::ListView* list = addList(0);
     EXPECT_FALSE(engine::scrollWheelAt({150, 600}, -1));  // above the list
     list->setVisible(false);
@@ -67,7 +68,66 @@ TEST_F(WheelScrollTest, OnlyAShownVerticalViewUnderThePointerTakesIt) {
     pages->setContentSize({720, 400});
     scene->addChild(pages);
     EXPECT_EQ(engine::findScrollViewAt(*scene, {150, 200}), pages.get());
-    EXPECT_FALSE(engine::scrollWheelAt({150, 200}, -1));
+}
+
+// The diary and the how-to are paged views, the rearranging board a
+// sideways list: the wheel and the arrow keys move them as a drag would.
+TEST_F(WheelScrollTest, TheWheelAndTheArrowKeysMoveSidewaysListsAndTurnPages) {
+    auto pages = engine::PageView::create();
+    pages->setContentSize({720, 400});
+    for (int i = 0; i < 3; ++i) {
+        auto page = engine::Panel::create();
+        page->setContentSize({720, 400});
+        pages->addPage(page);
+    }
+    scene->addChild(pages);
+    EXPECT_TRUE(engine::scrollWheelAt({150, 200}, -1)); // a notch towards the user: the next page
+    settle();
+    EXPECT_EQ(pages->getCurrentPageIndex(), 1u);
+    engine::scrollWheelAt({150, 200}, -0.5f); // half notches (a touch pad) add up to a page
+    settle();
+    EXPECT_EQ(pages->getCurrentPageIndex(), 1u);
+    engine::scrollWheelAt({150, 200}, -0.5f);
+    settle();
+    EXPECT_EQ(pages->getCurrentPageIndex(), 2u);
+    engine::scrollWheelAt({150, 200}, -3); // the last page holds
+    settle();
+    EXPECT_EQ(pages->getCurrentPageIndex(), 2u);
+
+    // The arrow keys: steps that come while the pages glide add up.
+    EXPECT_EQ(engine::findSidewaysView(*scene), pages.get());
+    EXPECT_TRUE(engine::scrollSideways(-1));
+    EXPECT_TRUE(engine::scrollSideways(-1));
+    settle();
+    EXPECT_EQ(pages->getCurrentPageIndex(), 0u);
+    engine::scrollSideways(-1); // the first page holds
+    settle();
+    EXPECT_EQ(pages->getCurrentPageIndex(), 0u);
+
+    // A sideways list over the pages takes the keys, and the wheel over it.
+    auto list = engine::ListView::create();
+    list->setDirection(engine::ScrollDirection::Horizontal);
+    list->setContentSize({400, 100});
+    for (int i = 0; i < 10; ++i) {
+        auto item = engine::Panel::create();
+        item->setContentSize({100, 100});
+        list->pushBackCustomItem(item);
+    }
+    scene->addChild(list);
+    EXPECT_EQ(engine::findSidewaysView(*scene), list.get());
+    engine::scrollSideways(1);
+    settle();
+    EXPECT_FLOAT_EQ(list->getScrollOffset(), engine::ScrollView::kKeyStepShare * 400);
+    engine::scrollWheelAt({50, 50}, 1); // away from the user: back towards the start
+    settle();
+    EXPECT_FLOAT_EQ(list->getScrollOffset(), engine::ScrollView::kKeyStepShare * 400 - engine::ScrollView::kWheelStep);
+    EXPECT_EQ(pages->getCurrentPageIndex(), 0u);
+
+    // Hidden views take nothing; without one the keys do nothing.
+    list->setVisible(false);
+    pages->setVisible(false);
+    EXPECT_EQ(engine::findSidewaysView(*scene), nullptr);
+    EXPECT_FALSE(engine::scrollSideways(1));
 }
 
 } // namespace
