@@ -3,6 +3,8 @@
 # states, each over 10 s of wall time:
 #
 #   focused P      the game window has the focus
+#   cat-menu P     focused, with the cat menu up
+#   credits P      focused, with the credits (the notebook's licences) up
 #   unfocused P    another window (xeyes) holds the focus, checked with the
 #                  window manager's _NET_ACTIVE_WINDOW
 #   minimised P    the game window iconified by the window manager
@@ -14,13 +16,13 @@
 # ($VELUNE_WM, default openbox) and the game with a fresh writable directory.
 # Needs, installed beforehand (this script installs nothing): xvfb (Xvfb,
 # xvfb-run), an EWMH window manager (Debian's openbox), xdotool, x11-utils
-# (xprop) and x11-apps (xeyes).
+# (xprop), x11-apps (xeyes) and python3.
 set -euo pipefail
 
 binary="$(realpath "${1:-build/release/host/velune}")"
 [[ -x "$binary" ]] || { echo "idle-cpu: no game binary at $binary" >&2; exit 2; }
 wm="${VELUNE_WM:-openbox}"
-for tool in xvfb-run xdotool xprop xeyes "$wm"; do
+for tool in xvfb-run xdotool xprop xeyes python3 "$wm"; do
     command -v "$tool" >/dev/null || { echo "idle-cpu: $tool is not installed" >&2; exit 2; }
 done
 
@@ -51,6 +53,23 @@ if [[ -z "${VELUNE_IDLE_DIALOG:-}" ]]; then
         "$binary" --headless --writable-dir "$work" >"$work/prepare.out" 2>&1 ||
         { echo "idle-cpu: the headless run that closes the first page failed" >&2; cat "$work/prepare.out" >&2; exit 1; }
 fi
+
+# Where the buttons that open the cat menu and the credits are, in design
+# units (720x1280, y up), from a headless run's listing of what is shown.
+printf 'advance 3\nkey escape\nadvance 1\nui %s\npress button_memo\nadvance 1\nui %s\n' \
+    "$work/home.json" "$work/notebook.json" | "$binary" --headless >"$work/listing.out" 2>&1 ||
+    { echo "idle-cpu: the headless run that lists the buttons failed" >&2; cat "$work/listing.out" >&2; exit 1; }
+centre() { # listing button -> "x y" of its centre in design units
+    python3 -c 'import json, sys
+for n in json.load(open(sys.argv[1])):
+    if n["name"] == sys.argv[2]:
+        print(n["x"] + n["width"] / 2, n["y"] + n["height"] / 2); break' "$1" "$2"
+}
+cat_button="$(centre "$work/home.json" button_cat)"
+memo_button="$(centre "$work/home.json" button_memo)"
+licence_button="$(centre "$work/notebook.json" button_license)"
+[[ -n "$cat_button" && -n "$memo_button" && -n "$licence_button" ]] ||
+    { echo "idle-cpu: the listing shows no cat, notebook or licence button" >&2; exit 1; }
 
 "$binary" --writable-dir "$work" >"$work/game.out" 2>&1 &
 game=$!
@@ -93,6 +112,33 @@ focus "$game_window"
 sleep "$settle"
 [[ "$(active_window)" == "$game_window" ]] || echo "idle-cpu: warning: the game window is not focused" >&2
 measure focused
+
+# A click on a point given in design units, through the window's show-all
+# mapping (the room whole and centred).
+click_design() { # "x y"
+    local width height
+    eval "$(xdotool getwindowgeometry --shell "$game_window" | grep -E '^(WIDTH|HEIGHT)=')"
+    width=$WIDTH height=$HEIGHT
+    read -r wx wy < <(awk -v p="$1" -v w="$width" -v h="$height" 'BEGIN {
+        split(p, d, " "); s = w / 720 < h / 1280 ? w / 720 : h / 1280
+        printf "%d %d\n", (w - 720 * s) / 2 + d[1] * s, (h - 1280 * s) / 2 + (1280 - d[2]) * s }')
+    xdotool mousemove --window "$game_window" "$wx" "$wy" click 1
+}
+
+click_design "$cat_button"
+sleep 2
+measure cat-menu
+xdotool key --window "$game_window" Escape
+sleep 1
+click_design "$memo_button"
+sleep 1
+click_design "$licence_button"
+sleep 2
+measure credits
+xdotool key --window "$game_window" Escape
+sleep 1
+xdotool key --window "$game_window" Escape
+sleep 1
 
 xeyes -geometry 200x200+900+50 &
 pids+=($!)

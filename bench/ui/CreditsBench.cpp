@@ -2,7 +2,11 @@
 // notices (about 2,200 lines) in English.
 //
 // Open: the screen built, its opening animation played and its first frame
-// drawn, in milliseconds. Scroll: the list moved on by one screen and that
+// drawn, in milliseconds; longest_frame_ms is the processor time of the
+// longest single frame of the first opening (the one that builds the
+// screen, reading its layout and fonts, or one of its animation), which
+// must stay within a 60 Hz frame; longest_frame_again_ms that of the later
+// openings. Scroll: the list moved on by one screen and that
 // frame drawn, from the top to the end and round again. Their peer is the
 // frame with nothing moved. peak_rss_MB is the process's largest resident
 // size so far: run one benchmark per process (--benchmark_filter) to read it
@@ -22,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <memory>
@@ -34,6 +39,14 @@ double peakResidentMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// The processor time this thread has used: a frame's work, whatever else
+// the machine runs meanwhile.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 struct CreditsScene {
@@ -64,19 +77,30 @@ struct CreditsScene {
     }
 
     // The credits opened and shown; null when the screen cannot be built.
-    CreditLayer* open() {
+    // `longest` gets the longest frame's milliseconds, the first frame
+    // counting the building of the screen.
+    CreditLayer* open(double* longest = nullptr) {
+        double start = threadMilliseconds();
         auto layer = CreditLayer::create();
         if (!layer) return nullptr;
         scene->addChild(layer);
-        for (int i = 0; i < 12; ++i) frame();  // the 0.1 s opening animation, then still
+        for (int i = 0; i < 12; ++i) {  // the 0.1 s opening animation, then still
+            frame();
+            const double end = threadMilliseconds();
+            if (longest != nullptr) *longest = std::max(*longest, end - start);
+            start = end;
+        }
         return layer.get();
     }
 };
 
 void BM_OpenCredits(benchmark::State& state) {
     CreditsScene credits;
+    double longestFirst = 0, longestAgain = 0;
+    bool first = true;
     for (auto _ : state) {
-        CreditLayer* layer = credits.open();
+        CreditLayer* layer = credits.open(first ? &longestFirst : &longestAgain);
+        first = false;
         if (layer == nullptr) {
             state.SkipWithError("the credits could not be built");
             return;
@@ -87,6 +111,8 @@ void BM_OpenCredits(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["peak_rss_MB"] = peakResidentMegabytes();
+    state.counters["longest_frame_ms"] = longestFirst;
+    state.counters["longest_frame_again_ms"] = longestAgain;
 }
 
 // Argument: how many screens one frame scrolls (0: the frame alone).

@@ -20,6 +20,7 @@
 #include "engine/core/SchedulerTypes.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,13 @@ namespace engine {
 
 class Action;
 class Touch;
+
+// What the drawing code keeps of a frozen node's picture (see
+// Node::setDrawingFrozen); the scene graph only holds it.
+class FrozenPicture {
+public:
+    virtual ~FrozenPicture() = default;
+};
 
 class Node : public Ref {
 public:
@@ -106,6 +114,18 @@ public:
     Color3B getDisplayedColor() const;
     void setCascadeColorEnabled(bool enabled) { cascadeColor_ = enabled; }
     bool isCascadeColorEnabled() const { return cascadeColor_; }
+
+    // While frozen, the node and everything below it are drawn as they were
+    // drawn when it was frozen, though they go on updating: a room under a
+    // page that covers it stands still in the picture while its rules go on.
+    // Unfrozen, it shows itself as it is again.
+    void setDrawingFrozen(bool frozen) {
+        frozen_ = frozen;
+        if (!frozen) frozenPicture_.reset();
+    }
+    bool isDrawingFrozen() const { return frozen_; }
+    FrozenPicture* getFrozenPicture() const { return frozenPicture_.get(); }
+    void setFrozenPicture(std::unique_ptr<FrozenPicture> picture) { frozenPicture_ = std::move(picture); }
 
     // [SECTION] Identity and order
     void setTag(int tag) { tag_ = tag; }
@@ -210,6 +230,8 @@ private:
     Color3B color_;
     bool cascadeOpacity_ = false;
     bool cascadeColor_ = false;
+    bool frozen_ = false;
+    std::unique_ptr<FrozenPicture> frozenPicture_;
 
     int tag_ = kInvalidTag;
     std::string name_;

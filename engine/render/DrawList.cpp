@@ -39,8 +39,9 @@ private:
     std::uint64_t state_ = 14695981039346656037ull;
 };
 
-// Whole pixels around the vertices, one more on each side for SDL's
-// rounding of fractional edges.
+// Whole pixels around the vertices, a few more on each side for SDL's
+// rounding of fractional edges and for a picture drawn in the nearest pose
+// of the picture cache's grid.
 SDL_Rect pixelBounds(const SDL_Vertex* vertices, int vertexCount) {
     float minX = vertices[0].position.x, maxX = minX, minY = vertices[0].position.y, maxY = minY;
     for (int i = 1; i < vertexCount; ++i) {
@@ -51,8 +52,9 @@ SDL_Rect pixelBounds(const SDL_Vertex* vertices, int vertexCount) {
     }
     // Far off the frame is as good as its edge; clamped, the numbers fit an int.
     const auto whole = [](float v) { return static_cast<int>(std::isnan(v) ? 0.0f : std::clamp(v, -1e8f, 1e8f)); };
-    const int left = whole(std::floor(minX)) - 1, top = whole(std::floor(minY)) - 1;
-    const int right = whole(std::ceil(maxX)) + 1, bottom = whole(std::ceil(maxY)) + 1;
+    constexpr int kMargin = 3;
+    const int left = whole(std::floor(minX)) - kMargin, top = whole(std::floor(minY)) - kMargin;
+    const int right = whole(std::ceil(maxX)) + kMargin, bottom = whole(std::ceil(maxY)) + kMargin;
     return SDL_Rect{left, top, right - left, bottom - top};
 }
 
@@ -93,6 +95,19 @@ void DrawList::add(const std::shared_ptr<Texture>& texture, const SDL_Vertex* ve
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
     indices_.insert(indices_.end(), indices, indices + indexCount);
     items_.push_back(std::move(item));
+}
+
+void DrawList::append(const DrawList& from, std::size_t first, std::size_t end) {
+    for (std::size_t i = first; i < end && i < from.items_.size(); ++i) {
+        DrawItem item = from.items_[i];
+        item.firstVertex = static_cast<int>(vertices_.size());
+        item.firstIndex = static_cast<int>(indices_.size());
+        const SDL_Vertex* vertices = from.vertices(from.items_[i]);
+        const int* indices = from.indices(from.items_[i]);
+        vertices_.insert(vertices_.end(), vertices, vertices + item.vertexCount);
+        indices_.insert(indices_.end(), indices, indices + item.indexCount);
+        items_.push_back(std::move(item));
+    }
 }
 
 } // namespace engine

@@ -5,6 +5,8 @@
 // pixels. Kept so, a frame can be drawn whole or only where it differs from
 // the frame before (FrameDiff), from the same calls.
 
+#include "engine/core/Node.h"
+
 #include <SDL_render.h>
 
 #include <cstdint>
@@ -37,6 +39,9 @@ public:
              const int* indices, int indexCount, const std::optional<SDL_Rect>& clip, int frameW, int frameH,
              bool clipExact);
 
+    // Adds the calls [first, end) of another list, as they are.
+    void append(const DrawList& from, std::size_t first, std::size_t end);
+
     const std::vector<DrawItem>& items() const { return items_; }
     const SDL_Vertex* vertices(const DrawItem& item) const { return vertices_.data() + item.firstVertex; }
     const int* indices(const DrawItem& item) const { return indices_.data() + item.firstIndex; }
@@ -46,6 +51,14 @@ private:
     std::vector<DrawItem> items_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+};
+
+// The calls a frozen node was drawn with (Node::setDrawingFrozen), good for
+// the renderer and frame size they were recorded in.
+struct FrozenCalls : FrozenPicture {
+    const void* renderer = nullptr;
+    int frameW = 0, frameH = 0;
+    DrawList calls;
 };
 
 } // namespace engine

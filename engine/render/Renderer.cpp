@@ -326,22 +326,25 @@ bool Renderer::drawCachedPicture(Texture* texture, const SDL_Vertex* vertices, i
     if (!pictures_ || texture == nullptr || !shortcuts().scaledPictureCache) return false;
     if (sceneClipped_ && !replaying_) return false;
     SDL_Texture* source = texture->sdlTexture(renderer_);
-    if (!SoftwarePictureCache::accepts(source, vertices, vertexCount, pixelWidth_, pixelHeight_)) return false;
+    if (replaying_ ? !SoftwarePictureCache::takesAtOnce(source, vertices, vertexCount, pixelWidth_, pixelHeight_)
+                   : !SoftwarePictureCache::accepts(source, vertices, vertexCount, pixelWidth_, pixelHeight_)) {
+        return false;
+    }
     flushBatch();
     const bool drawn = pictures_->draw(source, texture->serial(), vertices, vertexCount, indices, indexCount,
-                                       pixelWidth_, pixelHeight_, replaying_);
+                                       pixelWidth_, pixelHeight_, replaying_, replaying_ && shortcuts().posedPictures);
     if (drawn) ++drawCalls_;
     return drawn;
 }
 
 // Whether the triangles, drawn under a smaller clip, give the pixels they
 // give unclipped: all but a scaled upright picture that the cache does not
-// take (SDL's clipped scaled blit samples it at other places).
+// take at once (SDL's clipped scaled blit samples it at other places).
 bool Renderer::clipExact(Texture* texture, const SDL_Vertex* vertices, int vertexCount) const {
     if (texture == nullptr) return true;
     SDL_Texture* source = texture->sdlTexture(renderer_);
     if (source == nullptr) return true;
-    if (pictures_ && SoftwarePictureCache::accepts(source, vertices, vertexCount, pixelWidth_, pixelHeight_)) {
+    if (pictures_ && SoftwarePictureCache::takesAtOnce(source, vertices, vertexCount, pixelWidth_, pixelHeight_)) {
         return true;
     }
     return SoftwarePictureCache::isPlainBlit(source, vertices, vertexCount) ||
@@ -572,6 +575,40 @@ void Renderer::present() {
         SDL_UpdateWindowSurfaceRects(window, unshown_.rects.data(), static_cast<int>(unshown_.rects.size()));
     }
     unshown_ = Redraw{};
+}
+
+// [SECTION] Frozen pictures
+
+bool Renderer::beginFreezing() {
+    if (!recording_ || freezingFrom_) return false;
+    freezingFrom_ = recorded_.items().size();
+    return true;
+}
+
+std::unique_ptr<FrozenPicture> Renderer::endFreezing() {
+    if (!freezingFrom_) return nullptr;
+    auto frozen = std::make_unique<FrozenCalls>();
+    frozen->renderer = this;
+    frozen->frameW = pixelWidth_;
+    frozen->frameH = pixelHeight_;
+    frozen->calls.append(recorded_, *freezingFrom_, recorded_.items().size());
+    freezingFrom_.reset();
+    return frozen;
+}
+
+bool Renderer::drawFrozen(const FrozenPicture& picture) {
+    const auto* frozen = dynamic_cast<const FrozenCalls*>(&picture);
+    if (frozen == nullptr || frozen->renderer != this || frozen->frameW != pixelWidth_ ||
+        frozen->frameH != pixelHeight_ || freezingFrom_) {
+        return false;
+    }
+    if (fingerprinting_) {
+        for (const DrawItem& item : frozen->calls.items()) hash(&item.hash, sizeof item.hash);
+        return true;
+    }
+    if (!recording_) return false;
+    recorded_.append(frozen->calls, 0, frozen->calls.items().size());
+    return true;
 }
 
 std::size_t Renderer::cachedPictures() const { return pictures_ ? pictures_->size() : 0; }

@@ -48,6 +48,11 @@ struct RenderShortcuts {
     // differs (FrameDiff), clipped there; a window shows only those places.
     // Needs scaledPictureCache to draw turned and scaled pictures clipped.
     bool partialRedraw = true;
+    // With partial redraws: turned and scaled pictures drawn in the nearest
+    // pose of a fine grid (SoftwarePictureCache::kPoseAngleStep...), so that
+    // the cat's poses repeat and each is rasterised once. Nearly, not
+    // exactly, the plain path's pixels.
+    bool posedPictures = true;
 };
 
 class Renderer {
@@ -117,6 +122,17 @@ public:
     // What the last frame drew: whole, or these rectangles (frame pixels; none
     // when it drew nothing).
     const Redraw& lastRedraw() const { return lastRedraw_; }
+
+    // [SECTION] Frozen pictures
+    // A frozen node (Node::setDrawingFrozen) is drawn once and kept: its
+    // calls from beginFreezing to endFreezing, drawn again by drawFrozen.
+    // Only a renderer that records its frames keeps them (beginFreezing
+    // false: draw the node as it is).
+    bool beginFreezing();
+    std::unique_ptr<FrozenPicture> endFreezing();
+    // False when the picture was kept by another renderer or at another
+    // frame size: draw the node again and keep that.
+    bool drawFrozen(const FrozenPicture& picture);
 
     // [SECTION] Fingerprints
     // Between these two, drawing hashes what would be drawn (textures,
@@ -197,6 +213,7 @@ private:
     int tintRound_ = 0;
     Redraw lastRedraw_;
     Redraw unshown_;  // drawn since the window was last shown
+    std::optional<std::size_t> freezingFrom_;  // the first call of the node being frozen
 };
 
 } // namespace engine

@@ -13,8 +13,29 @@ namespace engine {
 namespace {
 
 void drawNode(Node& node, Renderer& renderer, const DrawState& parent, bool parentCascadesOpacity,
+              bool parentCascadesColor);
+
+// A frozen node is drawn from the calls it kept, else drawn as it is and
+// those calls kept.
+void drawFrozenNode(Node& node, Renderer& renderer, const DrawState& parent, bool parentCascadesOpacity,
+                    bool parentCascadesColor) {
+    if (const FrozenPicture* picture = node.getFrozenPicture(); picture != nullptr && renderer.drawFrozen(*picture)) {
+        return;
+    }
+    const bool keeping = renderer.beginFreezing();
+    node.setDrawingFrozen(false);  // drawn as it is, just this once
+    drawNode(node, renderer, parent, parentCascadesOpacity, parentCascadesColor);
+    node.setDrawingFrozen(true);
+    if (keeping) node.setFrozenPicture(renderer.endFreezing());
+}
+
+void drawNode(Node& node, Renderer& renderer, const DrawState& parent, bool parentCascadesOpacity,
               bool parentCascadesColor) {
     if (!node.isVisible()) return;
+    if (node.isDrawingFrozen()) {
+        drawFrozenNode(node, renderer, parent, parentCascadesOpacity, parentCascadesColor);
+        return;
+    }
     DrawState state;
     state.world = node.nodeToParentTransform().then(parent.world);
     state.opacity = parentCascadesOpacity ? multiplyChannel(node.getOpacity(), parent.opacity) : node.getOpacity();

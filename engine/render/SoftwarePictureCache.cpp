@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -77,10 +78,62 @@ bool SoftwarePictureCache::accepts(SDL_Texture* source, const SDL_Vertex* vertic
     return pictureBounds(source, vertices, vertexCount, targetW, targetH).has_value();
 }
 
+bool SoftwarePictureCache::takesAtOnce(SDL_Texture* source, const SDL_Vertex* vertices, int vertexCount, int targetW,
+                                       int targetH) {
+    const auto bounds = pictureBounds(source, vertices, vertexCount, targetW, targetH);
+    return bounds && bounds->w * bounds->h <= kLargestAtOnce;
+}
+
+namespace {
+
+// A turned or scaled quad (a parallelogram: bottom-left, bottom-right,
+// top-right, top-left) moved to the nearest pose of a coarse grid: each edge
+// turned to a whole step of kPoseAngleStep and sized to one of
+// kPoseLengthStep, its centre on a grid of kPoseCentreStep. None for other
+// shapes.
+std::optional<std::array<SDL_Vertex, 4>> posedQuad(const SDL_Vertex* v, int vertexCount) {
+    if (vertexCount != 4) return std::nullopt;
+    const SDL_FPoint o = v[0].position;
+    const SDL_FPoint e1{v[1].position.x - o.x, v[1].position.y - o.y};
+    const SDL_FPoint e3{v[3].position.x - o.x, v[3].position.y - o.y};
+    if (std::fabs(v[2].position.x - (o.x + e1.x + e3.x)) > 0.01f ||
+        std::fabs(v[2].position.y - (o.y + e1.y + e3.y)) > 0.01f) {
+        return std::nullopt;
+    }
+    const auto snapEdge = [](SDL_FPoint e) {
+        const double length = std::round(std::hypot(e.x, e.y) / SoftwarePictureCache::kPoseLengthStep) *
+                              SoftwarePictureCache::kPoseLengthStep;
+        const double step = SoftwarePictureCache::kPoseAngleStep * 3.14159265358979323846 / 180.0;
+        const double angle = std::round(std::atan2(e.y, e.x) / step) * step;
+        return SDL_FPoint{static_cast<float>(length * std::cos(angle)), static_cast<float>(length * std::sin(angle))};
+    };
+    const SDL_FPoint s1 = snapEdge(e1), s3 = snapEdge(e3);
+    const auto snapCentre = [](float c) {
+        return std::round(c / SoftwarePictureCache::kPoseCentreStep) * SoftwarePictureCache::kPoseCentreStep;
+    };
+    const float cx = snapCentre(o.x + (e1.x + e3.x) / 2), cy = snapCentre(o.y + (e1.y + e3.y) / 2);
+    const SDL_FPoint p0{cx - (s1.x + s3.x) / 2, cy - (s1.y + s3.y) / 2};
+    std::array<SDL_Vertex, 4> posed{v[0], v[1], v[2], v[3]};
+    posed[0].position = p0;
+    posed[1].position = {p0.x + s1.x, p0.y + s1.y};
+    posed[2].position = {p0.x + s1.x + s3.x, p0.y + s1.y + s3.y};
+    posed[3].position = {p0.x + s3.x, p0.y + s3.y};
+    return posed;
+}
+
+} // namespace
+
 bool SoftwarePictureCache::draw(SDL_Texture* source, std::uint64_t sourceSerial, const SDL_Vertex* vertices,
                                 int vertexCount, const int* indices, int indexCount, int targetW, int targetH,
-                                bool atOnce) {
-    const auto bounds = pictureBounds(source, vertices, vertexCount, targetW, targetH);
+                                bool atOnce, bool posed) {
+    std::optional<std::array<SDL_Vertex, 4>> onGrid;
+    if (posed) onGrid = posedQuad(vertices, vertexCount);
+    auto bounds = onGrid ? pictureBounds(source, onGrid->data(), vertexCount, targetW, targetH) : std::nullopt;
+    if (bounds) {
+        vertices = onGrid->data();
+    } else {
+        bounds = pictureBounds(source, vertices, vertexCount, targetW, targetH);
+    }
     if (!bounds) return false;
     const int x = bounds->x, y = bounds->y, w = bounds->w, h = bounds->h;
 

@@ -34,6 +34,13 @@ public:
     static constexpr std::uint64_t kUnusedFrames = 600;
     // Geometries seen once that are remembered, waiting for a second sight.
     static constexpr std::size_t kMostSeenOnce = 16384;
+    // The grid of poses a posed draw moves a turned or scaled quad to: its
+    // edges to whole steps of angle (degrees) and length (pixels), its
+    // centre to whole steps of position. Coarse enough that the cat's parts
+    // repeat their poses as it plays, fine enough not to be seen.
+    static constexpr double kPoseAngleStep = 0.5;
+    static constexpr double kPoseLengthStep = 0.25;
+    static constexpr float kPoseCentreStep = 0.5f;
 
     explicit SoftwarePictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~SoftwarePictureCache() { clear(); }
@@ -42,6 +49,13 @@ public:
 
     // Whether draw() would take these triangles (no drawing, no change).
     static bool accepts(SDL_Texture* source, const SDL_Vertex* vertices, int vertexCount, int targetW, int targetH);
+    // Pictures up to this many pixels are made at their first sight when
+    // asked; a larger one (a page scaling in as it opens) would cost more to
+    // make each frame than to draw directly.
+    static constexpr int kLargestAtOnce = 160 * 1024;
+    // Whether draw() would take them and, asked, make their picture at once.
+    static bool takesAtOnce(SDL_Texture* source, const SDL_Vertex* vertices, int vertexCount, int targetW,
+                            int targetH);
     // A quad upright, unscaled and unflipped: already a plain blit.
     static bool isPlainBlit(SDL_Texture* source, const SDL_Vertex* vertices, int vertexCount);
     // A quad (bottom-left, bottom-right, top-right, top-left) with upright edges.
@@ -49,9 +63,13 @@ public:
     // Triangles of one texture in target pixels, all of one colour, inside
     // the target of size targetW x targetH. True when drawn through a cached
     // picture; false when the caller must draw them itself. A geometry gets
-    // its picture the second time it is drawn, or at once when asked.
+    // its picture the second time it is drawn, or at once when asked;
+    // `posed`, a quad is drawn in the nearest pose of the grid above, so
+    // that nearly equal poses share a picture (every draw of it must then
+    // come from the cache, or the direct ones would not match).
     bool draw(SDL_Texture* source, std::uint64_t sourceSerial, const SDL_Vertex* vertices, int vertexCount,
-              const int* indices, int indexCount, int targetW, int targetH, bool atOnce = false);
+              const int* indices, int indexCount, int targetW, int targetH, bool atOnce = false,
+              bool posed = false);
     void nextFrame();
     void clear();
     std::size_t bytes() const { return bytes_; }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 
 namespace engine {
 
@@ -41,8 +42,31 @@ float advanceOf(TTF_Font* font, char32_t c) {
     return static_cast<float>(advance);
 }
 
+// The font and advance of each character, looked up once a layout: a long
+// text (the credits) holds a few hundred characters many thousand times.
+class Advances {
+public:
+    struct Glyph {
+        std::size_t font = 0;
+        float advance = 0;
+    };
+    explicit Advances(const FontChain& chain) : chain_(chain) {}
+    const Glyph& of(char32_t c) {
+        auto [it, added] = known_.try_emplace(c);
+        if (added && !chain_.fonts().empty()) {
+            it->second.font = fontIndexFor(chain_, c);
+            it->second.advance = advanceOf(chain_.fonts()[it->second.font], c);
+        }
+        return it->second;
+    }
+
+private:
+    const FontChain& chain_;
+    std::unordered_map<char32_t, Glyph> known_;
+};
+
 // Splits one paragraph (no '\n') into lines no wider than wrapWidth.
-std::vector<std::u32string> wrapParagraph(const FontChain& chain, const TextStyle& style, const std::u32string& text,
+std::vector<std::u32string> wrapParagraph(Advances& advances, const TextStyle& style, const std::u32string& text,
                                           float wrapWidth) {
     if (wrapWidth <= 0) return {text};
     std::vector<std::u32string> lines;
@@ -53,7 +77,7 @@ std::vector<std::u32string> wrapParagraph(const FontChain& chain, const TextStyl
         std::size_t breakAt = std::u32string::npos;
         std::size_t i = start;
         for (; i < n; ++i) {
-            const float advance = advanceOf(chain.fontFor(text[i]), text[i]);
+            const float advance = advances.of(text[i]).advance;
             if (i > start && text[i] != U' ' && x + advance > wrapWidth) break;
             x += advance + style.letterSpacing;
             if (text[i] == U' ') breakAt = i + 1;
@@ -91,12 +115,13 @@ TextLayout TextLayout::layOut(const FontChain& chain, const TextStyle& style, st
     const std::size_t maxLines =
         static_cast<std::size_t>(std::max(1, (kMaxPictureHeight - 2 * style.outlineSize) / std::max(1, layout.lineHeight)));
     bool cutWide = false, cutTall = false;
+    Advances advances(chain);
     std::size_t paragraphStart = 0;
     while (paragraphStart <= text.size() && !cutTall) {
         std::size_t paragraphEnd = text.find(U'\n', paragraphStart);
         if (paragraphEnd == std::u32string::npos) paragraphEnd = text.size();
         const std::u32string paragraph = text.substr(paragraphStart, paragraphEnd - paragraphStart);
-        for (const auto& lineText : wrapParagraph(chain, style, paragraph, wrapWidth)) {
+        for (const auto& lineText : wrapParagraph(advances, style, paragraph, wrapWidth)) {
             if (layout.lines.size() == maxLines) {
                 cutTall = true;
                 break;
@@ -104,8 +129,7 @@ TextLayout TextLayout::layOut(const FontChain& chain, const TextStyle& style, st
             TextLine line;
             float x = 0;
             for (char32_t c : lineText) {
-                const std::size_t fontIndex = fontIndexFor(chain, c);
-                const float advance = advanceOf(chain.fonts()[fontIndex], c);
+                const auto [fontIndex, advance] = advances.of(c);
                 if (x + advance > maxWidth) {
                     cutWide = true;
                     break;

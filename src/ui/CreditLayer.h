@@ -15,6 +15,7 @@
 
 class CreditLayer : public ui::SecondaryScreen {
 public:
+    bool coversRoom() const override { return true; }
     static constexpr const char* kLicenceFile = "text/licence.txt";
 
     static engine::RefPtr<CreditLayer> create();

@@ -23,6 +23,7 @@ class XMLElement;
 
 class HowtoLayer : public ui::SecondaryScreen {
 public:
+    bool coversRoom() const override { return true; }
     static constexpr float kPageTurnThreshold = 0.125f;
 
     static engine::RefPtr<HowtoLayer> create();

@@ -10,6 +10,7 @@
 #include "util/AudioManager.h"
 #include "util/BoostInducementNode.h"
 #include "util/ButtonAnimation.h"
+#include "util/ModalScreen.h"
 #include "util/StringUtils.h"
 
 #include "engine/core/CallFunc.h"
@@ -219,9 +220,20 @@ bool MainUILayer::open(const engine::RefPtr<engine::Node>& node, Place place) {
             return false;
         }
         getParent()->addChild(node);
+        if (const auto* screen = dynamic_cast<const util::ModalScreen*>(node.get()); screen && screen->coversRoom()) {
+            roomCovers_.push_back(node);
+            freezeRoomWhileCovered();
+        }
         return true;
     }
     return false;
+}
+
+// A screen that has gone (faded out, left its parent) covers nothing.
+void MainUILayer::freezeRoomWhileCovered() {
+    std::erase_if(roomCovers_, [](const engine::RefPtr<engine::Node>& cover) { return cover->getParent() == nullptr; });
+    const bool covered = !roomCovers_.empty();
+    if (room_ != nullptr && room_->isDrawingFrozen() != covered) room_->setDrawingFrozen(covered);
 }
 
 // [SECTION] Menus
@@ -302,6 +314,7 @@ void MainUILayer::nextMenu() {
 
 void MainUILayer::update(float dt) {
     Layer::update(dt);
+    freezeRoomWhileCovered();
     nextMenu();
     refreshCountText();
     updateOfferBanners();

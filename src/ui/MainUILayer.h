@@ -160,7 +160,11 @@ private:
     void share(bool twitter);
 
     GameRules* rules_ = nullptr;
+    void freezeRoomWhileCovered();
     MainRoomLayer* room_ = nullptr;
+    // The screens up that cover the room (the notebook's pages): while there
+    // is one, the room is drawn frozen.
+    std::vector<engine::RefPtr<engine::Node>> roomCovers_;
     engine::Text* countText_ = nullptr;
     util::AmountFit countFit_;  // keeps countText_ inside the board
     util::ScreenButtons buttons_;

@@ -11,6 +11,7 @@
 
 class RecordLayer : public ui::SecondaryScreen {
 public:
+    bool coversRoom() const override { return true; }
     static engine::RefPtr<RecordLayer> create();
 
     bool init() override;

@@ -14,6 +14,7 @@ class Text;
 
 class StoryLayer : public ui::SecondaryScreen {
 public:
+    bool coversRoom() const override { return true; }
     static engine::RefPtr<StoryLayer> create();
 
     bool init() override;

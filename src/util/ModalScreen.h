@@ -31,6 +31,10 @@ public:
     void onEnter() override;
 
     bool isClosing() const { return closing_; }
+    // Whether the screen hides the room all but its edges (the notebook's
+    // pages): while it is up the room then stands still in the picture
+    // (its rules go on), so no frame draws it again.
+    virtual bool coversRoom() const { return false; }
     // The root of the screen's layout; null before it is added.
     engine::Node* getLayoutRoot() const { return layoutRoot_; }
 

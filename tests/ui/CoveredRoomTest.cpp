@@ -13,6 +13,7 @@
 #include "ui/MainUILayer.h"
 
 #include "engine/base/Clock.h"
+#include "engine/core/BackButton.h"
 
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ struct Cover {
     // Points on it where none of its buttons or lists is; the room's cat,
     // floor or share buttons lie beneath some of them.
     std::vector<engine::Vec2> empty;
+    // It hides the room but for its edges: the room stands still in the
+    // picture while it is up.
+    bool roomFrozen = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const Cover& cover) { return out << cover.what; }
@@ -112,15 +116,28 @@ TEST_P(CoveredRoomTest, ATapAndADragOnItsEmptyPartChangeNothingInTheRoom) {
     ASSERT_TRUE(press("button_home")) << "the tab bar stays live";
 }
 
+TEST_P(CoveredRoomTest, ThePagesThatHideTheRoomFreezeItsPictureUntilTheyHaveGone) {
+    EXPECT_FALSE(room->isDrawingFrozen());
+    for (const std::string& button : GetParam().opening) {
+        ASSERT_TRUE(press(button)) << button;
+        settle();
+    }
+    EXPECT_EQ(room->isDrawingFrozen(), GetParam().roomFrozen);
+    // Back: the page (or the menu) goes.
+    ASSERT_TRUE(engine::BackButton::instance().press());
+    settle();
+    EXPECT_FALSE(room->isDrawingFrozen());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EveryMenuAndScreen, CoveredRoomTest,
     ::testing::Values(Cover{"the cat menu", {"button_cat"}, {{200, 1010}}},
                       Cover{"the goods menu", {"button_item"}, {{200, 1010}}},
                       Cover{"the notebook", {"button_memo"}, {{360, 495}, {655, 1130}}},
-                      Cover{"the record sheet", {"button_memo", "button_record"}, {{10, 300}, {701, 1130}}},
-                      Cover{"the diary", {"button_memo", "button_diary"}, {{10, 300}, {701, 1130}}},
-                      Cover{"the how-to", {"button_memo", "button_howto"}, {{10, 300}, {701, 1130}}},
-                      Cover{"the credits", {"button_memo", "button_license"}, {{10, 300}, {701, 1130}}},
+                      Cover{"the record sheet", {"button_memo", "button_record"}, {{10, 300}, {701, 1130}}, true},
+                      Cover{"the diary", {"button_memo", "button_diary"}, {{10, 300}, {701, 1130}}, true},
+                      Cover{"the how-to", {"button_memo", "button_howto"}, {{10, 300}, {701, 1130}}, true},
+                      Cover{"the credits", {"button_memo", "button_license"}, {{10, 300}, {701, 1130}}, true},
                       Cover{"the rearranging screen", {"button_memo", "button_rearrange"}, {{10, 300}}}));
 
 } // namespace

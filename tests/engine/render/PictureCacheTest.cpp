@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -77,6 +78,7 @@ TEST(PictureCacheTest, EveryFrameShowsTheDirectDrawsPixels) {
 
         engine::RenderShortcuts cached = shipped;
         cached.scaledPictureCache = true;
+        cached.partialRedraw = false;  // whole frames, exact poses: the direct draw's pixels
         engine::Renderer::setShortcuts(cached);
         std::size_t kept = 0;
         const auto drawn = drawFrames(*texture, c.frames, &kept);
@@ -87,6 +89,41 @@ TEST(PictureCacheTest, EveryFrameShowsTheDirectDrawsPixels) {
             EXPECT_TRUE(drawn[f] == expected[f]) << "frame " << f;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Drawn partially, a turned picture goes to the nearest pose of the cache's
+// grid: poses a fraction of a step apart share one picture, another pose
+// gets its own.
+TEST(PictureCacheTest, NearlyEqualPosesShareOnePicture) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(rendertest::writeTwoColourPng(dir.file("p.png"), 20, 10, {255, 0, 0, 255}, {0, 0, 255, 255}));
+    auto texture = engine::Texture::fromSurface(IMG_Load(dir.file("p.png").c_str()), "p.png");
+    ASSERT_NE(texture, nullptr);
+    auto renderer = engine::Renderer::createHeadless(64, 64);
+    ASSERT_TRUE(renderer->drawsPartially());
+    const engine::Color4B white;
+    const auto turned = [&](float degrees) {
+        const float c = std::cos(degrees * 3.14159265f / 180), s = std::sin(degrees * 3.14159265f / 180);
+        const auto corner = [&](float x, float y, float u, float v) {
+            return engine::DrawVertex{32 + x * c - y * s, 32 + x * s + y * c, white, u, v};
+        };
+        const engine::DrawVertex quad[4] = {corner(-10, -5, 0, 1), corner(10, -5, 1, 1), corner(10, 5, 1, 0),
+                                            corner(-10, 5, 0, 0)};
+        renderer->beginFrame();
+        renderer->drawQuad(texture.get(), quad);
+        renderer->endFrame();
+    };
+    turned(30.0f);
+    const std::size_t first = renderer->cachedPictures();
+    turned(30.1f);
+    turned(29.9f);
+    EXPECT_EQ(renderer->cachedPictures(), first) << "poses within a step of each other";
+    turned(33.0f);
+    EXPECT_EQ(renderer->cachedPictures(), first + 1);
 }
 
 } // namespace

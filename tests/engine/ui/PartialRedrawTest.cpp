@@ -227,4 +227,32 @@ TEST_F(PartialRedrawTest, TintedRedrawsAreDrawnCleanTheFrameAfter) {
     EXPECT_EQ(firstDifference(after.get(), afterWhole.get()), "");
 }
 
+// A frozen node (a room under a page) goes on changing but shows what it
+// showed the first time it was drawn frozen, so frames draw nothing of it;
+// unfrozen it shows itself as it is.
+TEST_F(PartialRedrawTest, AFrozenNodeStandsStillInThePictureUntilUnfrozen) {
+    TheScene s = build();
+    TheScene moved = build();
+    s.root->setDrawingFrozen(true);
+    draw(*partial, *s.root);  // the picture it keeps
+    const Frame before(partial->readPixels());
+    for (auto* scene : {&s, &moved}) {
+        scene->sprite->setPosition(67, 74);
+        scene->label->setString("777");
+    }
+    draw(*partial, *s.root);
+    const Frame frozen(partial->readPixels());
+    EXPECT_EQ(firstDifference(before.get(), frozen.get()), "");
+    draw(*partial, *s.root);
+    EXPECT_TRUE(partial->lastRedraw().rects.empty()) << "nothing of it is drawn again";
+
+    s.root->setDrawingFrozen(false);
+    draw(*partial, *s.root);
+    const Frame thawed(partial->readPixels());
+    whole->redrawAll();
+    draw(*whole, *moved.root);
+    const Frame expected(whole->readPixels());
+    EXPECT_EQ(firstDifference(thawed.get(), expected.get()), "");
+}
+
 } // namespace
