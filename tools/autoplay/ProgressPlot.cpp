@@ -39,7 +39,7 @@ struct Frame {
 
 // A step line: a count holds until the row where it changes.
 std::string steps(const std::vector<ProgressRow>& rows, const Frame& frame, const std::function<int(const ProgressRow&)>& of,
-                  const char* colour) {
+                  const char* colour, const char* dashes = "none") {
     std::ostringstream points;
     double lastY = frame.yCount(0);
     points << n(frame.x(0)) << ',' << n(lastY);
@@ -48,8 +48,8 @@ std::string steps(const std::vector<ProgressRow>& rows, const Frame& frame, cons
         points << ' ' << n(frame.x(row.day)) << ',' << n(lastY) << ' ' << n(frame.x(row.day)) << ',' << n(y);
         lastY = y;
     }
-    return "<polyline fill=\"none\" stroke=\"" + std::string(colour) + "\" stroke-width=\"2\" points=\"" +
-           points.str() + "\"/>\n";
+    return "<polyline fill=\"none\" stroke=\"" + std::string(colour) + "\" stroke-width=\"2\" stroke-dasharray=\"" +
+           dashes + "\" points=\"" + points.str() + "\"/>\n";
 }
 
 } // namespace
@@ -97,7 +97,8 @@ std::string progressPlot(const std::vector<ProgressRow>& rows, const std::vector
     svg << "<polyline fill=\"none\" stroke=\"#4A3A34\" stroke-width=\"2.5\" points=\"" << balance.str() << "\"/>\n"
         << steps(rows, frame, [](const ProgressRow& r) { return r.catsJoined; }, "#E2684B")
         << steps(rows, frame, [](const ProgressRow& r) { return r.goodsMade; }, "#3C8DAD")
-        << steps(rows, frame, [](const ProgressRow& r) { return r.storiesOpen; }, "#6BAF5B");
+        // Stories often open with goods: dashed, so both lines show where they meet.
+        << steps(rows, frame, [](const ProgressRow& r) { return r.storiesOpen; }, "#6BAF5B", "6 4");
     // Legend.
     const struct {
         const char* label;
