@@ -76,10 +76,10 @@ bool CatMenuLayer::loadEntry(const tinyxml2::XMLElement* record, int index) {
         appendChild(buttonBuy_, node, "button_buy");
     if (!complete) return false;
 
-    // The menu switches the selection area on and off itself.
     // A cat's production grows past what its balloon line holds at the font's size.
     dataFits_.push_back({util::AmountFit::afterCaption(*textExplanationData1_.back(), *textExplanationDataHead1_.back()),
                          util::AmountFit::afterCaption(*textExplanationData2_.back(), *textExplanationDataHead2_.back())});
+    // The menu switches the selection area on and off itself.
     buttons_.routeArea(catSelectArea_.back().get(), [this, index] { onSelect(index); });
     displayNames_.push_back(util::SimpleXmlParser::getString(record, "displayName", ""));
     engine::Button* buy = buttonBuy_.back().get();
