@@ -90,6 +90,22 @@ TEST_P(ShippedMenusTest, ACatsProductionOfEighteenDigitsStaysRightOfItsCaption) 
     }
 }
 
+// Everything bought: the header's income runs to fourteen digits and more.
+TEST_P(ShippedMenusTest, TheIncomeOfEveryCatAtItsLastLevelStaysClearOfTheTitle) {
+    for (int i = 0; i < GameData::kCatNum; ++i) setCatLevel(i, GameData::kCatLevelMax);
+    auto cats = CatMenuLayer::create();
+    ASSERT_TRUE(cats);
+    scene->addChild(cats);
+    frame();
+    const engine::Node* title = cats->getBaseNode()->find("//title");
+    ASSERT_NE(title, nullptr);
+    for (const char* income : {"text_income_tap", "text_income_second"}) {
+        const engine::Node* line = cats->getBaseNode()->find(std::string("//") + income);
+        ASSERT_NE(line, nullptr) << income;
+        EXPECT_GE(util::screenBox(*line).getMinX(), util::screenBox(*title).getMaxX()) << income << " runs into the title";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedMenusTest, ::testing::Values("ja", "en", "zh"),
                          [](const ::testing::TestParamInfo<const char*>& language) {
                              return std::string(language.param) == "zh" ? "zh" : language.param;
