@@ -10,6 +10,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <unordered_set>
 #include <cmath>
 #include <vector>
 
@@ -326,25 +327,30 @@ bool Renderer::drawCachedPicture(Texture* texture, const SDL_Vertex* vertices, i
     if (!pictures_ || texture == nullptr || !shortcuts().scaledPictureCache) return false;
     if (sceneClipped_ && !replaying_) return false;
     SDL_Texture* source = texture->sdlTexture(renderer_);
-    if (replaying_ ? !SoftwarePictureCache::takesAtOnce(source, vertices, vertexCount, pixelWidth_, pixelHeight_)
-                   : !SoftwarePictureCache::accepts(source, vertices, vertexCount, pixelWidth_, pixelHeight_)) {
-        return false;
-    }
+    if (!SoftwarePictureCache::accepts(source, vertices, vertexCount, pixelWidth_, pixelHeight_)) return false;
+    // A large picture new this frame (a page scaling in as it opens) costs
+    // more to make each frame than to draw; it lies whole inside the places
+    // drawn again, so it is drawn directly until it stands still.
+    const bool small = SoftwarePictureCache::takesAtOnce(source, vertices, vertexCount, pixelWidth_, pixelHeight_);
+    if (replaying_ && !small && !drawingStayed_) return false;
     flushBatch();
     const bool drawn = pictures_->draw(source, texture->serial(), vertices, vertexCount, indices, indexCount,
-                                       pixelWidth_, pixelHeight_, replaying_, replaying_ && shortcuts().posedPictures);
+                                       pixelWidth_, pixelHeight_, replaying_,
+                                       replaying_ && small && shortcuts().posedPictures);
     if (drawn) ++drawCalls_;
     return drawn;
 }
 
 // Whether the triangles, drawn under a smaller clip, give the pixels they
 // give unclipped: all but a scaled upright picture that the cache does not
-// take at once (SDL's clipped scaled blit samples it at other places).
+// take (SDL's clipped scaled blit samples it at other places). One that it
+// takes is drawn directly only while it is new, and then lies whole inside
+// the places drawn again.
 bool Renderer::clipExact(Texture* texture, const SDL_Vertex* vertices, int vertexCount) const {
     if (texture == nullptr) return true;
     SDL_Texture* source = texture->sdlTexture(renderer_);
     if (source == nullptr) return true;
-    if (pictures_ && SoftwarePictureCache::takesAtOnce(source, vertices, vertexCount, pixelWidth_, pixelHeight_)) {
+    if (pictures_ && SoftwarePictureCache::accepts(source, vertices, vertexCount, pixelWidth_, pixelHeight_)) {
         return true;
     }
     return SoftwarePictureCache::isPlainBlit(source, vertices, vertexCount) ||
@@ -477,6 +483,13 @@ void Renderer::finishRecordedFrame() {
     calls.reserve(recorded_.items().size());
     for (const DrawItem& item : recorded_.items()) calls.push_back({item.hash, item.bounds, item.clipExact});
     const Redraw redraw = whatToRedraw(calls);
+    std::unordered_set<std::uint64_t> before;
+    before.reserve(drawn_.size());
+    for (const DrawnCall& call : drawn_) before.insert(call.hash);
+    callStayed_.assign(calls.size(), false);
+    if (!redraw.whole || drawnValid_) {
+        for (std::size_t i = 0; i < calls.size(); ++i) callStayed_[i] = before.count(calls[i].hash) != 0;
+    }
     std::vector<SDL_Rect> toDraw = redraw.rects;
     if (showRedraws_ && !redraw.whole && !tinted_.empty()) {
         toDraw.insert(toDraw.end(), tinted_.begin(), tinted_.end());
@@ -525,7 +538,9 @@ void Renderer::replay(const std::optional<SDL_Rect>& dirty) {
     clearPending_ = true;
     sceneClipped_ = false;
     applyClip(dirty);
-    for (const DrawItem& item : recorded_.items()) {
+    const auto& items = recorded_.items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
         if (item.bounds.w <= 0 || item.bounds.h <= 0) continue;
         if (dirty && !SDL_HasIntersection(&item.bounds, &*dirty)) continue;
         std::optional<SDL_Rect> clip = item.clip;
@@ -539,6 +554,7 @@ void Renderer::replay(const std::optional<SDL_Rect>& dirty) {
             applyClip(clip);
         }
         sceneClipped_ = item.clip.has_value();
+        drawingStayed_ = callStayed_[i];
         drawPixels(item.texture.get(), recorded_.vertices(item), item.vertexCount, recorded_.indices(item),
                    item.indexCount);
     }
