@@ -27,6 +27,12 @@ public:
     // The game time of one frame; true when an autosave is due now.
     bool addPlayTime(double frameSeconds) {
         if (wallSeconds_) {
+            // Headless game time runs at least as fast as the wall clock: the
+            // clock is read once a game second, not on each of the day's
+            // five million frames.
+            sinceWallRead_ += frameSeconds;
+            if (sinceWallRead_ < 1.0) return false;
+            sinceWallRead_ = 0.0;
             const double now = wallSeconds_();
             played_ += now - lastWall_;
             lastWall_ = now;
@@ -45,6 +51,7 @@ public:
     }
     // Back in front: the wall-clock time away does not count.
     void resume() {
+        sinceWallRead_ = 0.0;
         if (wallSeconds_) lastWall_ = wallSeconds_();
     }
 
@@ -52,6 +59,7 @@ private:
     std::function<double()> wallSeconds_;
     double played_ = 0.0;
     double lastWall_ = 0.0;
+    double sinceWallRead_ = 0.0; // game seconds since the wall clock was read
 };
 
 } // namespace host

@@ -72,14 +72,15 @@ bool HostSession::pressBack() {
     return engine::BackButton::instance().press();
 }
 
+// Nothing scrolls behind the break card or while the game is away.
+bool HostSession::takesScrolls() const { return !inBackground_ && !services_.ads().isInterstitialShowing(); }
+
 void HostSession::moveSideways(int steps) {
-    if (inBackground_ || services_.ads().isInterstitialShowing()) return;
-    engine::scrollSideways(steps);
+    if (takesScrolls()) engine::scrollSideways(steps);
 }
 
 void HostSession::scrollWheel(engine::Vec2 location, float notches) {
-    if (inBackground_ || services_.ads().isInterstitialShowing()) return;
-    engine::scrollWheelAt(location, notches);
+    if (takesScrolls()) engine::scrollWheelAt(location, notches);
 }
 
 void HostSession::touchBegan(int id, engine::Vec2 location) { touches().touchesBegan({{id, location}}); }

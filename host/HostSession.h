@@ -61,6 +61,8 @@ public:
     DesktopServices& services() { return services_; }
 
 private:
+    bool takesScrolls() const;
+
     engine::Application& application_;
     DesktopServices& services_;
     MainThreadQueue queue_;

@@ -66,7 +66,9 @@ SaveBackups::SaveBackups(std::string writableDir) : folder_(std::move(writableDi
 SaveBackups::Listing SaveBackups::read(std::int64_t nowUtc) const {
     Listing found;
     std::error_code ec;
-    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+    fs::directory_iterator it(folder_, ec);
+    found.folderExists = !ec;
+    for (fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
         Named n{it->path().filename().string(), 0, 0, false};
         std::error_code typeError;
         n.regular = it->symlink_status(typeError).type() == fs::file_type::regular;
@@ -83,14 +85,28 @@ SaveBackups::Listing SaveBackups::read(std::int64_t nowUtc) const {
 std::optional<std::string> SaveBackups::keep(const std::string& storePath, std::int64_t nowUtc) {
     std::string error;
     const auto text = readStoreText(storePath, error);
-    const auto game = text ? readStoredGame(storePath, error) : std::nullopt;
+    if (!text) return ""; // nothing to keep
+    return keepText(*text, nowUtc);
+}
+
+bool SaveBackups::isNewestBackup(const std::string& name, const std::string& text) {
+    if (!newest_ || newest_->name != name) {
+        auto held = engine::readTextFile(folder_ + name);
+        if (!held) return false;
+        newest_ = Known{name, std::move(*held)};
+    }
+    return newest_->text == text;
+}
+
+std::optional<std::string> SaveBackups::keepText(const std::string& storeText, std::int64_t nowUtc) {
+    const auto game = storedGameOfText(storeText);
     if (!game || !problemOfSavedGame(*game).empty()) return ""; // nothing good to keep
     Listing folder = read(nowUtc);
     auto& backups = folder.backups;
     std::erase_if(backups, [](const Named& n) { return !n.regular; });
-    if (!backups.empty() && engine::readTextFile(folder_ + backups.front().name) == text) return "";
-    if (!engine::makeDirectories(folder_)) {
-        engine::logError("cannot keep a backup of " + storePath + ": cannot create the folder " + folder_);
+    if (!backups.empty() && isNewestBackup(backups.front().name, storeText)) return "";
+    if (!folder.folderExists && !engine::makeDirectories(folder_)) {
+        engine::logError("cannot keep a backup of the store: cannot create the folder " + folder_);
         return std::nullopt;
     }
 
@@ -100,7 +116,10 @@ std::optional<std::string> SaveBackups::keep(const std::string& storePath, std::
     while (fs::exists(fs::symlink_status(folder_ + kept.name, ec))) {
         kept.name = stamp + "-" + std::to_string(++kept.sequence) + std::string(kSuffix);
     }
-    if (!engine::writeFileAtomically(folder_ + kept.name, *text)) return std::nullopt; // logged
+    if (!engine::writeFileAtomically(folder_ + kept.name, storeText, engine::Flush::kContentOnly)) {
+        return std::nullopt; // logged
+    }
+    newest_ = Known{kept.name, storeText};
     backups.push_back(kept);
     sortNewestFirst(backups, nowUtc);
     prune(backups, nowUtc);

@@ -33,6 +33,11 @@ public:
     // backup's name, empty when none was needed; nothing (after one log
     // line) when the store should have been kept and could not be.
     std::optional<std::string> keep(const std::string& storePath, std::int64_t nowUtc);
+    // The same for the store's text as the game already holds it
+    // (engine::SettingsStore::fileText): the autosave's backup, taken without
+    // reading the store. The backup is flushed to the disk whole, its name
+    // with the store's save that follows (engine::Flush::kContentOnly).
+    std::optional<std::string> keepText(const std::string& storeText, std::int64_t nowUtc);
 
     struct Entry {
         std::string name;
@@ -58,9 +63,11 @@ private:
         bool regular; // anything else is left alone
     };
     struct Listing {
+        bool folderExists = false;
         std::vector<Named> backups;          // newest first
         std::vector<std::string> leftovers; // temporary files of killed writes
     };
+    bool isNewestBackup(const std::string& name, const std::string& text);
     static void sortNewestFirst(std::vector<Named>& backups, std::int64_t nowUtc);
     // One look at the folder.
     Listing read(std::int64_t nowUtc) const;
@@ -68,6 +75,13 @@ private:
     void remove(const std::vector<std::string>& names) const;
 
     std::string folder_;
+    // The newest backup this object wrote or read, so that the next save
+    // compares with it without reading it back.
+    struct Known {
+        std::string name;
+        std::string text;
+    };
+    std::optional<Known> newest_;
 };
 
 } // namespace host

@@ -36,15 +36,18 @@ std::optional<std::string> readStoreText(const std::string& path, std::string& e
     return text;
 }
 
+std::optional<SavedGame> storedGameOfText(const std::string& text) {
+    const auto store = engine::SettingsStore::fromText(text);
+    if (!store) return std::nullopt;
+    return SavedGame{dataOf(*store, Common::getKeySaveData()), dataOf(*store, Common::getKeySaveDataV2())};
+}
+
 std::optional<SavedGame> readStoredGame(const std::string& path, std::string& error) {
     const auto text = readStoreText(path, error);
     if (!text) return std::nullopt;
-    const auto store = engine::SettingsStore::fromText(*text);
-    if (!store) {
-        error = path + " is damaged (not a whole settings store)";
-        return std::nullopt;
-    }
-    return SavedGame{dataOf(*store, Common::getKeySaveData()), dataOf(*store, Common::getKeySaveDataV2())};
+    auto game = storedGameOfText(*text);
+    if (!game) error = path + " is damaged (not a whole settings store)";
+    return game;
 }
 
 } // namespace host

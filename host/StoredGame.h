@@ -21,4 +21,7 @@ std::optional<SavedGame> readStoredGame(const std::string& path, std::string& er
 // The store's text, under the same conditions.
 std::optional<std::string> readStoreText(const std::string& path, std::string& error);
 
+// The two buffers of a store file's text; nothing when it is not a whole store.
+std::optional<SavedGame> storedGameOfText(const std::string& text);
+
 } // namespace host

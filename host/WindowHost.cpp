@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -120,15 +121,20 @@ public:
                                                       static_cast<float>(renderer_.pixelHeight()));
     }
 
-    void run() {
+    // `afterFirstFrame` runs once the first frame is on the screen: what the
+    // player need not wait for before seeing the game (the sound device).
+    void run(const std::function<void()>& afterFirstFrame) {
         double last = seconds();
+        bool first = true;
         while (!router_.quitRequested()) {
             if (isIdle()) {
                 sleepUntilSomethingHappens();
                 last = seconds();
                 continue;
             }
-            waitForNextFrame(last);
+            // The first frame is drawn at once, not a frame's time after the launch.
+            if (first) pollEvents();
+            else waitForNextFrame(last);
             if (router_.quitRequested() || isIdle()) continue;
             const double frameStart = seconds();
             const double dt = std::min(frameStart - last, kLongestFrame);
@@ -137,6 +143,8 @@ public:
             // A window that lost its picture is drawn again whole.
             if (pacer_.pictureLost()) renderer_.redrawAll();
             if (pacer_.shouldPresent(drawer_.fingerprint(renderer_))) drawer_.drawFrame(renderer_, true);
+            if (first && afterFirstFrame) afterFirstFrame();
+            first = false;
         }
     }
 
@@ -259,8 +267,6 @@ int runWindowed(HostSession& session, FrameDrawer& drawer, const HostOptions& op
     if (!renderer) return 1;
     const char* showRedraws = SDL_getenv("VELUNE_SHOW_REDRAWS");
     renderer->setShowRedraws(options.showRedraws || (showRedraws != nullptr && std::string(showRedraws) == "1"));
-    silenceSoundLibraryDiagnostics();
-    engine::AudioEngine::instance().openDevice(); // keeps the silent backend without a sound card
 
     const Uint32 wakeEvent = SDL_RegisterEvents(1);
     session.mainThreadQueue().setWakeUp([wakeEvent] {
@@ -272,7 +278,13 @@ int runWindowed(HostSession& session, FrameDrawer& drawer, const HostOptions& op
     WindowLoop loop(session, drawer, window.get(), *renderer);
     loop.updateSizes();
     if (!session.launch()) return 1;
-    loop.run();
+    // The sound device opens after the first frame: finding none takes a
+    // tenth of a second. The logo's first frames play no sound, and the room's
+    // music starts after it.
+    loop.run([] {
+        silenceSoundLibraryDiagnostics();
+        engine::AudioEngine::instance().openDevice(); // keeps the silent backend without a sound card
+    });
     keepPlacement(window.get(), loop.windowedFrame(), placementFile);
     session.mainThreadQueue().setWakeUp(nullptr);
     engine::logInfo("the window closed; the game was saved on the way to the background");

@@ -22,6 +22,7 @@
 #include "engine/base/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/base/FileIO.h"
+#include "engine/base/SettingsStore.h"
 #include "engine/render/Renderer.h"
 
 #include <chrono>
@@ -97,8 +98,10 @@ int run(host::HostOptions options) {
     installScreenCapture(drawer);
     host::HostSession session(application, services);
     host::SaveBackups backups(paths.writableDir);
-    session.setBeforeSave([&backups, &paths] {
-        backups.keep(paths.writableDir + host::kStoreFileName, engine::Clock::nowSeconds());
+    // The store's file holds what the store last wrote or read: the backup
+    // is taken from that text, not from the disk.
+    session.setBeforeSave([&backups] {
+        backups.keepText(engine::SettingsStore::instance().fileText(), engine::Clock::nowSeconds());
     });
 
     if (!options.headless) return host::runWindowed(session, drawer, options, paths.writableDir);

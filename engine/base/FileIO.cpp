@@ -128,7 +128,7 @@ int createTemporaryBeside(const std::string& path, std::string& temporary) {
 
 } // namespace
 
-bool writeFileAtomically(const std::string& path, std::string_view data) {
+bool writeFileAtomically(const std::string& path, std::string_view data, Flush flush) {
     std::string temporary;
     const int fd = createTemporaryBeside(path, temporary);
     if (fd < 0) {
@@ -148,7 +148,7 @@ bool writeFileAtomically(const std::string& path, std::string_view data) {
         ::unlink(temporary.c_str());
         return false;
     }
-    syncDirectoryOf(path);
+    if (flush == Flush::kContentAndName) syncDirectoryOf(path);
     return true;
 }
 

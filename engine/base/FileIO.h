@@ -26,7 +26,16 @@ std::optional<std::vector<std::uint8_t>> readBinaryFile(const std::string& path)
 // nothing planted at its name (a FIFO, a link, a hard link to another file)
 // is opened, written or waited on. Logs and returns false on failure: the
 // old file stays and the temporary file is removed.
-bool writeFileAtomically(const std::string& path, std::string_view data);
+//
+// `flush` says what a power cut right after the call can take:
+// kContentAndName flushes the file and then its folder, so the new file
+// stays under its name; kContentOnly flushes only the file, so the name is
+// the new file whole or the old one, and the new name reaches the disk with
+// the file system's next commit (seconds later, or with the next folder
+// flush of any write after it). One flush fewer, for copies that a later
+// flushed write follows (the backups taken before the store is saved).
+enum class Flush { kContentAndName, kContentOnly };
+bool writeFileAtomically(const std::string& path, std::string_view data, Flush flush = Flush::kContentAndName);
 
 // An output the user named (a save export, a screenshot, a dump): written
 // like writeFileAtomically, but only over nothing or a regular file. A

@@ -84,6 +84,7 @@ bool SettingsStore::open(const std::string& filePath) {
     }
     const auto text = readTextFile(filePath_);  // says why when it cannot
     const LoadResult result = text ? load(*text) : LoadResult::kUnreadable;
+    if (result == LoadResult::kLoaded || result == LoadResult::kRepeatedKeys) fileText_ = *text;
     if (result == LoadResult::kLoaded) return true;
     if (result == LoadResult::kRepeatedKeys) {
         keepDamagedCopyAside(*text);
@@ -99,6 +100,7 @@ void SettingsStore::reset() {
     changedInBatch_ = false;
     filePath_.clear();
     keptAsidePath_.clear();
+    fileText_.clear();
     cannotSave_ = false;
 }
 
@@ -196,6 +198,7 @@ bool SettingsStore::persist() {
     }
     out += "end\t" + std::to_string(values_.size()) + '\n';
     if (!writeFileAtomically(filePath_, out)) return false;
+    fileText_ = std::move(out);
     ++fileWriteCount_;
     return true;
 }

@@ -48,6 +48,11 @@ public:
     const std::string& filePath() const { return filePath_; }
     // Where the last unreadable or damaged file was kept, empty when none was.
     const std::string& keptAsidePath() const { return keptAsidePath_; }
+    // The file's text as this store last read or wrote it: what the file
+    // holds, since only this store writes it while it is open. Empty when no
+    // file is bound, none exists yet, or it was unreadable. A backup of the
+    // file is taken from it instead of reading the file again.
+    const std::string& fileText() const { return fileText_; }
 
     bool getBool(std::string_view key, bool defaultValue = false) const;
     int getInteger(std::string_view key, int defaultValue = 0) const;
@@ -103,6 +108,7 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     std::string filePath_;
     std::string keptAsidePath_;
+    std::string fileText_;
     bool cannotSave_ = false;
     int openBatches_ = 0;
     bool changedInBatch_ = false;

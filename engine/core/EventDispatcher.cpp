@@ -148,26 +148,36 @@ const DrawOrder& EventDispatcher::drawOrder() const {
 }
 
 std::vector<RefPtr<EventListener>> EventDispatcher::listenersFor(const Event& event) const {
-    std::vector<RefPtr<EventListener>> result;
+    // Each listener's rank is looked up once, not in every comparison: a
+    // finger sweeping the room asks for the order on every move.
+    struct Ranked {
+        std::pair<int, long long> rank;
+        const RefPtr<EventListener>* listener;
+    };
+    std::vector<Ranked> ranked;
     bool anySceneGraph = false;
     for (const RefPtr<EventListener>& l : listeners_) {
         if (!l->registered_ || !concerns(*l, event)) continue;
-        result.push_back(l);
+        ranked.push_back({{}, &l});
         anySceneGraph = anySceneGraph || l->node_ != nullptr;
     }
     static const DrawOrder kNone;
     const DrawOrder& drawOrder = anySceneGraph ? this->drawOrder() : kNone;
     // Negative fixed priorities, then the scene graph from the top, then
     // positive fixed priorities.
-    const auto rank = [&drawOrder](const EventListener& l) -> std::pair<int, long long> {
-        if (l.node_ == nullptr) return {l.fixedPriority_ < 0 ? 0 : 2, l.fixedPriority_};
-        const auto found = drawOrder.find(l.node_);
-        return {1, found == drawOrder.end() ? 1 : -static_cast<long long>(found->second)};
-    };
-    std::stable_sort(result.begin(), result.end(),
-                     [&rank](const RefPtr<EventListener>& a, const RefPtr<EventListener>& b) {
-                         return rank(*a) < rank(*b);
-                     });
+    for (Ranked& r : ranked) {
+        const EventListener& l = **r.listener;
+        if (l.node_ == nullptr) {
+            r.rank = {l.fixedPriority_ < 0 ? 0 : 2, l.fixedPriority_};
+        } else {
+            const auto found = drawOrder.find(l.node_);
+            r.rank = {1, found == drawOrder.end() ? 1 : -static_cast<long long>(found->second)};
+        }
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) { return a.rank < b.rank; });
+    std::vector<RefPtr<EventListener>> result;
+    result.reserve(ranked.size());
+    for (const Ranked& r : ranked) result.push_back(*r.listener);
     return result;
 }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <unordered_set>
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 namespace engine {
@@ -45,6 +46,19 @@ bool rasterisesOnTheProcessor(SDL_Renderer* renderer) {
     return false;
 }
 
+// A GPU shows itself as a device node: /dev/dri/card* or renderD* (Mesa's
+// drivers), or /dev/nvidia0 (NVIDIA's own). A renderer asked for by name
+// (SDL_RENDER_DRIVER) is tried whatever the devices say.
+bool mayHaveGpu() {
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) return true;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it("/dev/dri", ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with("card") || name.starts_with("renderD")) return true;
+    }
+    return std::filesystem::exists("/dev/nvidia0", ec);
+}
+
 RenderShortcuts& activeShortcuts() {
     static RenderShortcuts shortcuts;
     return shortcuts;
@@ -76,7 +90,14 @@ std::unique_ptr<Renderer> Renderer::createHeadless(int pixelWidth, int pixelHeig
 }
 
 std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer = nullptr;
+    if (!mayHaveGpu()) {
+        logInfo("window renderer: no GPU device, drawing in software");
+        // Else SDL would show the software frame through OpenGL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    } else {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    }
     if (renderer != nullptr && rasterisesOnTheProcessor(renderer)) {
         // OpenGL emulated on the processor (Mesa's llvmpipe under Xvfb or
         // without a GPU driver) costs far more than SDL's own software

@@ -61,6 +61,10 @@ public:
     static const RenderShortcuts& shortcuts();
 
     static std::unique_ptr<Renderer> createHeadless(int pixelWidth, int pixelHeight);
+    // The window's renderer: SDL's accelerated one where a GPU draws, else
+    // SDL's software renderer. Where the machine has no GPU device at all,
+    // software at once, without first asking OpenGL (which would be Mesa's
+    // emulation on the processor, and costs a tenth of a second to find out).
     static std::unique_ptr<Renderer> createForWindow(SDL_Window* window);
     ~Renderer();
     Renderer(const Renderer&) = delete;

@@ -29,15 +29,6 @@ GameData::GameData() {
     placementObjectIndex.fill(-1);
 }
 
-GameData& getGameData() {
-    static GameData gameData;
-    return gameData;
-}
-
-GameData::CatData& getCatData(int index) { return getGameData().catData[index]; }
-GameData::GoodsData& getGoodsData(int index) { return getGameData().goodsData[index]; }
-GameData::StoryData& getStoryData(int index) { return getGameData().storyData[index]; }
-GameData::HairballData& getHairballData(int index) { return getGameData().hairballData[index]; }
 GameData::CatData& getCurrentCatData() { return getCatData(getGameData().currentCatIndex); }
 
 int getCurrentCatIndex() { return arrayIndexToIndex(getGameData().currentCatIndex); }

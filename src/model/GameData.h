@@ -173,11 +173,15 @@ struct GameData {
 
 // [SECTION] Accessors. None checks its index: callers pass 0..14 for cats,
 // goods and stories, 0..255 for hairballs.
-GameData& getGameData();
-GameData::CatData& getCatData(int index);
-GameData::GoodsData& getGoodsData(int index);
-GameData::StoryData& getStoryData(int index);
-GameData::HairballData& getHairballData(int index);
+// Inline: the rules read them several hundred times a frame.
+inline GameData& getGameData() {
+    static GameData gameData;
+    return gameData;
+}
+inline GameData::CatData& getCatData(int index) { return getGameData().catData[index]; }
+inline GameData::GoodsData& getGoodsData(int index) { return getGameData().goodsData[index]; }
+inline GameData::StoryData& getStoryData(int index) { return getGameData().storyData[index]; }
+inline GameData::HairballData& getHairballData(int index) { return getGameData().hairballData[index]; }
 GameData::CatData& getCurrentCatData();
 
 // One-based numbers, as the asset names and analytics use them.

@@ -46,6 +46,21 @@ void Hairball::setImageIndex(int imageIndex) {
     setSpriteFrame(kFallbackFrame);
 }
 
+Hairball::Pose Hairball::pose() const {
+    return {getPosition(), getAnchorPoint(), getRotation(), getScaleX(), getScaleY(), getContentSize(),
+            isIgnoreAnchorPointForPosition()};
+}
+
+const engine::Rect& Hairball::getGatherBox() const {
+    const Pose now = pose();
+    if (gatherBox_.pose == now) return gatherBox_.box;
+    engine::Rect box = getBoundingBox();
+    box.size.width *= 3.0f;
+    box.size.height *= 3.0f;
+    gatherBox_ = {now, box};
+    return gatherBox_.box;
+}
+
 void Hairball::actionAddedFromTarget(engine::Vec2 from, engine::Vec2 to, Callback callback) {
     actionAdded(from, to, 1.0f, 256.0f, 0.0f, std::move(callback));
 }

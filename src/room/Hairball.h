@@ -8,6 +8,7 @@
 #include "model/InfInt.h"
 
 #include <functional>
+#include <optional>
 
 class Hairball : public engine::Sprite {
 public:
@@ -47,6 +48,12 @@ public:
 
     bool isActive() const { return state != kHairballStateFree; }
 
+    // Where a sweep gathers it: its box in the parent, three times as wide
+    // and as tall from the same corner. Worked out again only after the
+    // hairball moved, turned or was scaled, so a sweep over a floor of still
+    // hairballs turns no angle into a box on every move of the finger.
+    const engine::Rect& getGatherBox() const;
+
     int state = kHairballStateNew;
     InfInt value = 0;
     int kind = kHairballKindAuto;
@@ -56,4 +63,19 @@ private:
                      Callback callback);
 
     int imageIndex_ = 0;
+
+    // What the gather box depends on; the box is kept for the last one.
+    struct Pose {
+        engine::Vec2 position, anchor;
+        float rotation = 0.0f, scaleX = 0.0f, scaleY = 0.0f;
+        engine::Size contentSize;
+        bool ignoreAnchor = false;
+        bool operator==(const Pose&) const = default;
+    };
+    Pose pose() const;
+    struct GatherBox {
+        std::optional<Pose> pose;
+        engine::Rect box;
+    };
+    mutable GatherBox gatherBox_;
 };

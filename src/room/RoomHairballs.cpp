@@ -236,14 +236,15 @@ void RoomHairballs::landed(Hairball* hairball) const {
 
 // [SECTION] Gathering
 
+// Called on every move of a sweeping finger: the pool is read in place (by
+// index, although gathering only starts actions and never adds to it).
 void RoomHairballs::gatherHairballs(engine::Vec2 point) {
-    const auto hairballs = pool_.getHairballs();
-    for (const auto& hairball : hairballs) {
-        if (hairball->state != Hairball::kHairballStateLying) continue;
-        engine::Rect box = hairball->getBoundingBox();
-        box.size.width *= 3.0f;
-        box.size.height *= 3.0f;
-        if (box.containsPoint(point)) gather(hairball.get());
+    const auto& hairballs = pool_.getHairballs();
+    for (std::size_t i = 0; i < hairballs.size(); ++i) {
+        Hairball* hairball = hairballs[i].get();
+        if (hairball->state == Hairball::kHairballStateLying && hairball->getGatherBox().containsPoint(point)) {
+            gather(hairball);
+        }
     }
 }
 

@@ -82,31 +82,31 @@ TEST_F(HostSessionTest, AHeadlessRunAutosavesAfterAMinuteOfTheWallClockNotOfGame
     session->setBeforeSave([this] { application.calls.push_back("backup"); });
     host::FrameDrawer drawer(*services);
     host::HeadlessHost headless(*session, drawer, nullptr, dir.path().string());
-    const auto frames = [&](int n) {
-        for (int i = 0; i < n; ++i) headless.runFrame();
+    const auto seconds = [&](int n) {
+        for (int i = 0; i < n * static_cast<int>(host::kHeadlessFramesPerSecond); ++i) headless.runFrame();
     };
-    frames(10 * 60 * static_cast<int>(host::kHeadlessFramesPerSecond));
+    seconds(10 * 60);
     EXPECT_EQ(application.calls, std::vector<std::string>{"launch"}) << "ten game minutes in no wall time";
     wall += 59.9;
-    frames(1);
+    seconds(1);
     EXPECT_EQ(application.calls, std::vector<std::string>{"launch"}) << "59.9 s of the wall clock";
     wall += 0.1;
-    frames(1);
+    seconds(1);
     EXPECT_EQ(application.calls, (std::vector<std::string>{"launch", "backup", "autosave"}));
 
     // Wall-clock time in the background does not count either.
     application.calls.clear();
     wall += 30.0;
-    frames(1);
+    seconds(1);
     headless.enterBackground();
     wall += 3600.0;
     headless.enterForeground();
-    frames(1);
+    seconds(1);
     wall += 59.0;
-    frames(1);
+    seconds(1);
     EXPECT_EQ(application.calls, (std::vector<std::string>{"backup", "background", "foreground"}));
     wall += 1.0;
-    frames(1);
+    seconds(1);
     EXPECT_EQ(application.calls.back(), "autosave");
 }
 

@@ -88,6 +88,31 @@ TEST_F(SaveBackupsTest, AnUnchangedStoreIsNotKeptTwiceAndOneSecondHoldsSeveral) 
     EXPECT_EQ(backups.list(kChristmasEve).front().summary->balance, "2");
 }
 
+// The autosave's backup: the store's text as the game holds it, never read
+// from the disk, kept by the same rules as a store file.
+TEST_F(SaveBackupsTest, TheTextTheGameHoldsIsKeptAsItsStoreFileWouldBe) {
+    writeStore(storePath(), 1);
+    const std::string first = contentOf(storePath());
+    writeStore(storePath(), 2);
+    const std::string second = contentOf(storePath());
+    std::filesystem::remove(storePath());
+
+    EXPECT_EQ(backups.keepText(first, kChristmasEve), "store-20261224-000000.store");
+    EXPECT_EQ(contentOf(backups.folder() + "store-20261224-000000.store"), first);
+    EXPECT_EQ(backups.keepText(first, kChristmasEve + 60), std::optional<std::string>("")) << "unchanged";
+    host::SaveBackups another(dir());
+    EXPECT_EQ(another.keepText(first, kChristmasEve + 60), std::optional<std::string>(""))
+        << "unchanged from the newest backup on the disk";
+    EXPECT_EQ(another.keepText(second, kChristmasEve + 60), "store-20261224-000100.store");
+    EXPECT_EQ(backups.keepText(second, kChristmasEve + 120), std::optional<std::string>(""))
+        << "the newest backup was written by another";
+    for (const std::string& damaged : {std::string(), second.substr(0, second.size() / 2), std::string("hairballs")}) {
+        EXPECT_EQ(backups.keepText(damaged, kChristmasEve + 180), std::optional<std::string>("")) << damaged;
+    }
+    EXPECT_EQ(names().size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(storePath())) << "the store was never needed";
+}
+
 TEST_F(SaveBackupsTest, ListsWhatEachBackupHoldsAndNamesOnlyItsOwnFiles) {
     writeStore(storePath(), 42);
     const std::string name = backups.keep(storePath(), kChristmasEve).value_or("");

@@ -183,6 +183,40 @@ TEST_F(SettingsStoreTest, ABatchWhoseWriteFailsLeavesThePreviousFileWhole) {
     EXPECT_EQ(store().getInteger("second"), 2);
 }
 
+// A backup of the file is taken from this text, so it must never differ from
+// what the file holds, whatever happened to the last write.
+TEST_F(SettingsStoreTest, TheTextItHoldsIsWhatItsFileHolds) {
+    const auto onDisk = [this] { return engine::readTextFile(storeFile()).value_or(""); };
+    ASSERT_TRUE(store().open(storeFile()));
+    EXPECT_EQ(store().fileText(), "") << "no file yet";
+    store().setInteger("first", 1);
+    EXPECT_EQ(store().fileText(), onDisk()) << "written";
+    {
+        SettingsStore::Batch batch(store());
+        store().setInteger("second", 2);
+        EXPECT_NE(store().fileText(), std::string()) << "the batch has not written yet";
+        EXPECT_EQ(store().fileText(), onDisk());
+    }
+    EXPECT_EQ(store().fileText(), onDisk()) << "the batch's write";
+    {
+        testsupport::LogCapture log;
+        testsupport::FileSizeLimit full(8);
+        EXPECT_FALSE(store().setInteger("third", 3));
+    }
+    EXPECT_EQ(store().fileText(), onDisk()) << "a failed write leaves the old file, and its text";
+    EXPECT_EQ(store().fileText().find("third"), std::string::npos);
+    ASSERT_TRUE(store().open(storeFile()));
+    EXPECT_EQ(store().fileText(), onDisk()) << "read";
+
+    testsupport::LogCapture log;
+    writeRaw(storeFile(), "garbage");
+    EXPECT_FALSE(store().open(storeFile()));
+    EXPECT_EQ(store().fileText(), "") << "an unreadable file is kept aside: none is bound";
+    std::filesystem::remove(store().keptAsidePath());
+    store().reset();
+    EXPECT_EQ(store().fileText(), "");
+}
+
 } // namespace
 
 namespace {

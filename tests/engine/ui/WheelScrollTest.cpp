@@ -9,6 +9,8 @@
 
 #include "UiTestScene.h"
 
+#include <vector>
+
 namespace {
 
 class WheelScrollTest : public uitest::SceneTest {
@@ -18,15 +20,20 @@ protected:
         auto list = engine::ListView::create();
         list->setContentSize({300, 400});
         list->setPosition({x, 0});
-        for (int i = 0; i < 10; ++i) {
-            auto item = engine::Panel::create();
-            item->setContentSize({300, 100});
-            list->pushBackCustomItem(item);
-        }
+        for (const auto& item : panels(10, {300, 100})) list->pushBackCustomItem(item);
         scene->addChild(list);
         return list.get();
     }
     void settle() { frames(30); }
+    // `count` panels of `size`, made for a view to hold.
+    static std::vector<engine::RefPtr<engine::Panel>> panels(int count, engine::Size size) {
+        std::vector<engine::RefPtr<engine::Panel>> made;
+        for (int i = 0; i < count; ++i) {
+            made.push_back(engine::Panel::create());
+            made.back()->setContentSize(size);
+        }
+        return made;
+    }
 };
 
 TEST_F(WheelScrollTest, TheWheelGlidesTheListUnderThePointer) {
@@ -75,11 +82,7 @@ TEST_F(WheelScrollTest, OnlyAShownViewUnderThePointerTakesIt) {
 TEST_F(WheelScrollTest, TheWheelAndTheArrowKeysMoveSidewaysListsAndTurnPages) {
     auto pages = engine::PageView::create();
     pages->setContentSize({720, 400});
-    for (int i = 0; i < 3; ++i) {
-        auto page = engine::Panel::create();
-        page->setContentSize({720, 400});
-        pages->addPage(page);
-    }
+    for (const auto& page : panels(3, {720, 400})) pages->addPage(page);
     scene->addChild(pages);
     EXPECT_TRUE(engine::scrollWheelAt({150, 200}, -1)); // a notch towards the user: the next page
     settle();
@@ -108,11 +111,7 @@ TEST_F(WheelScrollTest, TheWheelAndTheArrowKeysMoveSidewaysListsAndTurnPages) {
     auto list = engine::ListView::create();
     list->setDirection(engine::ScrollDirection::Horizontal);
     list->setContentSize({400, 100});
-    for (int i = 0; i < 10; ++i) {
-        auto item = engine::Panel::create();
-        item->setContentSize({100, 100});
-        list->pushBackCustomItem(item);
-    }
+    for (const auto& item : panels(10, {100, 100})) list->pushBackCustomItem(item);
     scene->addChild(list);
     EXPECT_EQ(engine::findSidewaysView(*scene), list.get());
     engine::scrollSideways(1);
