@@ -72,11 +72,15 @@ std::vector<std::string> generatedSeeds() {
     setUpScreensOnce();
     setUpGameTablesOnce();
     std::vector<std::string> seeds;
-    const auto add = [&seeds] { seeds.push_back(joined(buildSaveDataV1(getGameData()), buildSaveDataV2(getGameData()))); };
+    const auto add = [&seeds] {
+        seeds.push_back(joined(buildSaveDataV1(getGameData()), buildSaveDataV2(getGameData())));
+    };
     getGameData() = GameData();
     resetGameData();
     add();
-    for (int i = 0; i < 8; ++i) getGameData().catData[static_cast<std::size_t>(i)] = {.isUnlock = true, .level = 40 * i + 1};
+    for (int i = 0; i < 8; ++i) {
+        getGameData().catData[static_cast<std::size_t>(i)] = {.isUnlock = true, .level = 40 * i + 1};
+    }
     for (int i = 0; i < 6; ++i) getGameData().goodsData[static_cast<std::size_t>(i)].level = 10 * i + 1;
     getGameData().goodsData[6].makeWaitTime = 30;
     getGameData().currentHoldProduction.fromString("1000000000000");

@@ -40,12 +40,30 @@ std::optional<WritableDirLock> lockFor(const SaveCommandContext& c) {
     return lock;
 }
 
+// A game this version cannot load (a newer version's, a damaged one) never
+// becomes a backup, so that it cannot push a good one out; an install keeps
+// a copy of its store beside it instead. The copy's name, empty when the
+// store holds no such game; nothing when it cannot be written.
+std::optional<std::string> keepUnloadableGameAside(const SaveCommandContext& c) {
+    std::string error;
+    const auto game = readStoredGame(storePathOf(c), error);
+    if (!game || !game->v1 || game->v1->empty() || problemOfSavedGame(*game).empty()) return "";
+    const auto text = engine::readTextFile(storePathOf(c));
+    if (!text) return std::nullopt;
+    const std::string stem = storePathOf(c) + ".replaced-" + engine::timestampForFileName(c.nowUtc);
+    std::string aside = engine::writeToUnusedName(stem, "", *text, error);
+    if (aside.empty()) return std::nullopt;
+    return aside;
+}
+
 // Puts the game into the store for the next start, keeping every other
 // setting; the store being replaced becomes a backup first.
 int install(const SaveCommandContext& c, const SavedGame& game, const std::string& from) {
     SaveBackups backups(c.writableDir);
     const auto kept = backups.keep(storePathOf(c), c.nowUtc);
     if (!kept) return refuse(c, "the game it would replace cannot be kept as a backup; nothing was changed");
+    const auto keptAside = keepUnloadableGameAside(c);
+    if (!keptAside) return refuse(c, "the game it would replace cannot be kept aside; nothing was changed");
     auto& store = engine::SettingsStore::instance();
     store.open(storePathOf(c)); // a damaged store is kept aside by the store itself
     bool written = false;
@@ -64,6 +82,7 @@ int install(const SaveCommandContext& c, const SavedGame& game, const std::strin
     if (!written) return refuse(c, "could not write the store " + storePathOf(c));
     c.out << "installed the game from " << from << " for the next start";
     if (!kept->empty()) c.out << "; the game it replaces is kept as the backup " << *kept;
+    if (!keptAside->empty()) c.out << "; the game it replaces does not load here and is kept as " << *keptAside;
     c.out << "\n";
     return 0;
 }

@@ -28,6 +28,36 @@ bool mayBreakBetween(char32_t before, char32_t after) {
     return (isCjk(before) || isCjk(after)) && !neverStartsLine(after) && !neverEndsLine(before);
 }
 
+bool isPunctuation(char32_t c) {
+    return neverStartsLine(c) || neverEndsLine(c) || std::u32string_view(U"・ー，,.!?").find(c) != std::u32string_view::npos;
+}
+
+std::size_t visibleCharacters(const std::u32string& line) {
+    return static_cast<std::size_t>(std::count_if(line.begin(), line.end(), [](char32_t c) { return !isPunctuation(c); }));
+}
+
+// A Japanese or Chinese paragraph does not end in a lone word ("よ。")
+// under a full line: the line before hands the last one characters from its
+// end, at the nearest place a line may break, until it holds three.
+constexpr std::size_t kFewestOnLastLine = 3;
+
+void balanceLastLine(std::vector<std::u32string>& lines) {
+    if (lines.size() < 2) return;
+    std::u32string& before = lines[lines.size() - 2];
+    std::u32string& last = lines.back();
+    if (before.empty() || last.empty() || !mayBreakBetween(before.back(), last.front())) return;
+    if (visibleCharacters(last) >= kFewestOnLastLine) return;
+    for (std::size_t take = 1; take <= before.size() / 2; ++take) {
+        const std::size_t cut = before.size() - take;
+        if (!mayBreakBetween(before[cut - 1], before[cut])) continue;
+        std::u32string moved = before.substr(cut) + last;
+        if (visibleCharacters(moved) < kFewestOnLastLine) continue;
+        last = std::move(moved);
+        before.erase(cut);
+        return;
+    }
+}
+
 std::size_t fontIndexFor(const FontChain& chain, char32_t c) {
     const auto& fonts = chain.fonts();
     for (std::size_t i = 0; i < fonts.size(); ++i) {
@@ -95,6 +125,7 @@ std::vector<std::u32string> wrapParagraph(Advances& advances, const TextStyle& s
         while (start < n && text[start] == U' ') ++start;
     }
     if (lines.empty()) lines.emplace_back();
+    balanceLastLine(lines);
     return lines;
 }
 
@@ -112,8 +143,8 @@ TextLayout TextLayout::layOut(const FontChain& chain, const TextStyle& style, st
     std::replace(text.begin(), text.end(), U'\t', U' ');
     std::erase(text, U'\r');
     const float maxWidth = static_cast<float>(kMaxPictureWidth - 2 * style.outlineSize);
-    const std::size_t maxLines =
-        static_cast<std::size_t>(std::max(1, (kMaxPictureHeight - 2 * style.outlineSize) / std::max(1, layout.lineHeight)));
+    const int linesThatFit = (kMaxPictureHeight - 2 * style.outlineSize) / std::max(1, layout.lineHeight);
+    const std::size_t maxLines = static_cast<std::size_t>(std::max(1, linesThatFit));
     bool cutWide = false, cutTall = false;
     Advances advances(chain);
     std::size_t paragraphStart = 0;

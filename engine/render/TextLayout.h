@@ -1,6 +1,7 @@
 #pragma once
 // A text laid out for drawing: lines broken at '\n' and, given a width,
-// wrapped at spaces or between CJK characters; every glyph placed, from the
+// wrapped at spaces or between CJK characters (a Japanese or Chinese
+// paragraph never ends in a lone word); every glyph placed, from the
 // first font of the chain that has it. Laying out needs no pixels, so a long
 // text is measured at once and drawn later, a band of rows at a time.
 

@@ -2,6 +2,7 @@
 
 #include "app/AppStart.h"
 #include "common/Common.h"
+#include "common/VolumeSettings.h"
 #include "app/LogoLayer.h"
 #include "common/TextDictionary.h"
 #include "model/GameData.h"
@@ -91,8 +92,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     initGameData();
 
     const auto& settings = getGameData().settingData;
-    util::AudioManager::instance().setBGMVolume(settings.isBGM ? Common::getBGMVolume() : 0.0f);
-    util::AudioManager::instance().setSEVolume(settings.isSE ? Common::getSEVolume() : 0.0f);
+    util::AudioManager::instance().setBGMVolume(getEffectiveVolume(VolumeChannel::Music, settings.isBGM));
+    util::AudioManager::instance().setSEVolume(getEffectiveVolume(VolumeChannel::Effects, settings.isSE));
 
     director().runWithScene(LogoLayer::createScene());
     return true;

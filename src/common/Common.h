@@ -43,6 +43,9 @@ public:
     static std::string getKeyReviewDialogWaitCount();
     static int getReviewDialogWaitCountMax();
     static std::string getKeyDebugLanguageType();
+    // The game menu's volume sliders, 0 to 100 (VolumeSettings.h).
+    static std::string getKeyBGMVolumePercent();
+    static std::string getKeySEVolumePercent();
 
     // [SECTION] Build settings: ad locations and web pages
     static std::string getAdIdBanner();

@@ -1,21 +1,29 @@
 #include "ui/GameMenuLayer.h"
 
 #include "common/Common.h"
+#include "common/VolumeSettings.h"
 #include "model/GameData.h"
 #include "ui/GameMenuScreens.h"
 #include "util/AudioManager.h"
 #include "util/ButtonAnimation.h"
 #include "util/LayoutNodes.h"
+#include "util/StringUtils.h"
 #include "util/TouchCover.h"
 
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+
+#include <cmath>
 
 namespace {
 
 constexpr const char* kLayout = "menu_layer.csb";
 constexpr const char* kVersionPrefix = "Ver. ";
+constexpr const char* kSliderTrack = "image/ui/menu/slider_track.png";
+constexpr const char* kSliderKnob = "image/ui/menu/slider_knob.png";
+constexpr std::size_t kVolumeTextMaxBytes = 32;
 
 void showIf(engine::Node* node, bool visible) {
     if (node != nullptr) node->setVisible(visible);
@@ -37,6 +45,8 @@ bool GameMenuLayer::init() {
     music_ = wireSwitch("bgm", [this](bool on) { setMusic(on); }, path);
     effects_ = wireSwitch("se", [this](bool on) { setEffects(on); }, path);
     notifications_ = wireSwitch("notify", [this](bool on) { setNotifications(on); }, path);
+    wireVolumeSlider("bgm", VolumeChannel::Music, path);
+    wireVolumeSlider("se", VolumeChannel::Effects, path);
     buttons_.route(util::findLayoutNode<engine::Button>(baseNode_, "button_banner", path), [] {
         Common::openQuillfenAppPageURL();
         util::playMenuButtonSE();
@@ -116,6 +126,41 @@ GameMenuLayer::Switch GameMenuLayer::wireSwitch(const std::string& name, std::fu
     return faces;
 }
 
+// The slider of a channel sits in the layout's "slider_<name>" with its
+// percentage in "text_<name>_volume"; moving it keeps the switch as it is.
+// The volume follows the knob; the store is written once, when it is let go
+// (every write of the store rewrites its file).
+void GameMenuLayer::wireVolumeSlider(const std::string& name, VolumeChannel channel, const std::string& path) {
+    engine::Node* place = util::findLayoutNode<engine::Node>(baseNode_, "//slider_" + name, path);
+    auto* percent = util::findLayoutNode<engine::Text>(baseNode_, "//text_" + name + "_volume", path);
+    auto slider = engine::Slider::create(kSliderTrack, kSliderKnob);
+    if (place == nullptr || percent == nullptr || !slider) return;  // said why
+    slider->setName("slider_" + name + "_volume");
+    place->addChild(slider);
+    const std::string words = percent->getString();  // "%s" for the number
+    const auto show = [percent, words](int value) {
+        percent->setString(util::fillValueTemplate(words, std::to_string(value), kVolumeTextMaxBytes));
+    };
+    slider->setValue(static_cast<float>(getVolumePercent(channel)) / 100.0f);
+    show(getVolumePercent(channel));
+    const auto percentOf = [](float value) { return static_cast<int>(std::lround(value * 100.0f)); };
+    slider->setChangedCallback([channel, show, percentOf](float value) {
+        show(percentOf(value));
+        const GameData::SettingData& settings = getGameData().settingData;
+        if (channel == VolumeChannel::Music) {
+            util::AudioManager::instance().setBGMVolume(getEffectiveVolume(channel, settings.isBGM, percentOf(value)));
+        } else {
+            util::AudioManager::instance().setSEVolume(getEffectiveVolume(channel, settings.isSE, percentOf(value)));
+        }
+    });
+    engine::Slider* held = slider.get();
+    slider->addTouchEventListener([channel, held, percentOf](engine::Widget*, engine::TouchEventType type) {
+        if (type == engine::TouchEventType::Ended || type == engine::TouchEventType::Canceled) {
+            setVolumePercent(channel, percentOf(held->getValue()));
+        }
+    });
+}
+
 void GameMenuLayer::openScreen(const engine::RefPtr<engine::Node>& screen) {
     if (!screen) {
         engine::logWarning("game menu: the screen asked for is not available here");
@@ -130,14 +175,14 @@ void GameMenuLayer::openScreen(const engine::RefPtr<engine::Node>& screen) {
 void GameMenuLayer::setMusic(bool on) {
     getGameData().settingData.isBGM = on;
     setVisibleBGMButton(on);
-    util::AudioManager::instance().setBGMVolume(on ? Common::getBGMVolume() : 0.0f);
+    util::AudioManager::instance().setBGMVolume(getEffectiveVolume(VolumeChannel::Music, on));
 }
 
 // The tap is heard only when effects come back on, at the restored volume.
 void GameMenuLayer::setEffects(bool on) {
     getGameData().settingData.isSE = on;
     setVisibleSEButton(on);
-    util::AudioManager::instance().setSEVolume(on ? Common::getSEVolume() : 0.0f);
+    util::AudioManager::instance().setSEVolume(getEffectiveVolume(VolumeChannel::Effects, on));
     if (on) util::playMenuButtonSE();
 }
 

@@ -5,6 +5,7 @@
 // and this game's store page, a banner for the maker's other game, and the
 // version.
 
+#include "common/VolumeSettings.h"
 #include "util/MainUILayerInterface.h"
 #include "util/ScreenButtons.h"
 
@@ -51,6 +52,7 @@ private:
     };
 
     void wireScreenButtons(const std::string& path);
+    void wireVolumeSlider(const std::string& name, VolumeChannel channel, const std::string& path);
     Switch wireSwitch(const std::string& name, std::function<void(bool on)> flip, const std::string& path);
     // Hands the screen to the main UI's opener.
     void openScreen(const engine::RefPtr<engine::Node>& screen);

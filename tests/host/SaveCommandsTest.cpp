@@ -156,3 +156,21 @@ TEST_F(SaveCommandsTest, AnInstallWhoseBackupCannotBeWrittenChangesNothing) {
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(contentOf(storePath()), before);
 }
+
+// A game this version cannot load (here: a damaged one; as well one of a
+// newer version) is no backup, but an import never replaces it kept nowhere.
+TEST_F(SaveCommandsTest, AnImportKeepsAsideTheStoreOfAGameThatDoesNotLoad) {
+    writeStore(storePath(), 41);
+    ASSERT_EQ(host::exportSave(in(dir()), "good.export"), 0) << err.str();
+    const std::string unloadable =
+        "velune-settings 1\nd\tVASD\tAAAAAAAAAAAAAA==\ni\tinterstitialLoadCount\t3\nend\t2\n";
+    ASSERT_TRUE(engine::writeFileAtomically(storePath(), unloadable));
+    out.str("");
+    ASSERT_EQ(host::importSave(in(dir()), "good.export"), 0) << err.str();
+    const std::string shown = out.str();
+    const auto at = shown.find("does not load here and is kept as ");
+    ASSERT_NE(at, std::string::npos) << shown;
+    const std::string aside = shown.substr(at + 34, shown.find('\n', at) - at - 34);
+    EXPECT_EQ(contentOf(aside), unloadable) << "byte for byte";
+    EXPECT_EQ(summarizeSavedGame(*gameIn(dir())).balance, "41");
+}

@@ -5,7 +5,13 @@
 #include "ScreenFixture.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "common/Common.h"
+#include "common/VolumeSettings.h"
+#include "engine/base/SettingsStore.h"
+#include "util/AudioManager.h"
+#include "support/UiFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +186,51 @@ TEST_F(GameMenuTest, TheVersionIsShownAsTheHostTellsIt) {
     auto* version = dynamic_cast<engine::Text*>(menu->getBaseNode()->getChildByName("text_version"));
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->getString(), "Ver. 2.0.%s%n");
+}
+
+// Players wanted the music quieter, not off: a slider beside each switch
+// sets its volume, is kept in the settings, and leaves the switch's meaning.
+TEST_F(GameMenuTest, TheVolumeSlidersSetTheVolumeKeepItAndLeaveTheSwitchesTheirMeaning) {
+    util::AudioManager::instance().playBGM("sound/bgm/normal.wav", true);
+    openMenu();
+    auto* music = dynamic_cast<engine::Slider*>(menu->getBaseNode()->find("//slider_bgm_volume"));
+    ASSERT_NE(music, nullptr);
+    EXPECT_FLOAT_EQ(music->getValue(), 1.0f) << "full volume until moved";
+    const engine::Size track = music->getContentSize();
+    const engine::Vec2 half = music->convertToWorldSpace({track.width / 2, track.height / 2});
+    testsupport::tapAt(half);
+    EXPECT_FLOAT_EQ(audio->musicVolume(), 0.1f) << "half of the music's 0.2";
+    EXPECT_EQ(dynamic_cast<engine::Text*>(menu->getBaseNode()->find("//text_bgm_volume"))->getString(), "Volume 50%");
+    EXPECT_TRUE(data().settingData.isBGM) << "the switch stays on";
+    EXPECT_EQ(getVolumePercent(VolumeChannel::Music), 50) << "stored when let go";
+
+    tapOn(button("button_bgm_on"));
+    EXPECT_EQ(audio->musicVolume(), 0.0f) << "off is silent";
+    testsupport::tapAt(music->convertToWorldSpace({track.width, track.height / 2}));
+    EXPECT_EQ(audio->musicVolume(), 0.0f) << "a slider does not switch the music on";
+    tapOn(button("button_bgm_off"));
+    EXPECT_FLOAT_EQ(audio->musicVolume(), 0.2f);
+
+    auto* effects = dynamic_cast<engine::Slider*>(menu->getBaseNode()->find("//slider_se_volume"));
+    ASSERT_NE(effects, nullptr);
+    testsupport::tapAt(effects->convertToWorldSpace({effects->getContentSize().width * 0.3f, track.height / 2}));
+    EXPECT_NEAR(audio->effectsVolume(), 0.3f, 0.006);
+    menu->removeFromParent();
+
+    openMenu();  // kept
+    EXPECT_NEAR(dynamic_cast<engine::Slider*>(menu->getBaseNode()->find("//slider_se_volume"))->getValue(), 0.3f, 0.006);
+    EXPECT_EQ(getVolumePercent(VolumeChannel::Effects), 30);
+}
+
+TEST_F(GameMenuTest, AStoredVolumeOutOfRangeIsHeldToItsRange) {
+    EXPECT_EQ(getVolumePercent(VolumeChannel::Effects), 100) << "never set";
+    auto& store = engine::SettingsStore::instance();
+    for (const auto& [stored, held] : {std::pair{250, 100}, std::pair{-4, 0}, std::pair{37, 37}}) {
+        store.setInteger(Common::getKeyBGMVolumePercent(), stored);
+        EXPECT_EQ(getVolumePercent(VolumeChannel::Music), held) << stored;
+        EXPECT_FLOAT_EQ(getEffectiveVolume(VolumeChannel::Music, true), 0.2f * static_cast<float>(held) / 100) << stored;
+        EXPECT_EQ(getEffectiveVolume(VolumeChannel::Music, false), 0.0f) << stored;
+    }
 }
 
 } // namespace

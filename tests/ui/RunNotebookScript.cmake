@@ -22,7 +22,14 @@ function(with_thousands digits out)
   set(${out} "${digits}${grouped}" PARENT_SCOPE)
 endfunction()
 
-# The announcements are closed: the room and the tab bar.
+# The first story announced shows whole lines in its scrolling box and the
+# cue that more follows.
+expect(unlock.json text_scroll)
+expect(unlock.json more_below)
+# The announcements are closed: the room and the tab bar, the tap stock's
+# gauge full.
+expect(room.json gauge)
+expect(room.json pip_10)
 expect(room.json !shade)
 expect(room.json button_home enabled OFF)
 expect(room.json button_memo enabled ON)

@@ -112,8 +112,9 @@ def pressable(w, h, fill, words=None):
     body += rect(3, 3, w - 6, h - 10, fill, r=(h - 10) / 2, stroke=outline(fill), width=3)
     if words:
         text, font, size = words
-        # "central" centres the em box, which stands above the glyphs' middle.
-        body += caption(w / 2, (h - 4) / 2 + size * 0.18, text, font, size, "#FFFFFF")
+        # "central" centres the em box, which stands above the glyphs' middle. Ink
+        # words: white on the coral and gold faces read at only 2.3:1.
+        body += caption(w / 2, (h - 4) / 2 + size * 0.18, text, font, size, INK)
     return document(w, h, body)
 
 

@@ -10,7 +10,7 @@ BUTTON = "image/ui/common/button_small.png"
 
 WORDS = {
     "ja": dict(
-        memo="メモ帳", bgm="BGM", se="効果音", notify="おしらせ", on="ON", off="OFF",
+        memo="メモ帳", bgm="BGM", se="効果音", notify="おしらせ", on="ON", off="OFF", volume="音量 %s%%",
         record="きろく", diary="にっき", howto="あそびかた", review="レビューする", rearrange="もようがえ",
         license="ライセンス", banner="もうひとつのゲーム「Quillfen」", banner_sub="羽ペンでつづる小さな物語",
         record_title="きろく", started="はじめた日", year="年", month="月", day="日", played="あそんだ日数",
@@ -19,7 +19,7 @@ WORDS = {
         per_tap_2="出る毛玉", per_auto_1="自動で1回に", per_auto_2="出る毛玉", back="もどる",
         diary_title="にっき", unlock_title="にっきが増えました", close="とじる", story_size=26),
     "en": dict(
-        memo="Notebook", bgm="Music", se="Sounds", notify="Reminders", on="ON", off="OFF",
+        memo="Notebook", bgm="Music", se="Sounds", notify="Reminders", on="ON", off="OFF", volume="Volume %s%%",
         record="Records", diary="Diary", howto="How to play", review="Rate the game", rearrange="Rearrange",
         license="Licences", banner="Our other game: Quillfen", banner_sub="Little stories, written with a quill",
         record_title="Records", started="Playing since", year="/", month="/", day="", played="Days played",
@@ -28,7 +28,7 @@ WORDS = {
         per_tap_2="per tap", per_auto_1="Hairballs per", per_auto_2="automatic shedding", back="Back",
         diary_title="Diary", unlock_title="A new diary page", close="Close", story_size=25),
     "zh-Hans": dict(
-        memo="笔记本", bgm="音乐", se="音效", notify="提醒", on="开", off="关",
+        memo="笔记本", bgm="音乐", se="音效", notify="提醒", on="开", off="关", volume="音量 %s%%",
         record="记录", diary="日记", howto="玩法说明", review="去评分", rearrange="布置房间",
         license="许可信息", banner="我们的另一款游戏《Quillfen》", banner_sub="用羽毛笔写下的小故事",
         record_title="记录", started="开始的日子", year="年", month="月", day="日", played="陪伴的天数",
@@ -44,7 +44,7 @@ def q(text):
 
 
 def menu_layer(w):
-    out = ["# The game menu: three switches, six screens, the banner, the version.",
+    out = ["# The game menu: three switches (music and sounds with their volume sliders), six screens, the banner, the version.",
            "node menu_layer size=720,1280",
            "  sprite page image=image/ui/menu/notebook.png position=360,700",
            f"  text title string={q(w['memo'])} fontSize=40 textColor={INK} position=330,1130",
@@ -56,6 +56,10 @@ def menu_layer(w):
                 f"    text text_{key}_off string={q(w['off'])} fontSize=28 textColor={WOOD} anchor=1,0.5 position=470,{y}",
                 f"    button button_{key}_on normal=image/ui/menu/switch_on.png position=570,{y}",
                 f"    button button_{key}_off normal=image/ui/menu/switch_off.png position=570,{y}"]
+        if key in ("bgm", "se"):
+            # The volume slider between the caption and the switch, its percentage under the knob's track.
+            out += [f"    node slider_{key} position=300,{y}",
+                    f"    text text_{key}_volume string={q(w['volume'])} fontSize=20 textColor={WOOD} position=300,{y - 34}"]
     out.append("  node screens")
     for i, key in enumerate(("record", "diary", "howto", "rearrange", "license", "review")):
         x = 200 if i % 2 == 0 else 520

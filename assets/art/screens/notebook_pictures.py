@@ -63,6 +63,17 @@ def more_below():
     return document(w, h, line(chevron, DARK_WOOD, 10) + line(chevron, CORAL, 5))
 
 
+def slider_track():
+    """The volume slider's groove: cream with a wood border, a sky stripe inside."""
+    w, h = 180, 24
+    return document(w, h, rect(2, 2, w - 4, h - 4, CREAM, r=10, stroke=DARK_WOOD, width=3) +
+                    rect(12, 10, w - 24, 4, shade(SKY, 0.35), r=2, stroke="none"))
+
+
+def slider_knob():
+    return document(40, 40, circle(20, 20, 16, CORAL, stroke=DARK_WOOD, width=3.5) + circle(15, 15, 4, "#FFFFFF", stroke="none"))
+
+
 def button(w, h, fill=CREAM, r=26):
     return document(w, h, pressable(w, h, fill, r))
 
@@ -174,6 +185,8 @@ def pictures():
         "image/ui/menu/button_wide.png": button(296, 100),
         "image/ui/menu/switch_on.png": switch(True),
         "image/ui/menu/switch_off.png": switch(False),
+        "image/ui/menu/slider_track.png": slider_track(),
+        "image/ui/menu/slider_knob.png": slider_knob(),
         "image/ui/menu/banner.png": banner(),
         "image/ui/record/share_twitter.png": share("twitter"),
         "image/ui/record/share_facebook.png": share("facebook"),

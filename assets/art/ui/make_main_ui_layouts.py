@@ -170,7 +170,7 @@ def tap_stock_gauge_layer(t):
            "# boost the gold bar and the seconds it has left (text_boost_seconds fills the\n"
            "# number into its words).\n",
            "node tap_stock_gauge_layer\n",
-           "  node gauge position=360,690\n",
+           "  node gauge position=360,722\n",
            "    sprite frame image=image/ui/main/gauge_frame.png position=0,0\n"]
     for i in range(10):
         out.append(f"    sprite pip_{i + 1} image=image/ui/main/gauge_pip.png position={-73 + 16 * i},0\n")

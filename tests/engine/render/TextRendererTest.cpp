@@ -249,4 +249,25 @@ TEST(TextRendererTest, InkGapNeedsTwoVisibleGlyphsOnALine) {
     EXPECT_TRUE(TextRenderer::closestInkGap(mplusStyle(), "1 2").has_value()) << "a space lies between, not across";
 }
 
+// "ねこをタップすると、毛玉がぽんっと飛び出します。" once ended in a line of
+// "す。" alone in the how-to's 580-point box.
+TEST(TextRendererTest, AJapaneseParagraphNeverEndsInALoneWord) {
+    const std::string text = "ねこをタップすると、毛玉がぽんっと飛び出します。";
+    const auto layout = TextRenderer::layOut(mplusStyle(26), text, 580);
+    ASSERT_TRUE(layout);
+    ASSERT_EQ(layout->lines.size(), 2u);
+    EXPECT_GE(layout->lines.back().glyphs.size(), 4u) << "three characters and the full stop";
+    std::u32string joined;
+    for (const auto& line : layout->lines) {
+        for (const auto& glyph : line.glyphs) joined += glyph.codePoint;
+    }
+    EXPECT_EQ(joined, engine::decodeUtf8(text)) << "nothing lost or doubled";
+    // English words wrap at spaces as they are: a short last word stays.
+    const float width = static_cast<float>(TextRenderer::measure(mplusStyle(26), "Sweep the floor").width) + 2;
+    const auto english = TextRenderer::layOut(mplusStyle(26), "Sweep the floor up", width);
+    ASSERT_TRUE(english);
+    ASSERT_GE(english->lines.size(), 2u);
+    EXPECT_EQ(english->lines.back().glyphs.size(), 2u) << "\"up\"";
+}
+
 } // namespace
