@@ -5,9 +5,9 @@
 //
 // In the window a minute of play is a minute of the frames' own time. A
 // headless run counts the wall clock instead: its frames run far faster than
-// real time (a day of game time in a fraction of a second), and a save per
-// game minute would make 1,440 saves of a headless day and lose nothing
-// more to a crash than a save per real minute does.
+// real time (a day of game time in seconds), so a save per game minute would
+// make 1,440 saves of a headless day, while a crash loses at most a real
+// minute with one save a real minute.
 
 #include <functional>
 
@@ -27,9 +27,9 @@ public:
     // The game time of one frame; true when an autosave is due now.
     bool addPlayTime(double frameSeconds) {
         if (wallSeconds_) {
-            // Headless game time runs at least as fast as the wall clock: the
-            // clock is read once a game second, not on each of the day's
-            // five million frames.
+            // Read once a game second, not on each of a headless day's five
+            // million frames: headless game time outruns the wall clock, so
+            // the save comes at most a game second after its real minute.
             sinceWallRead_ += frameSeconds;
             if (sinceWallRead_ < 1.0) return false;
             sinceWallRead_ = 0.0;
