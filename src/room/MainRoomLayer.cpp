@@ -301,6 +301,9 @@ engine::Node* MainRoomLayer::getPlacementNode(int place, int object) const {
 void MainRoomLayer::updatePlacementObjects() {
     for (int place = 0; place < GameData::kPlacementPlaceNum; ++place) {
         const int chosen = getPlacementObjectIndex(place);
+        int& shown = shownPlacement_[static_cast<std::size_t>(place)];
+        if (chosen == shown) continue;
+        shown = chosen;
         for (int object = 0; object < GameData::kGoodsNum; ++object) {
             engine::Node* node = placementNodes_[static_cast<std::size_t>(place)][static_cast<std::size_t>(object)];
             if (node) node->setVisible(object == chosen);

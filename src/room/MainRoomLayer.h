@@ -148,6 +148,14 @@ private:
     engine::Rect hairballArea_;
     engine::Node* catsNode_ = nullptr;
     std::array<std::array<engine::Node*, GameData::kGoodsNum>, GameData::kPlacementPlaceNum> placementNodes_{};
+    // The object each place shows (kNoneShown until the first frame): a place
+    // is set again only when its choice changed, not on every frame.
+    static constexpr int kNoneShown = -2;
+    std::array<int, GameData::kPlacementPlaceNum> shownPlacement_ = [] {
+        std::array<int, GameData::kPlacementPlaceNum> none{};
+        none.fill(kNoneShown);
+        return none;
+    }();
     std::array<CatInfo, GameData::kCatNum> cats_{};
     engine::Text* countText_ = nullptr;
     util::AmountFit countFit_;  // keeps countText_ inside the board
