@@ -67,8 +67,9 @@ for n in json.load(open(sys.argv[1])):
 }
 cat_button="$(centre "$work/home.json" button_cat)"
 memo_button="$(centre "$work/home.json" button_memo)"
+home_button="$(centre "$work/home.json" button_home)"
 licence_button="$(centre "$work/notebook.json" button_license)"
-[[ -n "$cat_button" && -n "$memo_button" && -n "$licence_button" ]] ||
+[[ -n "$cat_button" && -n "$memo_button" && -n "$home_button" && -n "$licence_button" ]] ||
     { echo "idle-cpu: the listing shows no cat, notebook or licence button" >&2; exit 1; }
 
 "$binary" --writable-dir "$work" >"$work/game.out" 2>&1 &
@@ -122,13 +123,21 @@ click_design() { # "x y"
     read -r wx wy < <(awk -v p="$1" -v w="$width" -v h="$height" 'BEGIN {
         split(p, d, " "); s = w / 720 < h / 1280 ? w / 720 : h / 1280
         printf "%d %d\n", (w - 720 * s) / 2 + d[1] * s, (h - 1280 * s) / 2 + (1280 - d[2]) * s }')
-    xdotool mousemove --window "$game_window" "$wx" "$wy" click 1
+    xdotool mousemove --window "$game_window" "$wx" "$wy"
+    sleep 0.3
+    xdotool mousedown 1
+    sleep 0.1
+    xdotool mouseup 1
 }
 
 click_design "$cat_button"
 sleep 2
 measure cat-menu
 xdotool key --window "$game_window" Escape
+sleep 1
+# The first click after a screen has closed does not reach the tab bar; a
+# click on the home tab, which does nothing at home, takes it.
+click_design "$home_button"
 sleep 1
 click_design "$memo_button"
 sleep 1

@@ -147,7 +147,7 @@ const DrawOrder& EventDispatcher::drawOrder() const {
     return drawOrder_;
 }
 
-std::vector<RefPtr<EventListener>> EventDispatcher::listenersFor(const Event& event) const {
+std::vector<RefPtr<EventListener>> EventDispatcher::listenersFor(const Event& event, const ListenerFilter& keep) const {
     // Each listener's rank is looked up once, not in every comparison: a
     // finger sweeping the room asks for the order on every move.
     struct Ranked {
@@ -157,7 +157,7 @@ std::vector<RefPtr<EventListener>> EventDispatcher::listenersFor(const Event& ev
     std::vector<Ranked> ranked;
     bool anySceneGraph = false;
     for (const RefPtr<EventListener>& l : listeners_) {
-        if (!l->registered_ || !concerns(*l, event)) continue;
+        if (!l->registered_ || !concerns(*l, event) || (keep && !keep(*l))) continue;
         ranked.push_back({{}, &l});
         anySceneGraph = anySceneGraph || l->node_ != nullptr;
     }
@@ -207,8 +207,16 @@ void EventDispatcher::dispatchToCustomListeners(EventCustom& event) {
 
 void EventDispatcher::dispatchTouchEvent(EventTouch& event) {
     using Code = EventTouch::EventCode;
-    const std::vector<RefPtr<EventListener>> listeners = listenersFor(event);
     const Code code = event.getEventCode();
+    // After the touch began, a one-by-one listener hears only touches it claimed.
+    const ListenerFilter claimedOrAllAtOnce = [&event](const EventListener& l) {
+        if (l.getType() != EventListener::Type::TouchOneByOne) return true;
+        const auto& oneByOne = static_cast<const EventListenerTouchOneByOne&>(l);
+        return std::any_of(event.getTouches().begin(), event.getTouches().end(),
+                           [&oneByOne](const Touch* touch) { return oneByOne.hasClaimed(touch); });
+    };
+    const std::vector<RefPtr<EventListener>> listeners =
+        listenersFor(event, code == Code::Began ? ListenerFilter() : claimedOrAllAtOnce);
     std::vector<Touch*> unswallowed = event.getTouches();
 
     for (Touch* touch : event.getTouches()) {

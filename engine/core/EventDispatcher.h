@@ -53,8 +53,10 @@ public:
 private:
     bool add(const RefPtr<EventListener>& listener, Node* node, int fixedPriority);
     void unregister(EventListener& listener);
-    // Registered listeners that the event concerns, in the order they hear it.
-    std::vector<RefPtr<EventListener>> listenersFor(const Event& event) const;
+    using ListenerFilter = std::function<bool(const EventListener&)>;
+    // Registered listeners that the event concerns (and `keep` keeps, when
+    // given), in the order they hear it.
+    std::vector<RefPtr<EventListener>> listenersFor(const Event& event, const ListenerFilter& keep = {}) const;
     void dispatchTouchEvent(EventTouch& event);
     void dispatchToCustomListeners(EventCustom& event);
     void sweep();

@@ -347,25 +347,30 @@ bool Renderer::drawCachedPicture(Texture* texture, const SDL_Vertex* vertices, i
     if (!pictures_ || texture == nullptr || !shortcuts().scaledPictureCache) return false;
     if (sceneClipped_ && !replaying_) return false;
     SDL_Texture* source = texture->sdlTexture(renderer_);
-    if (replaying_ ? !SoftwarePictureCache::takesAtOnce(source, vertices, vertexCount, pixelWidth_, pixelHeight_)
-                   : !SoftwarePictureCache::accepts(source, vertices, vertexCount, pixelWidth_, pixelHeight_)) {
-        return false;
-    }
+    if (!SoftwarePictureCache::accepts(source, vertices, vertexCount, pixelWidth_, pixelHeight_)) return false;
+    // A large picture new this frame (a page scaling in as it opens) costs
+    // more to make each frame than to draw; it lies whole inside the places
+    // drawn again, so it is drawn directly until it stands still.
+    const bool small = SoftwarePictureCache::takesAtOnce(source, vertices, vertexCount, pixelWidth_, pixelHeight_);
+    if (replaying_ && !small && !drawingStayed_) return false;
     flushBatch();
     const bool drawn = pictures_->draw(source, texture->serial(), vertices, vertexCount, indices, indexCount,
-                                       pixelWidth_, pixelHeight_, replaying_, replaying_ && shortcuts().posedPictures);
+                                       pixelWidth_, pixelHeight_, replaying_,
+                                       replaying_ && small && shortcuts().posedPictures);
     if (drawn) ++drawCalls_;
     return drawn;
 }
 
 // Whether the triangles, drawn under a smaller clip, give the pixels they
 // give unclipped: all but a scaled upright picture that the cache does not
-// take at once (SDL's clipped scaled blit samples it at other places).
+// take (SDL's clipped scaled blit samples it at other places). One that it
+// takes is drawn directly only while it is new, and then lies whole inside
+// the places drawn again.
 bool Renderer::clipExact(Texture* texture, const SDL_Vertex* vertices, int vertexCount) const {
     if (texture == nullptr) return true;
     SDL_Texture* source = texture->sdlTexture(renderer_);
     if (source == nullptr) return true;
-    if (pictures_ && SoftwarePictureCache::takesAtOnce(source, vertices, vertexCount, pixelWidth_, pixelHeight_)) {
+    if (pictures_ && SoftwarePictureCache::accepts(source, vertices, vertexCount, pixelWidth_, pixelHeight_)) {
         return true;
     }
     return SoftwarePictureCache::isPlainBlit(source, vertices, vertexCount) ||
@@ -474,162 +479,6 @@ void Renderer::endFrame() {
     flush();
     drawCallsLastFrame_ = drawCalls_;
     present();
-}
-
-// [SECTION] Partial redraws
-
-bool Renderer::drawsPartially() const {
-    return software_ && pictures_ && shortcuts().partialRedraw && shortcuts().scaledPictureCache;
-}
-
-namespace {
-bool sameRect(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
-    if (a.has_value() != b.has_value()) return false;
-    return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
-}
-} // namespace
-
-// The recorded calls drawn where the frame differs from the last one drawn
-// (all of it for the first frame, after a resize or when asked), then
-// remembered for the next.
-void Renderer::finishRecordedFrame() {
-    recording_ = false;
-    std::vector<DrawnCall> calls;
-    calls.reserve(recorded_.items().size());
-    for (const DrawItem& item : recorded_.items()) calls.push_back({item.hash, item.bounds, item.clipExact});
-    const Redraw redraw = whatToRedraw(calls);
-    std::vector<SDL_Rect> toDraw = redraw.rects;
-    if (showRedraws_ && !redraw.whole && !tinted_.empty()) {
-        toDraw.insert(toDraw.end(), tinted_.begin(), tinted_.end());
-        toDraw = FrameDiff::merged(std::move(toDraw));
-    }
-    if (redraw.whole) {
-        replay(std::nullopt);
-    } else {
-        for (const SDL_Rect& rect : toDraw) replay(rect);
-    }
-    if (showRedraws_) tintRedrawn(redraw);
-    lastRedraw_ = redraw;
-    if (redraw.whole) {
-        unshown_.whole = true;
-    } else {
-        unshown_.rects.insert(unshown_.rects.end(), toDraw.begin(), toDraw.end());
-    }
-    drawn_ = std::move(calls);
-    drawnValid_ = true;
-    drawnWidth_ = pixelWidth_;
-    drawnHeight_ = pixelHeight_;
-    drawnClear_ = clearColor_;
-    recorded_.clear();
-    sceneClipped_ = false;
-    applyClip(std::nullopt);
-}
-
-Redraw Renderer::whatToRedraw(const std::vector<DrawnCall>& calls) {
-    const bool sameFrame = drawnValid_ && drawnWidth_ == pixelWidth_ && drawnHeight_ == pixelHeight_ &&
-                           drawnClear_.r == clearColor_.r && drawnClear_.g == clearColor_.g &&
-                           drawnClear_.b == clearColor_.b && drawnClear_.a == clearColor_.a;
-    if (!sameFrame || redrawAll_) {
-        redrawAll_ = false;
-        Redraw whole;
-        whole.whole = true;
-        return whole;
-    }
-    return FrameDiff::between(drawn_, calls, pixelWidth_, pixelHeight_);
-}
-
-// Draws the recorded calls that reach `dirty`, clipped to it (every call,
-// unclipped, for none): the clear, then the calls in their order.
-void Renderer::replay(const std::optional<SDL_Rect>& dirty) {
-    replaying_ = true;
-    dirtyClip_ = dirty;
-    clearPending_ = true;
-    sceneClipped_ = false;
-    applyClip(dirty);
-    for (const DrawItem& item : recorded_.items()) {
-        if (item.bounds.w <= 0 || item.bounds.h <= 0) continue;
-        if (dirty && !SDL_HasIntersection(&item.bounds, &*dirty)) continue;
-        std::optional<SDL_Rect> clip = item.clip;
-        if (dirty) {
-            SDL_Rect both{0, 0, 0, 0};
-            if (clip && !SDL_IntersectRect(&*clip, &*dirty, &both)) continue;
-            clip = clip ? both : *dirty;
-        }
-        if (!sameRect(clip, activeClip_)) {
-            flushBatch();
-            applyClip(clip);
-        }
-        sceneClipped_ = item.clip.has_value();
-        drawPixels(item.texture.get(), recorded_.vertices(item), item.vertexCount, recorded_.indices(item),
-                   item.indexCount);
-    }
-    flushBatch();
-    replaying_ = false;
-    dirtyClip_.reset();
-}
-
-// A translucent colour over each place drawn again, another each frame so
-// that consecutive redraws of one place can be told apart; the next frame
-// draws those places again without it.
-void Renderer::tintRedrawn(const Redraw& redrawn) {
-    static constexpr Color4B kTints[3] = {{255, 0, 160, 70}, {0, 200, 255, 70}, {255, 200, 0, 70}};
-    const Color4B tint = kTints[tintRound_++ % 3];
-    tinted_ = redrawn.whole ? std::vector<SDL_Rect>{SDL_Rect{0, 0, pixelWidth_, pixelHeight_}} : redrawn.rects;
-    applyClip(std::nullopt);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
-    for (const SDL_Rect& rect : tinted_) SDL_RenderFillRect(renderer_, &rect);
-}
-
-// A window shows the frame: all of it, or only the places drawn since it
-// was last shown.
-void Renderer::present() {
-    if (target_ != nullptr) {
-        unshown_ = Redraw{};
-        return;
-    }
-    SDL_Window* window = SDL_RenderGetWindow(renderer_);
-    if (!drawsPartially() || unshown_.whole || window == nullptr) {
-        SDL_RenderPresent(renderer_);
-    } else if (!unshown_.rects.empty()) {
-        SDL_RenderFlush(renderer_);
-        SDL_UpdateWindowSurfaceRects(window, unshown_.rects.data(), static_cast<int>(unshown_.rects.size()));
-    }
-    unshown_ = Redraw{};
-}
-
-// [SECTION] Frozen pictures
-
-bool Renderer::beginFreezing() {
-    if (!recording_ || freezingFrom_) return false;
-    freezingFrom_ = recorded_.items().size();
-    return true;
-}
-
-std::unique_ptr<FrozenPicture> Renderer::endFreezing() {
-    if (!freezingFrom_) return nullptr;
-    auto frozen = std::make_unique<FrozenCalls>();
-    frozen->renderer = this;
-    frozen->frameW = pixelWidth_;
-    frozen->frameH = pixelHeight_;
-    frozen->calls.append(recorded_, *freezingFrom_, recorded_.items().size());
-    freezingFrom_.reset();
-    return frozen;
-}
-
-bool Renderer::drawFrozen(const FrozenPicture& picture) {
-    const auto* frozen = dynamic_cast<const FrozenCalls*>(&picture);
-    if (frozen == nullptr || frozen->renderer != this || frozen->frameW != pixelWidth_ ||
-        frozen->frameH != pixelHeight_ || freezingFrom_) {
-        return false;
-    }
-    if (fingerprinting_) {
-        for (const DrawItem& item : frozen->calls.items()) hash(&item.hash, sizeof item.hash);
-        return true;
-    }
-    if (!recording_) return false;
-    recorded_.append(frozen->calls, 0, frozen->calls.items().size());
-    return true;
 }
 
 std::size_t Renderer::cachedPictures() const { return pictures_ ? pictures_->size() : 0; }

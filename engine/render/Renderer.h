@@ -218,6 +218,8 @@ private:
     Redraw lastRedraw_;
     Redraw unshown_;  // drawn since the window was last shown
     std::optional<std::size_t> freezingFrom_;  // the first call of the node being frozen
+    std::vector<bool> callStayed_;  // per recorded call: drawn alike last frame
+    bool drawingStayed_ = false;    // the call being drawn again's
 };
 
 } // namespace engine

@@ -185,7 +185,6 @@ bool MainRoomLayer::buildCounterBoard() {
         engine::logError("MainRoomLayer: " + boardFile + " has no text \"text_count_num\"");
         return false;
     }
-    updateHairballCount();
 
     const std::string iconFile = Common::getLayoutDirLanguage(kBoardIconLayout);
     const engine::RefPtr<engine::Node> icon = engine::LayoutReader::createNode(iconFile);
@@ -196,6 +195,8 @@ bool MainRoomLayer::buildCounterBoard() {
         engine::logError("MainRoomLayer: " + iconFile + " has no node \"count_basket\"");
         return false;
     }
+    countFit_ = util::AmountFit::besideBasket(*countText_, countBasket_, board->getChildByName("board"));
+    updateHairballCount();
     return true;
 }
 
@@ -316,7 +317,7 @@ void MainRoomLayer::updateHairballCount() {
     const InfInt& balance = getGameData().currentHoldProduction;
     if (shownBalance_ && *shownBalance_ == balance) return;
     shownBalance_ = balance;
-    countText_->setString(util::toCommaValueStr(balance.toString()));
+    countFit_.show(util::toCommaValueStr(balance.toString()));
 }
 
 void MainRoomLayer::update(float dt) {

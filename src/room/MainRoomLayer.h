@@ -17,6 +17,8 @@
 #include "room/GestureLayer.h"
 #include "room/RoomHairballs.h"
 
+#include "util/AmountFit.h"
+
 #include "engine/base/Geometry.h"
 #include "engine/core/RefPtr.h"
 #include "engine/layout/ActionTimeline.h"
@@ -156,6 +158,7 @@ private:
     }();
     std::array<CatInfo, GameData::kCatNum> cats_{};
     engine::Text* countText_ = nullptr;
+    util::AmountFit countFit_;  // keeps countText_ inside the board
     std::optional<InfInt> shownBalance_;  // what countText_ shows
     engine::Node* countBasket_ = nullptr;
     engine::Node* cleaningEffect_ = nullptr;

@@ -76,6 +76,9 @@ bool CatMenuLayer::loadEntry(const tinyxml2::XMLElement* record, int index) {
         appendChild(buttonBuy_, node, "button_buy");
     if (!complete) return false;
 
+    // A cat's production grows past what its balloon line holds at the font's size.
+    dataFits_.push_back({util::AmountFit::afterCaption(*textExplanationData1_.back(), *textExplanationDataHead1_.back()),
+                         util::AmountFit::afterCaption(*textExplanationData2_.back(), *textExplanationDataHead2_.back())});
     // The menu switches the selection area on and off itself.
     buttons_.routeArea(catSelectArea_.back().get(), [this, index] { onSelect(index); });
     displayNames_.push_back(util::SimpleXmlParser::getString(record, "displayName", ""));
@@ -168,8 +171,8 @@ void CatMenuLayer::updateExplanationText(int i) {
     const auto& data = getCatData(i);
     if (data.isUnlock) {
         textStatus_[at(i)]->setString(statusMessages_[at(i)]);
-        textExplanationData1_[at(i)]->setString(util::toCommaValueStr(data.tapPoint.toString()));
-        textExplanationData2_[at(i)]->setString(util::toCommaValueStr(data.autoPoint.toString()));
+        dataFits_[at(i)].perTap.show(util::toCommaValueStr(data.tapPoint.toString()));
+        dataFits_[at(i)].perBatch.show(util::toCommaValueStr(data.autoPoint.toString()));
     } else {
         textStatus_[at(i)]->setString(secret_.explanation);
         textExplanationData1_[at(i)]->setString("");
@@ -181,6 +184,7 @@ void CatMenuLayer::updatePriceValueText(int i) {
     const bool offered = i == 0 || getCatData(i - 1).isUnlock;
     textPriceValue_[at(i)]->setString(offered ? util::toCommaValueStr(getCatData(i).effectedPrice.toString())
                                               : secret_.price);
+    shownPrices_[at(i)] = offered ? std::optional<InfInt>(getCatData(i).effectedPrice) : std::nullopt;
 }
 
 // [SECTION] Every frame
@@ -199,6 +203,9 @@ void CatMenuLayer::updateItemNode() {
         const bool belowMax = data.level < GameData::kCatLevelMax;
         const bool offered = i == 0 || getCatData(i - 1).isUnlock;
         const bool withData = unlocked && showData;
+        // Goods that finish while the menu is shown change what a cat costs:
+        // the entry shows what its button will take.
+        if (offered && shownPrices_[at(i)] != data.effectedPrice) updatePriceValueText(i);
         newIcon_[at(i)]->setVisible(data.isNew);
         textLevelValue_[at(i)]->setVisible(unlocked);
         textLevel_[at(i)]->setVisible(unlocked);

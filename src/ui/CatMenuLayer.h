@@ -15,10 +15,14 @@
 #include "ui/ListMenuLayer.h"
 #include "ui/MenuParamFile.h"
 
+#include "model/GameData.h"
+#include "util/AmountFit.h"
 #include "util/SimpleXmlParser.h"
 
 #include "engine/core/RefPtr.h"
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +86,11 @@ private:
     std::vector<engine::RefPtr<engine::Text>> textExplanationData2_;
     std::vector<engine::RefPtr<engine::Text>> textExplanationDataHead1_;
     std::vector<engine::RefPtr<engine::Text>> textExplanationDataHead2_;
+    struct DataFits {
+        util::AmountFit perTap;    // keeps text_explanation_data_1 right of its caption
+        util::AmountFit perBatch;  // the same for text_explanation_data_2
+    };
+    std::vector<DataFits> dataFits_;
     std::vector<engine::RefPtr<engine::Text>> textStatus_;
     std::vector<engine::RefPtr<engine::Text>> textMaxLevel_;
     std::vector<engine::RefPtr<engine::Text>> textNextLevel_;
@@ -91,6 +100,8 @@ private:
 
     // [SECTION] Texts of "cat_param.xml"
     std::vector<std::string> displayNames_;
+    // What each entry's price shows; none while it shows the secret price.
+    std::array<std::optional<InfInt>, GameData::kCatNum> shownPrices_;
     std::vector<std::string> iconFileNames_;   // by the last resetCatStatus
     std::vector<std::string> statusMessages_;  // by the last resetCatStatus
     std::vector<int> awayCats_;

@@ -18,6 +18,13 @@ bool IncomeLine::bind(engine::Node& root, const std::string& file) {
     if (tap_ == nullptr || second_ == nullptr) return false;
     tapWords_ = tap_->getString();
     secondWords_ = second_->getString();
+    // The amounts grow towards the menu's title, which they must not reach.
+    if (const engine::Node* title = util::findLayoutNode<engine::Node>(&root, "title", file)) {
+        tapFit_ = util::AmountFit::afterCaption(*tap_, *title);
+        secondFit_ = util::AmountFit::afterCaption(*second_, *title);
+    } else {
+        return false;
+    }
     refresh();
     return true;
 }
@@ -35,12 +42,12 @@ void IncomeLine::refresh() {
     if (tap_ == nullptr) return;
     const InfInt tap = currentTapHairballValue();
     if (!shownTap_ || *shownTap_ != tap) {
-        tap_->setString(util::fillValueTemplate(tapWords_, util::toCommaValueStr(tap.toString()), kIncomeTextMaxBytes));
+        tapFit_.show(util::fillValueTemplate(tapWords_, util::toCommaValueStr(tap.toString()), kIncomeTextMaxBytes));
         shownTap_ = tap;
     }
     const InfInt automatic = currentAutoHairballValue();
     if (!shownAuto_ || *shownAuto_ != automatic) {
-        second_->setString(util::fillValueTemplate(secondWords_, perSecondText(automatic), kIncomeTextMaxBytes));
+        secondFit_.show(util::fillValueTemplate(secondWords_, perSecondText(automatic), kIncomeTextMaxBytes));
         shownAuto_ = automatic;
     }
 }

@@ -7,6 +7,7 @@
 // where the amount goes.
 
 #include "model/InfInt.h"
+#include "util/AmountFit.h"
 
 #include "engine/core/Node.h"
 
@@ -19,8 +20,9 @@ class Text;
 
 class IncomeLine {
 public:
-    // Finds "text_income_tap" and "text_income_second" below `root`; false
-    // (logged) when one lacks.
+    // Finds "text_income_tap", "text_income_second" and the menu's "title"
+    // below `root`; false (logged) when one lacks. The amounts shrink to stay
+    // clear of the title.
     bool bind(engine::Node& root, const std::string& file);
     // Shows the current values (remade only when one changed).
     void refresh();
@@ -32,6 +34,7 @@ public:
 private:
     engine::Text* tap_ = nullptr;
     engine::Text* second_ = nullptr;
+    util::AmountFit tapFit_, secondFit_;
     std::string tapWords_, secondWords_;
     std::optional<InfInt> shownTap_, shownAuto_;
 };

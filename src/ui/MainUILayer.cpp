@@ -91,6 +91,7 @@ bool MainUILayer::init(GameRules* rules) {
         countText_ = dynamic_cast<engine::Text*>(board_->find("//text_count_num"));
         if (!countText_) engine::logError("MainUILayer: kedama_board_layer.csb has no text \"text_count_num\"");
     }
+    if (countText_) countFit_ = util::AmountFit::besideBasket(*countText_, board_->find("//basket"), board_->find("//board"));
     refreshCountText();
     if (shareLayer) {
         wireButton(shareLayer, "button_facebook", &MainUILayer::onFacebookButton, false);
@@ -330,7 +331,7 @@ void MainUILayer::update(float dt) {
 }
 
 void MainUILayer::refreshCountText() {
-    if (countText_) countText_->setString(util::toCommaValueStr(getGameData().currentHoldProduction.toString()));
+    countFit_.show(util::toCommaValueStr(getGameData().currentHoldProduction.toString()));
 }
 
 void MainUILayer::updateOfferBanners() {

@@ -15,6 +15,7 @@
 #include "ui/TapStockGauge.h"
 
 #include "room/GameRules.h"
+#include "util/AmountFit.h"
 #include "util/ScreenButtons.h"
 
 #include "engine/core/BackButton.h"
@@ -165,6 +166,7 @@ private:
     // is one, the room is drawn frozen.
     std::vector<engine::RefPtr<engine::Node>> roomCovers_;
     engine::Text* countText_ = nullptr;
+    util::AmountFit countFit_;  // keeps countText_ inside the board
     util::ScreenButtons buttons_;
     HostedMenu currentMenu_;
     HostedMenu pendingMenu_;

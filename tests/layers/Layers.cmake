@@ -4,9 +4,9 @@
 # The order is the one of docs/decisions.md: host -> src -> engine; in src,
 # app -> ui -> room -> model -> common -> platform, util beside the scene
 # layers; model, common and platform use engine/base only; tools are used by
-# nothing of the game. The benchmarks, the fuzz targets and the tests' support
-# headers sit on top of the product: they may use any of it, and nothing of
-# it uses them.
+# nothing of the game or the host. The benchmarks, the fuzz targets and the
+# tests' support headers sit on top of the product: they may use any of it,
+# and nothing of it uses them.
 #
 # A folder's own name is its path without "src/" or "tests/" (engine/core,
 # model, host, tools, support), as its headers are included and as the
@@ -36,7 +36,9 @@ set(uses_src/room ${engine_all} util model common platform)
 set(uses_src/ui ${engine_all} util room model common platform)
 set(uses_src/app ${engine_all} util ui room model common platform)
 set(uses_host ${engine_all} ${game_all})
-set(uses_tools ${engine_all} ${game_all})
+# A tool that plays the game in-process (velune-autoplay) links the host as
+# the game's own main does; nothing of the host uses a tool.
+set(uses_tools ${engine_all} ${game_all} host)
 set(uses_tests/support ${engine_all} ${game_all} host)
 set(uses_bench ${engine_all} ${game_all} host support)
 set(uses_fuzz ${engine_all} ${game_all} host)

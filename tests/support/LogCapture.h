@@ -11,7 +11,10 @@ namespace testsupport {
 class LogCapture {
 public:
     LogCapture() {
-        engine::setLogSink([this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+        engine::setLogSink([this](engine::LogLevel level, std::string_view line) {
+            lines.emplace_back(line);
+            levels.push_back(level);
+        });
     }
     ~LogCapture() { engine::setLogSink(nullptr); }
     LogCapture(const LogCapture&) = delete;
@@ -24,7 +27,17 @@ public:
         return false;
     }
 
+    // The lines logged at `level`.
+    std::vector<std::string> linesAt(engine::LogLevel level) const {
+        std::vector<std::string> found;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (levels[i] == level) found.push_back(lines[i]);
+        }
+        return found;
+    }
+
     std::vector<std::string> lines;
+    std::vector<engine::LogLevel> levels;  // of each line
 };
 
 } // namespace testsupport

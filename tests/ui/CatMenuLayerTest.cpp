@@ -148,6 +148,22 @@ TEST_F(CatMenuTest, LevellingUpTheRoomsCatShowsTheNewLevelAndProduction) {
     EXPECT_EQ(effectsPlayed(CatMenuLayer::kLevelUpSound), 1);
 }
 
+// A discount of goods that finish while the menu is shown lowers what the
+// button takes: the price shown follows at once, never charging less than
+// it says.
+TEST_F(CatMenuTest, APriceThatChangesWhileTheMenuIsShownIsShownOnTheNextFrame) {
+    data().currentHoldProduction = amount("1000000000");
+    open();
+    getCatData(0).effectedPrice = amount("12345");
+    getCatData(1).effectedPrice = amount("67890");
+    frame();
+    EXPECT_EQ(text(0, "text_price_value"), "12,345");
+    EXPECT_EQ(text(1, "text_price_value"), "67,890");
+    EXPECT_EQ(text(2, "text_price_value"), "hidden price") << "a cat not yet offered keeps the secret price";
+    buy(0);
+    EXPECT_EQ(data().currentHoldProduction, amount("1000000000") - amount("12345"));
+}
+
 TEST_F(CatMenuTest, LevellingUpAnotherCatLeavesTheRoomsCatInTheRoom) {
     unlock(1, 5);
     data().currentHoldProduction = amount("1000000000");

@@ -12,6 +12,7 @@
 #include "model/CatRules.h"
 #include "model/GoodsRules.h"
 #include "support/LogCapture.h"
+#include "util/AmountFit.h"
 #include "support/TextGaps.h"
 
 #include <set>
@@ -70,6 +71,39 @@ TEST_P(ShippedMenusTest, BothMenusBuildWithEveryEntryShowingItself) {
     EXPECT_EQ(names.size(), static_cast<std::size_t>(GameData::kGoodsNum));
     EXPECT_EQ(icons.size(), static_cast<std::size_t>(GameData::kGoodsNum));
     EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+}
+
+TEST_P(ShippedMenusTest, ACatsProductionOfEighteenDigitsStaysRightOfItsCaption) {
+    for (int i = 0; i < GameData::kCatNum; ++i) {
+        getCatData(i).tapPoint = GameData::kProductionCountMax;
+        getCatData(i).autoPoint = GameData::kProductionCountMax;
+    }
+    auto cats = CatMenuLayer::create();
+    ASSERT_TRUE(cats);
+    scene->addChild(cats);
+    list = cats->getListView();
+    for (const auto& [amount, caption] : {std::pair{"text_explanation_data_1", "text_explanation_data_head_1"},
+                                          std::pair{"text_explanation_data_2", "text_explanation_data_head_2"}}) {
+        EXPECT_EQ(text(0, amount), "999,999,999,999,999,999");
+        EXPECT_GE(util::screenBox(*child(0, amount)).getMinX(), util::screenBox(*child(0, caption)).getMaxX())
+            << amount << " runs into " << caption;
+    }
+}
+
+// Everything bought: the header's income runs to fourteen digits and more.
+TEST_P(ShippedMenusTest, TheIncomeOfEveryCatAtItsLastLevelStaysClearOfTheTitle) {
+    for (int i = 0; i < GameData::kCatNum; ++i) setCatLevel(i, GameData::kCatLevelMax);
+    auto cats = CatMenuLayer::create();
+    ASSERT_TRUE(cats);
+    scene->addChild(cats);
+    frame();
+    const engine::Node* title = cats->getBaseNode()->find("//title");
+    ASSERT_NE(title, nullptr);
+    for (const char* income : {"text_income_tap", "text_income_second"}) {
+        const engine::Node* line = cats->getBaseNode()->find(std::string("//") + income);
+        ASSERT_NE(line, nullptr) << income;
+        EXPECT_GE(util::screenBox(*line).getMinX(), util::screenBox(*title).getMaxX()) << income << " runs into the title";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedMenusTest, ::testing::Values("ja", "en", "zh"),

@@ -137,7 +137,7 @@ def kedama_board_layer(t):
             "node kedama_board_layer\n"
             "  sprite board image=image/room/board/board.png position=360,1130\n"
             "  sprite basket image=image/room/board/basket.png position=190,1134\n"
-            "  text text_count_num string=0 fontSize=46 textColor=#4A3A34 letterSpacing=2 position=380,1134\n" +
+            "  text text_count_num string=0 fontSize=46 textColor=#4A3A34 letterSpacing=2 position=408,1150\n" +
             caption("caption", t["hairballs"], 560, 1108, 22, DARK_WOOD, indent="  ", extra=" anchor=1,0.5"))
 
 

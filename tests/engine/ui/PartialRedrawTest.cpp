@@ -29,6 +29,7 @@
 namespace {
 
 constexpr int kSize = 200;
+constexpr int kScaledSize = 450;  // the background then passes SoftwarePictureCache::kLargestAtOnce
 
 struct SurfaceDeleter {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -71,6 +72,14 @@ protected:
         whole = engine::Renderer::createHeadless(kSize, kSize);
         ASSERT_TRUE(partial && whole);
         ASSERT_TRUE(partial->drawsPartially());
+    }
+    // Both renderers anew, showing the design's kSize x kSize in `pixels`.
+    void useFrameSize(int pixels) {
+        partial = engine::Renderer::createHeadless(pixels, pixels);
+        whole = engine::Renderer::createHeadless(pixels, pixels);
+        ASSERT_TRUE(partial && whole);
+        partial->setDesignSize(kSize, kSize);
+        whole->setDesignSize(kSize, kSize);
     }
     void TearDown() override {
         partial.reset();
@@ -180,6 +189,7 @@ const Change kChanges[] = {
 TEST_F(PartialRedrawTest, APartialFrameIsTheWholeFrameByteForByte) {
     for (const Change& change : kChanges) {
         SCOPED_TRACE(change.what);
+        useFrameSize(kSize);
         TheScene s = build();
         for (int i = 0; i < 2; ++i) drawBoth(*s.root);  // the second sight of each picture, as in play
         change.apply(s);
@@ -190,6 +200,23 @@ TEST_F(PartialRedrawTest, APartialFrameIsTheWholeFrameByteForByte) {
         // And the frame after it, with nothing changed.
         const auto [still, stillWhole] = drawBoth(*s.root);
         EXPECT_TRUE(partial->lastRedraw().rects.empty());
+        EXPECT_EQ(firstDifference(still.get(), stillWhole.get()), "");
+    }
+}
+
+// A window larger than the design shows every picture scaled, the room's
+// background as one picture larger than the cache makes at its first sight.
+TEST_F(PartialRedrawTest, APartialFrameIsTheWholeFrameByteForByteInAScaledWindow) {
+    for (const Change& change : kChanges) {
+        SCOPED_TRACE(change.what);
+        useFrameSize(kScaledSize);
+        TheScene s = build();
+        for (int i = 0; i < 2; ++i) drawBoth(*s.root);
+        change.apply(s);
+        const auto [partFrame, wholeFrame] = drawBoth(*s.root);
+        EXPECT_FALSE(partial->lastRedraw().whole);
+        EXPECT_EQ(firstDifference(partFrame.get(), wholeFrame.get()), "") << "the first pixel that differs";
+        const auto [still, stillWhole] = drawBoth(*s.root);
         EXPECT_EQ(firstDifference(still.get(), stillWhole.get()), "");
     }
 }
