@@ -37,6 +37,8 @@ HeadlessGame::HeadlessGame(const std::string& writableDir, const std::string& la
     installShareCapture(drawer_);
 }
 
+HeadlessGame::~HeadlessGame() { SNSLauncherAndroid::setScreenCapture(nullptr); }
+
 bool HeadlessGame::launch() {
     engine::Clock::useManual(engine::Clock::now());
     engine::Director::instance().setFrameSize(static_cast<float>(frameWidth_), static_cast<float>(frameHeight_));

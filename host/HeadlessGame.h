@@ -25,6 +25,8 @@ public:
     // taken from `launchDir`.
     HeadlessGame(const std::string& writableDir, const std::string& launchDir, int frameWidth = HeadlessHost::kFrameWidth,
                  int frameHeight = HeadlessHost::kFrameHeight);
+    // Shares capture nothing more: the capture held this game's drawer.
+    ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 

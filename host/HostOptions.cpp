@@ -5,6 +5,9 @@
 #include <map>
 
 namespace host {
+
+// [SECTION] Reading the options
+
 namespace {
 
 template <typename Number>
@@ -121,6 +124,8 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& arguments) {
     }
     return {options, ""};
 }
+
+// [SECTION] The help text
 
 std::string hostUsage() {
     return R"(Usage: velune [OPTION]...

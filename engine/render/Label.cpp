@@ -37,6 +37,8 @@ Label::~Label() = default;
 
 std::uint64_t Label::renderCount() { return renders(); }
 
+// [SECTION] Text and style
+
 void Label::setString(const std::string& text) {
     if (text == text_) return;
     text_ = text;
@@ -73,6 +75,8 @@ void Label::setDimensions(float width, float height) {
     change(dimensions_, Size{width > 0 ? width : 0, height > 0 ? height : 0});
 }
 
+// [SECTION] Measuring
+
 std::optional<float> Label::getClosestInkGap() const {
     return TextRenderer::closestInkGap(style_, text_, dimensions_.width);
 }
@@ -98,6 +102,8 @@ void Label::setContentSize(Size size) {
     renderIfChanged();
     Node::setContentSize(size);
 }
+
+// [SECTION] Rendering and drawing
 
 void Label::renderIfChanged() const {
     if (changed_) const_cast<Label*>(this)->render();

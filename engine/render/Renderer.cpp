@@ -16,6 +16,8 @@
 
 namespace engine {
 
+// [SECTION] Choosing and making a renderer
+
 namespace {
 Renderer*& currentRenderer() {
     static Renderer* renderer = nullptr;
@@ -139,6 +141,8 @@ Renderer* Renderer::current() { return currentRenderer(); }
 
 void Renderer::makeCurrent(Renderer* renderer) { currentRenderer() = renderer; }
 
+// [SECTION] Clips
+
 // While fingerprinting the clips are only counted in the hash and kept for
 // visibleDesignRect(), so that a label sees the same view in both passes.
 void Renderer::pushClip(const Rect& designRect) {
@@ -209,6 +213,8 @@ void Renderer::applyClip(const std::optional<SDL_Rect>& clip) {
     }
 }
 
+// [SECTION] Frames
+
 void Renderer::setDesignSize(float width, float height) {
     if (width <= 0 || height <= 0) return;
     viewport_ = ViewportMapping::showAll({width, height}, pixelSize());
@@ -273,6 +279,8 @@ bool Renderer::coversFrame(const SDL_Vertex* vertices, int vertexCount, bool opa
     }
     return false;
 }
+
+// [SECTION] Drawing
 
 void Renderer::drawTriangles(Texture* texture, const DrawVertex* vertices, int vertexCount, const int* indices,
                              int indexCount) {
@@ -481,6 +489,8 @@ void Renderer::endFrame() {
     present();
 }
 
+// [SECTION] Picture cache and fingerprints
+
 std::size_t Renderer::cachedPictures() const { return pictures_ ? pictures_->size() : 0; }
 
 std::size_t Renderer::cachedPictureBytes() const { return pictures_ ? pictures_->bytes() : 0; }
@@ -500,6 +510,8 @@ void Renderer::hash(const void* data, std::size_t bytes) {
     const auto* byte = static_cast<const unsigned char*>(data);
     for (std::size_t i = 0; i < bytes; ++i) fingerprint_ = (fingerprint_ ^ byte[i]) * 1099511628211ull;
 }
+
+// [SECTION] Reading the frame back
 
 SDL_Surface* Renderer::readPixels() {
     flush();

@@ -2,9 +2,7 @@
 // first-dream.script on the real game: the balloon is tapped while it waits
 // and its hairballs, swept off the floor, end up in the balance.
 
-#include "host/DesktopServices.h"
-#include "host/FrameDrawer.h"
-#include "host/HeadlessHost.h"
+#include "host/HeadlessGame.h"
 #include "host/HeadlessScript.h"
 #include "host/HostOptions.h"
 #include "host/HostSession.h"
@@ -76,18 +74,10 @@ TEST_F(FirstDreamScriptTest, TheTappedBalloonsHairballsArePaidIntoTheBalance) {
     host::HostPaths paths;
     ASSERT_TRUE(host::resolveHostPaths(*parsed.options, paths));
     ASSERT_TRUE(host::applyHostSetup(*parsed.options, paths));
-    host::DesktopServices services({paths.writableDir, false, nullptr, nullptr, nullptr});
-    services.registerHostMethods();
-    host::FrameDrawer drawer(services);
-    host::HostSession session(nativeCreateApplication(), services);
-    engine::Clock::useManual(engine::Clock::now());
-    engine::Director::instance().setFrameSize(host::HeadlessHost::kFrameWidth, host::HeadlessHost::kFrameHeight);
-    ASSERT_TRUE(session.launch());
+    host::HeadlessGame game(paths.writableDir, dir.path().string());
+    ASSERT_TRUE(game.launch());
     auto& audio = engine::AudioEngine::instance().useNullBackend();
-    host::HeadlessHost target(session, drawer,
-                              engine::Renderer::createHeadless(host::HeadlessHost::kFrameWidth,
-                                                               host::HeadlessHost::kFrameHeight),
-                              dir.path().string());
+    host::HeadlessHost& target = game.target();
 
     std::ifstream script(std::string(VELUNE_HOST_TESTS) + "first-dream.script");
     ASSERT_TRUE(script);

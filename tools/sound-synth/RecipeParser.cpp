@@ -29,6 +29,8 @@ std::vector<std::string> words(std::string_view line) {
 
 } // namespace
 
+// [SECTION] Reading a recipe file
+
 std::optional<Recipe> RecipeParser::parseFile(const std::string& path) {
     if (!readFile(path)) return std::nullopt;
     if (!openPattern_.empty()) {
@@ -83,6 +85,8 @@ bool RecipeParser::fail(const std::string& message) {
     std::cerr << source_ << ":" << lineNumber_ << ": " << message << "\n";
     return false;
 }
+
+// [SECTION] Lines and settings
 
 bool RecipeParser::line(const Words& w) {
     const std::string& what = w[0];
@@ -149,6 +153,8 @@ bool RecipeParser::setting(const Words& w) {
     return true;
 }
 
+// [SECTION] Instruments
+
 bool RecipeParser::instrument(const Words& w) {
     if (w.size() < 2) return fail("usage: instrument NAME key=value ...");
     for (const auto& existing : recipe_.instruments) {
@@ -214,6 +220,8 @@ bool RecipeParser::instrumentOption(Instrument& inst, const std::string& key, co
     return true;
 }
 
+// [SECTION] Notes and patterns
+
 // note START LENGTH PITCH[,PITCH...] [VELOCITY] [INSTRUMENT[,INSTRUMENT...]]
 // Every pitch is played by every instrument named (by default the last one
 // defined).
@@ -274,6 +282,8 @@ bool RecipeParser::play(const Words& w, std::vector<Note>& into) {
     }
     return true;
 }
+
+// [SECTION] Numbers, times and pitches
 
 bool RecipeParser::number(const std::string& word, double& out) {
     char* end = nullptr;
