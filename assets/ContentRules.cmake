@@ -36,8 +36,10 @@ endfunction()
 # A synthesised sound: velune_synth_sound(RECIPE data/relative/name.wav [OGG]).
 # The synthesiser writes the master WAV below the content work folder
 # (sound-masters/, which the mix check measures); the data folder gets it as
-# it is, or with OGG encoded as Ogg Vorbis under the name with .ogg: music,
-# which as WAV would be most of the game's download. The synthesiser
+# it is, and with OGG also encoded as Ogg Vorbis under the name with .ogg:
+# music, which as WAV would be most of the browser's download (the browser's
+# data carries only the Ogg edition, which the audio engine plays in place of
+# a missing WAV). The synthesiser
 # reports the files a recipe includes in a depfile, so the sound is remade
 # when any of them changes.
 find_program(VELUNE_OGGENC oggenc REQUIRED)
@@ -64,16 +66,16 @@ function(velune_synth_sound recipe name)
       COMMAND "${VELUNE_OGGENC}" --quiet --quality=4 --output=${out} "${master}"
       DEPENDS "${master}"
       COMMENT "Encoding ${ogg_name}" VERBATIM)
-  else()
-    set(out "${VELUNE_DATA_DIR}/${name}")
-    add_custom_command(OUTPUT "${out}"
-      COMMAND ${CMAKE_COMMAND} -E copy "${master}" "${out}"
-      DEPENDS "${master}" VERBATIM)
+    velune_content_output("${out}")
   endif()
+  set(out "${VELUNE_DATA_DIR}/${name}")
+  add_custom_command(OUTPUT "${out}"
+    COMMAND ${CMAKE_COMMAND} -E copy "${master}" "${out}"
+    DEPENDS "${master}" VERBATIM)
   velune_content_output("${out}")
 endfunction()
 
-# Every recipe of a folder, to data/<folder>/<name>.wav (.ogg with OGG).
+# Every recipe of a folder, to data/<folder>/<name>.wav (and .ogg with OGG).
 function(velune_synth_folder folder)
   file(GLOB recipes CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.recipe")
   foreach(recipe ${recipes})

@@ -51,15 +51,30 @@ std::string AudioEngine::resolve(std::string_view name, std::string_view what) c
     return path;
 }
 
+// A track is named as a WAV file; where the data folder carries only its Ogg
+// Vorbis edition beside that name (the browser's download), that one plays.
+std::string AudioEngine::resolveMusic(std::string_view name) const {
+    constexpr std::string_view kWav = ".wav";
+    if (name.ends_with(kWav)) {
+        const std::string wav(name);
+        if (FileUtils::instance().fullPathForFilename(wav).empty()) {
+            const std::string ogg = wav.substr(0, wav.size() - kWav.size()) + ".ogg";
+            std::string path = FileUtils::instance().fullPathForFilename(ogg);
+            if (!path.empty()) return path;
+        }
+    }
+    return resolve(name, "music");
+}
+
 // [SECTION] Background music
 
 void AudioEngine::preloadBackgroundMusic(std::string_view name) {
-    const std::string path = resolve(name, "music");
+    const std::string path = resolveMusic(name);
     if (!path.empty()) backend_->preloadMusic(path);
 }
 
 void AudioEngine::playBackgroundMusic(std::string_view name, bool loop) {
-    const std::string path = resolve(name, "music");
+    const std::string path = resolveMusic(name);
     if (!path.empty()) backend_->playMusic(path, loop);
 }
 

@@ -69,6 +69,7 @@ private:
     AudioEngine();
     // The real path of a sound name, or empty after one log line.
     std::string resolve(std::string_view name, std::string_view what) const;
+    std::string resolveMusic(std::string_view name) const;
 
     std::unique_ptr<AudioBackend> backend_;
     float musicVolume_ = 1.0f;

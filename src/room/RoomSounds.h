@@ -3,8 +3,8 @@
 
 namespace roomsound {
 
-inline constexpr const char* kNormalMusic = "sound/bgm/normal.ogg";
-inline constexpr const char* kBoostMusic = "sound/bgm/boost.ogg";
+inline constexpr const char* kNormalMusic = "sound/bgm/normal.wav";
+inline constexpr const char* kBoostMusic = "sound/bgm/boost.wav";
 inline constexpr const char* kGather = "sound/se/gather.wav";
 inline constexpr const char* kCatTap = "sound/se/cat_tap.wav";
 inline constexpr const char* kDelusion = "sound/se/delusion.wav";

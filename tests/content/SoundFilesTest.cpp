@@ -89,7 +89,7 @@ TEST(SoundFiles, AllOpenWithTheMixer) {
     ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
     ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
     const auto files = playedFiles();
-    EXPECT_EQ(files.size(), 22u); // 8 effects, 12 cries, 2 tracks
+    EXPECT_EQ(files.size(), 24u); // 8 effects, 12 cries, 2 tracks and their Ogg editions
     for (const auto& path : files) {
         Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
         EXPECT_NE(chunk, nullptr) << path << ": " << Mix_GetError();

@@ -64,7 +64,7 @@ TEST_F(GameMenuTest, EachSwitchShowsTheSettingItStartsWith) {
 }
 
 TEST_F(GameMenuTest, MusicOffAndOnOnlyChangesTheVolume) {
-    util::AudioManager::instance().playBGM("sound/bgm/normal.ogg", true);
+    util::AudioManager::instance().playBGM("sound/bgm/normal.wav", true);
     openMenu();
     const std::string track = audio->currentMusic();
 

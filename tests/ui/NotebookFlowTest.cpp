@@ -37,7 +37,7 @@ TEST_F(NotebookFlow, SwitchesRecordsAndDiaryFromTheMemoMenu) {
     record.tapPointPerOne = 12;
     record.autoPointPerOne = 3;
     data().storyData[0].isOpen = data().storyData[4].isOpen = true;
-    util::AudioManager::instance().playBGM("sound/bgm/normal.ogg", true);
+    util::AudioManager::instance().playBGM("sound/bgm/normal.wav", true);
     testsupport::LogCapture log;
 
     auto menu = GameMenuLayer::create();

@@ -18,7 +18,7 @@ using util::AudioManager;
 class AudioManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : {"sound/bgm/normal.ogg", "sound/bgm/boost.ogg", "sound/se/tap.wav",
+        for (const char* name : {"sound/bgm/normal.wav", "sound/bgm/boost.wav", "sound/se/tap.wav",
                                  "sound/se/gather.wav"}) {
             std::filesystem::create_directories(std::filesystem::path(dir.file(name)).parent_path());
             ASSERT_TRUE(engine::writeFileAtomically(dir.file(name), "not decoded by the null backend"));
@@ -48,27 +48,27 @@ protected:
 TEST_F(AudioManagerTest, IsOneInstance) { EXPECT_EQ(&AudioManager::instance(), &AudioManager::instance()); }
 
 TEST_F(AudioManagerTest, ANewTrackStopsThePreviousOneFirst) {
-    manager().playBGM("sound/bgm/normal.ogg", true);
+    manager().playBGM("sound/bgm/normal.wav", true);
     null->clearCalls();
-    manager().playBGM("sound/bgm/boost.ogg", false);
+    manager().playBGM("sound/bgm/boost.wav", false);
 
     EXPECT_EQ(ops(), (std::vector<std::string>{"stopMusic", "playMusic"}));
-    EXPECT_EQ(null->currentMusic(), path("sound/bgm/boost.ogg"));
+    EXPECT_EQ(null->currentMusic(), path("sound/bgm/boost.wav"));
     EXPECT_FALSE(null->musicLoops());
 }
 
 TEST_F(AudioManagerTest, StoppingMusicKeepsItsDataLoaded) {
-    manager().playBGM("sound/bgm/normal.ogg", true);
+    manager().playBGM("sound/bgm/normal.wav", true);
     manager().stopBGM();
     EXPECT_FALSE(manager().isPlayingBGM());
-    EXPECT_TRUE(null->loadedMusic().contains(path("sound/bgm/normal.ogg")));
+    EXPECT_TRUE(null->loadedMusic().contains(path("sound/bgm/normal.wav")));
 }
 
 TEST_F(AudioManagerTest, MutingMusicOnlyLowersItsVolume) {
-    manager().playBGM("sound/bgm/normal.ogg", true);
+    manager().playBGM("sound/bgm/normal.wav", true);
     manager().setBGMVolume(0.0f);
     EXPECT_TRUE(manager().isPlayingBGM());
-    EXPECT_EQ(null->currentMusic(), path("sound/bgm/normal.ogg"));
+    EXPECT_EQ(null->currentMusic(), path("sound/bgm/normal.wav"));
     EXPECT_EQ(null->musicVolume(), 0.0f);
     EXPECT_EQ(manager().getBGMVolume(), 0.0f);
 
@@ -105,7 +105,7 @@ TEST_F(AudioManagerTest, EffectIdsAreTheEngines) {
 }
 
 TEST_F(AudioManagerTest, AllOperationsTakeMusicFirstThenEffects) {
-    manager().playBGM("sound/bgm/normal.ogg", true);
+    manager().playBGM("sound/bgm/normal.wav", true);
     manager().playSE("sound/se/gather.wav", true);
     null->clearCalls();
 
@@ -119,13 +119,13 @@ TEST_F(AudioManagerTest, AllOperationsTakeMusicFirstThenEffects) {
 
     EXPECT_EQ(ops(), (std::vector<std::string>{"pauseMusic", "pauseAllEffects", "resumeMusic", "resumeAllEffects",
                                                "stopMusic", "stopAllEffects"}));
-    EXPECT_TRUE(null->loadedMusic().contains(path("sound/bgm/normal.ogg")));
+    EXPECT_TRUE(null->loadedMusic().contains(path("sound/bgm/normal.wav")));
 }
 
 TEST_F(AudioManagerTest, PreloadingAndUnloadingReachTheEngine) {
-    manager().preloadBGM("sound/bgm/boost.ogg");
+    manager().preloadBGM("sound/bgm/boost.wav");
     manager().preloadSE("sound/se/tap.wav");
-    EXPECT_TRUE(null->loadedMusic().contains(path("sound/bgm/boost.ogg")));
+    EXPECT_TRUE(null->loadedMusic().contains(path("sound/bgm/boost.wav")));
     EXPECT_TRUE(null->loadedEffects().contains(path("sound/se/tap.wav")));
     manager().unloadSE("sound/se/tap.wav");
     EXPECT_FALSE(null->loadedEffects().contains(path("sound/se/tap.wav")));

@@ -1,6 +1,9 @@
 #include "AudioTestFixture.h"
 
+#include "support/DataDir.h"
 #include "support/LogCapture.h"
+
+#include <filesystem>
 
 #include <set>
 
@@ -36,6 +39,23 @@ TEST_F(AudioTest, AMissingFileLogsOneLineAndPlaysNothing) {
     // The track that was playing goes on.
     EXPECT_EQ(null->currentMusic(), path("sound/bgm/calm.wav"));
     EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+}
+
+// The browser's data carries the music only as Ogg Vorbis, beside the name
+// the game asks for; where the WAV is there, it is what plays.
+TEST_F(AudioTest, ATrackMissingAsWavPlaysItsOggEditionAndOnlyThen) {
+    const std::string ogg = testsupport::dataDir() + "/sound/bgm/boost.ogg";
+    std::filesystem::copy_file(ogg, path("sound/bgm/quiet.ogg"));
+    std::filesystem::copy_file(ogg, path("sound/bgm/calm.ogg"));
+    testsupport::LogCapture log;
+
+    audio.playBackgroundMusic("sound/bgm/quiet.wav", false);
+    EXPECT_EQ(null->currentMusic(), path("sound/bgm/quiet.ogg"));
+    audio.preloadBackgroundMusic("sound/bgm/calm.wav");
+    audio.playBackgroundMusic("sound/bgm/calm.wav", true);
+    EXPECT_EQ(null->currentMusic(), path("sound/bgm/calm.wav"));
+    EXPECT_TRUE(null->loadedMusic().contains(path("sound/bgm/calm.wav")));
+    EXPECT_TRUE(log.lines.empty());
 }
 
 TEST_F(AudioTest, EffectIdsAreNeverZeroAndNeverRepeat) {
