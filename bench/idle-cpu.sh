@@ -135,8 +135,8 @@ sleep 2
 measure cat-menu
 xdotool key --window "$game_window" Escape
 sleep 1
-# The first click after a screen has closed does not reach the tab bar; a
-# click on the home tab, which does nothing at home, takes it.
+# Coming home may bring the break card, which takes the next click; a click
+# on the home tab, which does nothing at home, closes it should it be up.
 click_design "$home_button"
 sleep 1
 click_design "$memo_button"
