@@ -50,6 +50,7 @@ void updateBoostInducementNode(engine::Node* node, bool visible, bool hurryUp) {
         const bool reduced = isReducedMotion();
         if (node->getActionByTag(reduced ? kBreathTag : kBlinkTag) != nullptr) return;
         node->stopAllActions();
+        node->setOpacity(kFullOpacity);  // a blink cut short leaves none of its fade
         node->runAction(hurryCue(reduced));
     } else if (running) {
         node->stopAllActions();
