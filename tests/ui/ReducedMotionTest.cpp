@@ -20,6 +20,7 @@
 #include "common/MotionSettings.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/core/BackButton.h"
+#include "engine/ui/PageView.h"
 
 #include <functional>
 #include <optional>
@@ -120,6 +121,23 @@ INSTANTIATE_TEST_SUITE_P(
                       Screen{"a tutorial page", [] { return SimpleTutorialLayer::create(0); }, "button_back"},
                       Screen{"the goods notice", [] { return NewGoodsMakeFinishLayer::create(0); }, "button_back"},
                       Screen{"the review prompt", reviewPrompt, "button_again"}));
+
+// The how-to's pages (the diary's turn the same way) appear at once and
+// fade in rather than glide.
+TEST_F(ScreenTest, WithReducedMotionTheHowtosPagesTurnByFading) {
+    setReducedMotion(true);
+    const auto howto = HowtoLayer::create();
+    ASSERT_TRUE(howto);
+    scene->addChild(howto);
+    settle();
+    engine::PageView* pages = howto->getPageView();
+    ASSERT_TRUE(press("button_arrow_right"));
+    EXPECT_FLOAT_EQ(pages->getScrollOffset(), pages->getContentSize().width) << "no glide";
+    EXPECT_LT(pages->getOpacity(), 255);
+    settle();
+    EXPECT_EQ(pages->getOpacity(), 255);
+    EXPECT_EQ(pages->getCurrentPageIndex(), 1u);
+}
 
 // [SECTION] The notebook's switch
 
