@@ -5,6 +5,7 @@
 
 #include "ScreenFixture.h"
 
+#include "ui/AwayCardLayer.h"
 #include "ui/CreditLayer.h"
 #include "ui/GameMenuLayer.h"
 #include "ui/HowtoLayer.h"
@@ -120,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Screen{"the rearranging screen", [] { return RearrangingLayer::create(); }, "button_cancel"},
                       Screen{"a tutorial page", [] { return SimpleTutorialLayer::create(0); }, "button_back"},
                       Screen{"the goods notice", [] { return NewGoodsMakeFinishLayer::create(0); }, "button_back"},
+                      Screen{"the away card", [] { return AwayCardLayer::create(3600, 20, 500); }, "button_back"},
                       Screen{"the review prompt", reviewPrompt, "button_again"}));
 
 // The how-to's pages (the diary's turn the same way) appear at once and
