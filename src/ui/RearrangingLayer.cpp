@@ -116,6 +116,7 @@ bool RearrangingLayer::loadLayout() {
         updateGameData();
         close();
     });
+    util::ScreenButtons::preferForFocus(ok);
     return true;
 }
 
