@@ -134,7 +134,12 @@ std::vector<FocusSpot> spotsOf(const std::vector<Reachable>& buttons) {
     std::vector<FocusSpot> spots;
     spots.reserve(buttons.size());
     for (const Reachable& button : buttons) {
-        spots.push_back({button.box, button.list ? middle(worldBox(*button.list)) : middle(button.box)});
+        if (!button.list) {
+            spots.push_back({button.box, middle(button.box)});
+            continue;
+        }
+        const Rect list = worldBox(*button.list);
+        spots.push_back({button.box, {list.getMinX(), list.getMaxY()}});
     }
     return spots;
 }
@@ -307,8 +312,15 @@ bool KeyboardFocus::move(FocusKey key) {
 bool KeyboardFocus::press() {
     followScene();
     if (!shown_) return false;
+    const Widget* shownOn = focused_.get();
     settle();
     if (!focused_) return false;
+    // The focus moved since the ring was last drawn (a dialog came): the
+    // key shows where it is now, and presses nothing unseen.
+    if (focused_.get() != shownOn) {
+        showRing();
+        return true;
+    }
     const RefPtr<Widget> button = focused_;  // the tap may close its screen
     bringIntoView(*button, 0);
     const Vec2 centre = middle(worldBox(*button));
