@@ -255,6 +255,20 @@ TEST_F(KeyboardFocusTest, AScreenThatOpensTakesTheFocusAndGivesItBackWhenItClose
     EXPECT_EQ(focusedName(), "button_memo");
 }
 
+TEST_F(KeyboardFocusTest, EnterRightAfterADialogCameShowsWhereTheFocusWentAndPressesNothing) {
+    ASSERT_NO_FATAL_FAILURE(focusOn("button_cat"));
+    dialog = reviewPrompt();
+    ASSERT_TRUE(dialog);
+    scene->addChild(dialog);
+    frame();  // no frame of the focus's own since
+    audio->clearCalls();
+    EXPECT_TRUE(focus().press());
+    EXPECT_EQ(focusedName(), "button_yes");
+    settle();
+    EXPECT_NE(dialog->getParent(), nullptr) << "not answered";
+    EXPECT_TRUE(testsupport::effectFilesPlayed(*audio).empty());
+}
+
 TEST_F(KeyboardFocusTest, AFocusFirstShownOnADialogGoesWithIt) {
     ASSERT_NO_FATAL_FAILURE(showDialog([] { return engine::RefPtr<engine::Node>(SimpleTutorialLayer::create(0)); }));
     EXPECT_EQ(focus().focused(), nullptr) << "no focus before a focus key";
