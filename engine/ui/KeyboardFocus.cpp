@@ -164,6 +164,20 @@ Widget* preferredOf(const std::vector<Reachable>& buttons) {
     return nullptr;
 }
 
+// The button that stands where `box` stood, covering at least half of it
+// and it at least half of the button.
+Widget* twinOf(const std::vector<Reachable>& buttons, const Rect& box) {
+    const auto area = [](const Rect& r) { return r.size.width * r.size.height; };
+    for (const Reachable& button : buttons) {
+        const float overlapWidth = std::min(box.getMaxX(), button.box.getMaxX()) - std::max(box.getMinX(), button.box.getMinX());
+        const float overlapHeight = std::min(box.getMaxY(), button.box.getMaxY()) - std::max(box.getMinY(), button.box.getMinY());
+        if (overlapWidth <= 0 || overlapHeight <= 0) continue;
+        const float overlap = overlapWidth * overlapHeight;
+        if (2 * overlap >= area(box) && 2 * overlap >= area(button.box)) return button.widget;
+    }
+    return nullptr;
+}
+
 // [SECTION] Lists and pages
 
 // The topmost view along the axis that a tap could reach.
@@ -240,7 +254,16 @@ void KeyboardFocus::settle() {
         if (!back) hide();
         return;
     }
-    if (focused_ && focused_->isRunning()) cameFrom_.push_back({focused_, false});
+    if (focused_) {
+        // A switch shows its other face in the same place (on and off): the
+        // focus stays on the switch. (A dialog over it is no other face.)
+        Widget* twin = TapReach().isCovered(*focused_) ? nullptr : twinOf(buttons, worldBox(*focused_));
+        if (twin) {
+            focused_ = retained(twin);
+            return;
+        }
+        if (focused_->isRunning()) cameFrom_.push_back({focused_, false});
+    }
     focused_ = retained(preferredOf(buttons));
 }
 

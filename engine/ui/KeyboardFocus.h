@@ -16,7 +16,8 @@
 // opened over it, its screen went), the focus goes back to the button it
 // came from if that can be reached again (the dialog closed), else to the
 // preferred button of what is on top (Widget::setPreferredFocus), else to
-// its first in reading order. A focus first shown on a dialog hides again
+// its first in reading order; a switch that shows its other face in the
+// same place (on and off) keeps the focus. A focus first shown on a dialog hides again
 // when the dialog goes, as it was before.
 //
 // The left and right arrows turn the topmost sideways view (the diary's

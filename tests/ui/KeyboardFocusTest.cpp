@@ -202,14 +202,15 @@ INSTANTIATE_TEST_SUITE_P(
     EveryMenuScreenAndDialog, EveryScreen,
     ::testing::Values(
         Screen{"the home screen", {}, {}, with({"button_twitter", "button_facebook"}, {"button_cat", "button_item", "button_memo"})},
-        // Only the first level and the next cat have a price yet; the share
-        // button peeks over the menus' top edge.
+        // The data switch first; only the first level and the next cat have
+        // a price yet; the share button peeks over the menus' top edge.
         Screen{"the cat menu", {"button_cat"}, {},
-               {"button_twitter", "button_data_off", "button_buy", "button_buy", "button_home", "button_item", "button_memo"}},
+               {"button_data_off", "button_buy", "button_buy", "button_home", "button_item", "button_memo", "button_twitter"}},
         Screen{"the goods menu", {"button_item"}, {},
-               {"button_twitter", "button_data_off", "button_select", "button_home", "button_cat", "button_memo"}},
+               {"button_data_off", "button_select", "button_home", "button_cat", "button_memo", "button_twitter"}},
         Screen{"the notebook", {"button_memo"}, {},
-               {"button_bgm_on", "button_se_on", "button_notify_on", "button_record", "button_diary", "button_howto",
+               {"button_bgm_on", "button_se_on", "button_notify_on", "button_reduced_motion_off", "button_record",
+                "button_diary", "button_howto",
                 "button_rearrange", "button_license", "button_review", "button_banner", "button_home", "button_cat",
                 "button_item"}},
         // Back first: the sheet's way out before the shares above it.
@@ -267,6 +268,22 @@ TEST_F(KeyboardFocusTest, EnterRightAfterADialogCameShowsWhereTheFocusWentAndPre
     settle();
     EXPECT_NE(dialog->getParent(), nullptr) << "not answered";
     EXPECT_TRUE(testsupport::effectFilesPlayed(*audio).empty());
+}
+
+TEST_F(KeyboardFocusTest, ASwitchKeepsTheFocusWhenItShowsItsOtherFace) {
+    struct Switch {
+        std::string tab, from, to;
+    };
+    for (const Switch& toggle : {Switch{"button_memo", "button_se_on", "button_se_off"},
+                                 Switch{"button_cat", "button_data_off", "button_data_on"}}) {
+        ASSERT_TRUE(press(toggle.tab));
+        settle();
+        ASSERT_NO_FATAL_FAILURE(focusOn(toggle.from));
+        enter();
+        EXPECT_EQ(focusedName(), toggle.to);
+        enter();
+        EXPECT_EQ(focusedName(), toggle.from);
+    }
 }
 
 TEST_F(KeyboardFocusTest, AFocusFirstShownOnADialogGoesWithIt) {
