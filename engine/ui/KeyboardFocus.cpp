@@ -7,6 +7,7 @@
 #include "engine/ui/FocusMoves.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/WheelScroll.h"
 
 #include <algorithm>
@@ -317,6 +318,10 @@ bool KeyboardFocus::move(FocusKey key) {
         showRing();
         return true;
     }
+    if (auto* slider = dynamic_cast<Slider*>(focused_.get()); slider && sideways) {
+        slider->stepByKey(stepsOf(key));
+        return true;
+    }
     const std::vector<Reachable> buttons = reachableButtons();
     const std::vector<FocusSpot> spots = spotsOf(buttons);
     const std::optional<std::size_t> from = indexOf(buttons, focused_.get());
@@ -344,6 +349,8 @@ bool KeyboardFocus::press() {
         showRing();
         return true;
     }
+    // A tap on a slider would jump it to its middle; it takes the arrows.
+    if (dynamic_cast<Slider*>(focused_.get())) return true;
     const RefPtr<Widget> button = focused_;  // the tap may close its screen
     bringIntoView(*button, 0);
     const Vec2 centre = middle(worldBox(*button));
