@@ -179,6 +179,20 @@ Widget* twinOf(const std::vector<Reachable>& buttons, const Rect& box) {
     return nullptr;
 }
 
+// The box the ring goes round: the button's, and what of it stands out (a
+// slider's knob at the end of its track).
+Rect drawnBox(const Node& node) {
+    Rect box = worldBox(node);
+    for (const RefPtr<Node>& child : node.getChildren()) {
+        if (!child->isVisible()) continue;
+        const Rect part = worldBox(*child);
+        const float left = std::min(box.getMinX(), part.getMinX()), bottom = std::min(box.getMinY(), part.getMinY());
+        box = Rect(left, bottom, std::max(box.getMaxX(), part.getMaxX()) - left,
+                   std::max(box.getMaxY(), part.getMaxY()) - bottom);
+    }
+    return box;
+}
+
 // [SECTION] Lists and pages
 
 // The topmost view along the axis that a tap could reach.
@@ -286,7 +300,7 @@ void KeyboardFocus::focus(Widget* widget) {
 
 void KeyboardFocus::showRing() {
     if (shown_ && focused_) {
-        ring_.showAround(worldBox(*focused_));
+        ring_.showAround(drawnBox(*focused_));
     } else {
         ring_.hide();
     }
