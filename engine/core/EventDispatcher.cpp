@@ -130,7 +130,11 @@ void EventDispatcher::removeAllEventListeners() {
 void EventDispatcher::sweep() {
     if (dispatchDepth_ > 0) return;
     const std::size_t before = listeners_.size();
-    std::erase_if(listeners_, [](const RefPtr<EventListener>& l) { return !l->registered_; });
+    // A listener removed and added again during the dispatch is still in the
+    // list: it takes its new place at the end, once.
+    std::erase_if(listeners_, [this](const RefPtr<EventListener>& l) {
+        return !l->registered_ || std::find(pendingAdditions_.begin(), pendingAdditions_.end(), l) != pendingAdditions_.end();
+    });
     const bool changed = listeners_.size() != before || !pendingAdditions_.empty();
     for (RefPtr<EventListener>& l : pendingAdditions_) listeners_.push_back(std::move(l));
     pendingAdditions_.clear();

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -297,6 +298,26 @@ TEST_F(EventDispatcherTest, AddedDuringADispatchHearsTheNextEvent) {
     EXPECT_EQ(log, (std::vector<std::string>{"adder began"}));
     input().touchesBegan({{1, {1, 1}}});
     EXPECT_EQ(log, (std::vector<std::string>{"adder began", "adder began", "late began"}));
+}
+
+TEST_F(EventDispatcherTest, RemovedAndAddedAgainDuringADispatchIsHeardOnceAfter) {
+    auto again = logging("again", false, false);
+    bool readded = false;
+    auto readder = EventListenerTouchOneByOne::create();
+    readder->onTouchBegan = [&](Touch*, Event*) {
+        if (!std::exchange(readded, true)) {
+            dispatcher().removeEventListener(again.get());
+            dispatcher().addEventListenerWithFixedPriority(again, 5);
+        }
+        log.push_back("readder began");
+        return false;
+    };
+    dispatcher().addEventListenerWithFixedPriority(readder, 1);
+    dispatcher().addEventListenerWithFixedPriority(again, 5);
+    input().touchesBegan({{0, {1, 1}}});
+    log.clear();
+    input().touchesBegan({{1, {1, 1}}});
+    EXPECT_EQ(log, (std::vector<std::string>{"readder began", "again began"}));
 }
 
 TEST_F(EventDispatcherTest, NodeListenersPauseOffSceneAndGoWithTheNode) {
