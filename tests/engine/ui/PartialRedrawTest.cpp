@@ -271,8 +271,9 @@ TEST_F(PartialRedrawTest, AKeptStillBottomShowsWhatDrawingItsCallsShows) {
         s.dimming->setOpacity(50);
         draw(*partial, *s.root);
         EXPECT_EQ(partial->drawCallsLastFrame(), 0) << "only the dimming, by our own loop";
+        const engine::RefPtr<engine::LayerColor> dimming(s.dimming);  // the change may take it away
         change.apply(s);
-        if (s.dimming->getParent() != nullptr) s.dimming->setOpacity(30);
+        if (dimming->getParent() != nullptr) dimming->setOpacity(30);
         draw(*partial, *s.root);
         const Frame kept(partial->readPixels());
         auto fresh = engine::Renderer::createHeadless(kSize, kSize);
