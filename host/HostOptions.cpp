@@ -163,9 +163,18 @@ Keys in the window:
   Ctrl+Q                   save and quit, as closing the window does
   F11                      full screen on and off (back as it was: maximised,
                            or where it stood)
-  Left, Right              turn the diary's and the how-to's pages, move the
-                           rearranging board's list (so does the mouse wheel
-                           over them)
+  Tab, Shift+Tab           move the keyboard focus (a dark ring) to the next
+                           or the previous button of the screen or dialog on
+                           top, in reading order
+  Up, Down, Left, Right    move the focus to the nearest button that way; a
+                           focus in a list brings the list along; with no
+                           button that way, scroll the list the arrow points
+                           along
+  Left, Right              on the diary, the how-to and the rearranging board:
+                           turn the pages, move the board's list (so does the
+                           mouse wheel over them)
+  Enter, Space             press the focused button, as a tap on it does
+  A click or a touch puts the focus away; the next Tab or arrow brings it back.
   A key acts when it is let go, and only if it was pressed in the game's
   window: a key held down in another program does nothing here.
 

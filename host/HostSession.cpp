@@ -5,12 +5,14 @@
 #include "engine/base/Log.h"
 #include "engine/core/BackButton.h"
 #include "engine/core/Director.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/WheelScroll.h"
 
 namespace host {
 namespace {
 
 engine::TouchInput& touches() { return engine::Director::instance().getTouchInput(); }
+engine::KeyboardFocus& keyboardFocus() { return engine::KeyboardFocus::instance(); }
 
 } // namespace
 
@@ -41,6 +43,7 @@ void HostSession::frame(float dt) {
     queue_.runPending();
     if (!application_.isAnimating()) return;
     engine::Director::instance().tick(dt);
+    keyboardFocus().update();
     if (!inBackground_ && autosave_.addPlayTime(dt)) {
         if (beforeSave_) beforeSave_();
         application_.applicationWillAutosave();
@@ -78,15 +81,15 @@ bool HostSession::takesScrolls() const { return !inBackground_ && !services_.ads
 bool HostSession::pressKey(HostKey key) {
     switch (key) {
     case HostKey::Back: pressBack(); return true;
-    case HostKey::Left: moveSideways(-1); return true;
-    case HostKey::Right: moveSideways(1); return true;
-    case HostKey::Up:
-    case HostKey::Down:
-    case HostKey::Tab:
-    case HostKey::ShiftTab: return true;
+    case HostKey::Left: moveFocus(engine::FocusKey::Left); return true;
+    case HostKey::Right: moveFocus(engine::FocusKey::Right); return true;
+    case HostKey::Up: moveFocus(engine::FocusKey::Up); return true;
+    case HostKey::Down: moveFocus(engine::FocusKey::Down); return true;
+    case HostKey::Tab: moveFocus(engine::FocusKey::Next); return true;
+    case HostKey::ShiftTab: moveFocus(engine::FocusKey::Previous); return true;
     case HostKey::Enter:
     case HostKey::Space:
-        if (takesScrolls()) pressWithNothingFocused();
+        if (takesScrolls() && !keyboardFocus().press()) pressWithNothingFocused();
         return true;
     case HostKey::Quit:
     case HostKey::FullScreen: return false;
@@ -94,17 +97,21 @@ bool HostSession::pressKey(HostKey key) {
     return false;
 }
 
-void HostSession::pressWithNothingFocused() {}
-
-void HostSession::moveSideways(int steps) {
-    if (takesScrolls()) engine::scrollSideways(steps);
+void HostSession::moveFocus(engine::FocusKey key) {
+    if (takesScrolls()) keyboardFocus().move(key);
 }
+
+void HostSession::pressWithNothingFocused() {}
 
 void HostSession::scrollWheel(engine::Vec2 location, float notches) {
     if (takesScrolls()) engine::scrollWheelAt(location, notches);
 }
 
-void HostSession::touchBegan(int id, engine::Vec2 location) { touches().touchesBegan({{id, location}}); }
+// As on a desktop, a tap puts the keyboard's focus away.
+void HostSession::touchBegan(int id, engine::Vec2 location) {
+    keyboardFocus().hide();
+    touches().touchesBegan({{id, location}});
+}
 void HostSession::touchMoved(int id, engine::Vec2 location) { touches().touchesMoved({{id, location}}); }
 void HostSession::touchEnded(int id, engine::Vec2 location) { touches().touchesEnded({{id, location}}); }
 void HostSession::cancelTouches() { touches().cancelAll(); }
