@@ -174,6 +174,7 @@ Keys in the window:
                            turn the pages, move the board's list (so does the
                            mouse wheel over them)
   Enter, Space             press the focused button, as a tap on it does
+                           (on a volume slider, Left and Right step it)
   A click or a touch puts the focus away; the next Tab or arrow brings it back.
   A key acts when it is let go, and only if it was pressed in the game's
   window: a key held down in another program does nothing here.
