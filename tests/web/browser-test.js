@@ -231,6 +231,35 @@ test('a purchase is kept when the tab is closed right after it', (address) => wi
   expect(count(kept) === count(after), `the reopened page shows ${kept.text} hairballs, not ${after.text}`);
 }));
 
+test('a keyboard player closes the first tip with Tab and Enter, taps the cat with Space, sweeps with S and opens the cats with 2',
+     (address) => withFreshBrowser(async (browser) => {
+       const page = await openGame(browser, address, 'en');
+       await waitForNode(page, 'button_back');
+       await page.keyboard.press('Tab');
+       await waitForNode(page, 'button_back', (node) => node.focused === true);
+       await page.keyboard.press('Enter');
+       await waitForNoNode(page, 'button_back');
+       const until = Date.now() + kTimeout;
+       let counter;
+       do {
+         for (let i = 0; i < 5; ++i) await page.keyboard.press('Space');
+         await new Promise((resolve) => setTimeout(resolve, 500));
+         await page.keyboard.press('KeyS');
+         await new Promise((resolve) => setTimeout(resolve, 1500));
+         counter = await findNode(page, 'text_count_num');
+       } while (count(counter) === 0 && Date.now() < until);
+       expect(count(counter) > 0, `the counter stayed at ${counter.text}`);
+       // The tip the first sweep brings, closed by keyboard too.
+       await new Promise((resolve) => setTimeout(resolve, 1000));
+       while (await findNode(page, 'button_back')) {
+         await page.keyboard.press('Tab');
+         await page.keyboard.press('Enter');
+         await new Promise((resolve) => setTimeout(resolve, 1000));
+       }
+       await page.keyboard.press('Digit2');
+       await waitForNode(page, 'button_buy');
+     }));
+
 // What the page says where the browser lacks what the game needs, in the browser's language.
 const missingFeatures = [
   {what: 'WebAssembly', remove: 'WebAssembly', says: "doesn't support WebAssembly"},
