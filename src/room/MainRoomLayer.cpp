@@ -326,6 +326,7 @@ void MainRoomLayer::update(float dt) {
     updatePlacementObjects();
     updateHairballCount();
     updateBoostEffect();
+    updateKeys();
 }
 
 void MainRoomLayer::updateBoostEffect() {
