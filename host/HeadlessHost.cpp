@@ -60,13 +60,9 @@ void HeadlessHost::passTime(double seconds) {
 }
 
 void HeadlessHost::pressKey(HostKey key) {
-    switch (key) {
-    case HostKey::Back: session_.pressBack(); break;
-    case HostKey::Quit: session_.enterBackground(); break; // the script then ends, as the window closes
-    case HostKey::FullScreen: engine::logInfo("key f11: a headless run has no window to make full screen"); break;
-    case HostKey::Left: session_.moveSideways(-1); break;
-    case HostKey::Right: session_.moveSideways(1); break;
-    }
+    if (session_.pressKey(key)) return;
+    if (key == HostKey::Quit) session_.enterBackground(); // the script then ends, as the window closes
+    if (key == HostKey::FullScreen) engine::logInfo("key f11: a headless run has no window to make full screen");
 }
 
 void HeadlessHost::killProcess() {

@@ -1,8 +1,10 @@
 #pragma once
 // The keys of the desktop game, with the names headless scripts use for
 // them: Escape is the back button, Ctrl+Q closes the game like the window's
-// close button, F11 toggles full screen, the left and right arrows move the
-// sideways view on screen (pages, the rearranging board's list).
+// close button, F11 toggles full screen; Tab and Shift+Tab move the keyboard
+// focus through the buttons on screen, the arrows move it to the nearest
+// button their way (or move the list or pages they are in), Enter (either
+// one) and Space press the focused button.
 
 #include <SDL_keycode.h>
 
@@ -11,11 +13,12 @@
 
 namespace host {
 
-enum class HostKey { Back, Quit, FullScreen, Left, Right };
+enum class HostKey { Back, Quit, FullScreen, Left, Right, Up, Down, Tab, ShiftTab, Enter, Space };
 
 // The key a key press means, if any (`modifiers` as SDL reports them).
 std::optional<HostKey> hostKeyFor(SDL_Keycode key, Uint16 modifiers);
-// "escape", "ctrl+q", "f11", "left", "right".
+// "escape", "ctrl+q", "f11", "left", "right", "up", "down", "tab",
+// "shift+tab", "enter", "space".
 std::optional<HostKey> hostKeyNamed(const std::string& name);
 
 } // namespace host

@@ -217,9 +217,10 @@ each command runs after the ones before it:
   screenshot FILE          write the current frame to FILE as PNG
   dump FILE                write the game data to FILE as JSON (as
                            velune-save-inspector shows a save)
-  key NAME                 press a key: escape, ctrl+q (closes the game; the
-                           script ends there), f11 (nothing without a window),
-                           left or right
+  key NAME                 press and let go a key: escape, ctrl+q (closes the
+                           game; the script ends there), f11 (nothing without
+                           a window), tab, shift+tab, up, down, left, right,
+                           enter or space
   wheel NAME NOTCHES       turn the mouse wheel over the first shown node named
                            NAME by NOTCHES (-100 to 100; positive away from the
                            player, as the wheel scrolls back)

@@ -75,6 +75,27 @@ bool HostSession::pressBack() {
 // Nothing scrolls behind the break card or while the game is away.
 bool HostSession::takesScrolls() const { return !inBackground_ && !services_.ads().isInterstitialShowing(); }
 
+bool HostSession::pressKey(HostKey key) {
+    switch (key) {
+    case HostKey::Back: pressBack(); return true;
+    case HostKey::Left: moveSideways(-1); return true;
+    case HostKey::Right: moveSideways(1); return true;
+    case HostKey::Up:
+    case HostKey::Down:
+    case HostKey::Tab:
+    case HostKey::ShiftTab: return true;
+    case HostKey::Enter:
+    case HostKey::Space:
+        if (takesScrolls()) pressWithNothingFocused();
+        return true;
+    case HostKey::Quit:
+    case HostKey::FullScreen: return false;
+    }
+    return false;
+}
+
+void HostSession::pressWithNothingFocused() {}
+
 void HostSession::moveSideways(int steps) {
     if (takesScrolls()) engine::scrollSideways(steps);
 }

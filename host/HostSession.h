@@ -8,6 +8,7 @@
 
 #include "host/AutosaveTimer.h"
 #include "host/DesktopServices.h"
+#include "host/HostKeys.h"
 #include "host/MainThreadQueue.h"
 
 #include "engine/base/Geometry.h"
@@ -45,8 +46,15 @@ public:
     // answers; false when nothing did (the home screen).
     bool pressBack();
 
-    // The arrow keys: the sideways view on screen moves `steps` pages (or
-    // list widths) to the right, or to the left when negative.
+    // The keys both hosts answer alike (HostKeys.h): Escape, the focus keys
+    // (Tab, Shift+Tab, the arrows, Enter, Space). False for the keys each
+    // host answers itself (Ctrl+Q, F11).
+    bool pressKey(HostKey key);
+    // Enter or Space while no button has the keyboard focus; nothing yet.
+    void pressWithNothingFocused();
+
+    // The sideways view on screen moves `steps` pages (or list widths) to
+    // the right, or to the left when negative.
     void moveSideways(int steps);
     // The mouse wheel over a design point (notches away from the user are positive).
     void scrollWheel(engine::Vec2 location, float notches);

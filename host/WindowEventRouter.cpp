@@ -40,15 +40,9 @@ void WindowEventRouter::key(const SDL_KeyboardEvent& event) {
 }
 
 void WindowEventRouter::act(HostKey key) {
-    switch (key) {
-    case HostKey::Back: session_.pressBack(); break;
-    case HostKey::Quit:
-        if (quitKeyEnabled_) close();
-        break;
-    case HostKey::FullScreen: fullScreenToggle_ = true; break;
-    case HostKey::Left: session_.moveSideways(-1); break;
-    case HostKey::Right: session_.moveSideways(1); break;
-    }
+    if (session_.pressKey(key)) return;
+    if (key == HostKey::Quit && quitKeyEnabled_) close();
+    if (key == HostKey::FullScreen) fullScreenToggle_ = true;
 }
 
 void WindowEventRouter::handle(const SDL_Event& event) {

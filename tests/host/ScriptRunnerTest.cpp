@@ -32,7 +32,9 @@ public:
     void pressKey(host::HostKey key) override {
         static const std::map<host::HostKey, std::string> names = {
             {host::HostKey::Back, "key back"}, {host::HostKey::Quit, "key quit"}, {host::HostKey::FullScreen, "key f11"},
-            {host::HostKey::Left, "key left"}, {host::HostKey::Right, "key right"}};
+            {host::HostKey::Left, "key left"}, {host::HostKey::Right, "key right"}, {host::HostKey::Up, "key up"},
+            {host::HostKey::Down, "key down"}, {host::HostKey::Tab, "key tab"}, {host::HostKey::ShiftTab, "key shift+tab"},
+            {host::HostKey::Enter, "key enter"}, {host::HostKey::Space, "key space"}};
         events.push_back(names.at(key));
     }
     void scrollWheel(float x, float y, float notches) override {
@@ -112,9 +114,13 @@ TEST(ScriptRunnerTest, QuitEndsTheScript) {
 
 TEST(ScriptRunnerTest, KeysReachTheTargetAndCtrlQEndsTheScriptLikeTheCloseButton) {
     RecordingTarget target;
-    const auto result = run("key escape\nkey f11\nkey left\nkey right\nkey ctrl+q\nforeground\n", target);
+    const auto result = run("key escape\nkey f11\nkey tab\nkey shift+tab\nkey up\nkey down\nkey left\nkey right\n"
+                            "key enter\nkey space\nkey ctrl+q\nforeground\n",
+                            target);
     EXPECT_EQ(result.exitCode, 0) << result.error;
-    EXPECT_EQ(target.events, (std::vector<std::string>{"key back", "key f11", "key left", "key right", "key quit"}));
+    EXPECT_EQ(target.events,
+              (std::vector<std::string>{"key back", "key f11", "key tab", "key shift+tab", "key up", "key down", "key left",
+                                        "key right", "key enter", "key space", "key quit"}));
 }
 
 TEST(ScriptRunnerTest, TheWheelTurnsOverTheCentreOfTheFirstShownNodeOfItsName) {
@@ -156,7 +162,7 @@ TEST(ScriptRunnerTest, ABadLineStopsWithItsNumberAndReason) {
         {"dump a b", "got 2"},
         {"quit now", "quit takes 0"},
         {"TAP 1 2", "unknown command \"TAP\""},
-        {"key enter", "\"enter\" is not a key (usage: key escape|ctrl+q|f11|left|right)"},
+        {"key return", "\"return\" is not a key (usage: key escape|ctrl+q|f11|tab|shift+tab|up|down|left|right|enter|space)"},
         {"wheel button_ok", "wheel takes a name and notches, got 1"},
         {"wheel button_ok 101", "must be notches from -100 to 100"},
         {"wheel button_ok up", "must be notches from -100 to 100"},
