@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/BackButton.h"
 #include "engine/core/Director.h"
+#include "engine/core/PlayKeys.h"
 #include "engine/ui/WheelScroll.h"
 
 namespace host {
@@ -88,13 +89,32 @@ bool HostSession::pressKey(HostKey key) {
     case HostKey::Space:
         if (takesScrolls()) pressWithNothingFocused();
         return true;
+    case HostKey::Number1: return playKey(engine::PlayKey::Tab1);
+    case HostKey::Number2: return playKey(engine::PlayKey::Tab2);
+    case HostKey::Number3: return playKey(engine::PlayKey::Tab3);
+    case HostKey::Number4: return playKey(engine::PlayKey::Tab4);
+    case HostKey::PreviousTab: return playKey(engine::PlayKey::PreviousTab);
+    case HostKey::NextTab: return playKey(engine::PlayKey::NextTab);
+    case HostKey::Sweep: return playKey(engine::PlayKey::Sweep);
     case HostKey::Quit:
     case HostKey::FullScreen: return false;
     }
     return false;
 }
 
-void HostSession::pressWithNothingFocused() {}
+// On the home screen: a tap on the cat.
+void HostSession::pressWithNothingFocused() { engine::PlayKeys::instance().press(engine::PlayKey::Tap); }
+
+bool HostSession::playKey(engine::PlayKey key) {
+    if (takesScrolls()) engine::PlayKeys::instance().press(key);
+    return true;
+}
+
+bool HostSession::holdKey(HostKey key, bool held) {
+    if (key != HostKey::Enter && key != HostKey::Space) return false;
+    if (!held) return engine::PlayKeys::instance().press(engine::PlayKey::ReleaseTap);
+    return takesScrolls() && engine::PlayKeys::instance().press(engine::PlayKey::HoldTap);
+}
 
 void HostSession::moveSideways(int steps) {
     if (takesScrolls()) engine::scrollSideways(steps);
