@@ -4,7 +4,8 @@
 // foreground; closing (or Ctrl+Q) is background, then the end of the loop;
 // Escape is the back button; keys act on their release, and only keys
 // pressed while the window had the focus (HeldKeyFilter.h); a key held
-// until it repeats may be held in the game instead (Space on the cat). Clicks on the ad
+// until it repeats may be held in the game instead (Space on the cat). A
+// game pad's events are keys too (GamepadKeys.h). Clicks on the ad
 // placeholders go to them instead of the game. The wheel scrolls the list
 // under the pointer.
 
