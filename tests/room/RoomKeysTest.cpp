@@ -21,19 +21,48 @@ using roomtest::RoomTest;
 
 // [SECTION] The cat
 
-TEST_F(RoomTest, AKeyTapsTheCatAsAFingerDoes) {
+// What one tap on the cat changed, from the same draws of the generator.
+struct TapEffects {
+    int hairballs = 0;
+    int stockSpent = 0;
+    int dreamCount = 0;
+    int foregroundTaps = 0;
+    InfInt taps;
+    int sounds = 0;
+    bool lastTapNow = false;
+    bool operator==(const TapEffects&) const = default;
+};
+
+class RoomKeyTapTest : public RoomTest {
+protected:
+    template <typename Tap>
+    TapEffects effectsOf(Tap tapOnce) {
+        const GameData::GameRulesData before = data().gameRulesData;
+        const int hairballs = static_cast<int>(pool().getHairballs().size());
+        const int foreground = data().foregroundTapCount;
+        const InfInt taps = data().recordData.tapCount;
+        const int sounds = effectsPlayed(roomsound::kCatTap);
+        engine::seedRandom(roomtest::kSeed);
+        tapOnce();
+        const GameData::GameRulesData& after = data().gameRulesData;
+        return {static_cast<int>(pool().getHairballs().size()) - hairballs,
+                before.tapHairballNum - after.tapHairballNum,
+                after.dreamTapHairballCount - before.dreamTapHairballCount,
+                data().foregroundTapCount - foreground,
+                data().recordData.tapCount - taps,
+                effectsPlayed(roomsound::kCatTap) - sounds,
+                after.lastTapTime == engine::Clock::now()};
+    }
+};
+
+TEST_F(RoomKeyTapTest, AKeyTapsTheCatAsAFingersTapOnItDoes) {
     buildRoom();
     engine::Clock::advance(5.0);
-    room->tapCatByKey();
-    const int n = static_cast<int>(pool().getHairballs().size());
-    EXPECT_TRUE(n == 3 || n == 4) << n;
-    EXPECT_EQ(data().gameRulesData.tapHairballNum, 200 - n);
-    EXPECT_EQ(data().gameRulesData.lastTapTime, engine::Clock::now());
-    EXPECT_EQ(data().gameRulesData.dreamTapHairballCount, n);
-    EXPECT_EQ(data().foregroundTapCount, 1);
-    EXPECT_EQ(data().recordData.tapCount, InfInt(1));
+    const TapEffects byFinger = effectsOf([] { tap(roomtest::kOnCat); });
+    ASSERT_GE(byFinger.hairballs, 3);
+    run(1.0);
+    EXPECT_EQ(effectsOf([this] { room->tapCatByKey(); }), byFinger);
     EXPECT_TRUE(room->getCatInfo(0).animation.isExitRequest());
-    EXPECT_EQ(effectsPlayed(roomsound::kCatTap), 1);
 }
 
 TEST_F(RoomTest, AKeyHeldOnTheCatTapsAtAFingersPaceUntilLetGo) {
