@@ -29,7 +29,7 @@ HostGame::HostGame(DesktopServices::Settings settings)
     // The store's file holds what the store last wrote or read: the backup
     // is taken from that text, not from the disk.
     session_.setBeforeSave(
-        [this] { backups_.keepText(engine::SettingsStore::instance().fileText(), engine::Clock::nowSeconds()); });
+        [this] { backups_.keepStore(engine::SettingsStore::instance(), engine::Clock::nowSeconds()); });
 }
 
 HostGame::~HostGame() { SNSLauncherAndroid::setScreenCapture(nullptr); }

@@ -4,6 +4,7 @@
 
 #include "engine/base/FileIO.h"
 #include "engine/base/Log.h"
+#include "engine/base/SettingsStore.h"
 
 #include <algorithm>
 #include <ctime>
@@ -99,6 +100,26 @@ bool SaveBackups::isNewestBackup(const std::string& name, const std::string& tex
 }
 
 std::optional<std::string> SaveBackups::keepText(const std::string& storeText, std::int64_t nowUtc) {
+    return keepWith(storeText, nowUtc, [&storeText](const std::string& path) {
+        return engine::writeFileAtomically(path, storeText, engine::Flush::kContentOnly);
+    });
+}
+
+std::optional<std::string> SaveBackups::keepStore(const engine::SettingsStore& store, std::int64_t nowUtc) {
+    const std::string& text = store.fileText();
+    return keepWith(text, nowUtc, [&store, &text](const std::string& path) {
+        const auto& stamp = store.fileStamp();
+        std::string error;
+        if (stamp && engine::linkFile(store.filePath(), path, error) == engine::LinkResult::kLinked) {
+            if (engine::stampOf(path) == stamp) return true;
+            std::error_code ec;
+            fs::remove(path, ec); // a file rewritten since the store wrote it: its text is what counts
+        }
+        return engine::writeFileAtomically(path, text, engine::Flush::kContentOnly);
+    });
+}
+
+std::optional<std::string> SaveBackups::keepWith(const std::string& storeText, std::int64_t nowUtc, const Take& take) {
     const auto game = storedGameOfText(storeText);
     if (!game || !problemOfSavedGame(*game).empty()) return ""; // nothing good to keep
     Listing folder = read(nowUtc);
@@ -116,9 +137,7 @@ std::optional<std::string> SaveBackups::keepText(const std::string& storeText, s
     while (fs::exists(fs::symlink_status(folder_ + kept.name, ec))) {
         kept.name = stamp + "-" + std::to_string(++kept.sequence) + std::string(kSuffix);
     }
-    if (!engine::writeFileAtomically(folder_ + kept.name, storeText, engine::Flush::kContentOnly)) {
-        return std::nullopt; // logged
-    }
+    if (!take(folder_ + kept.name)) return std::nullopt; // logged
     newest_ = Known{kept.name, storeText};
     backups.push_back(kept);
     sortNewestFirst(backups, nowUtc);

@@ -13,7 +13,12 @@
 
 #include "model/SavedGame.h"
 
+namespace engine {
+class SettingsStore;
+}
+
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,10 +39,22 @@ public:
     // line) when the store should have been kept and could not be.
     std::optional<std::string> keep(const std::string& storePath, std::int64_t nowUtc);
     // The same for the store's text as the game already holds it
-    // (engine::SettingsStore::fileText): the autosave's backup, taken without
-    // reading the store. The backup is flushed to the disk whole, its name
-    // with the store's save that follows (engine::Flush::kContentOnly).
+    // (engine::SettingsStore::fileText), without reading the store. The
+    // backup is flushed to the disk whole, its name with the store's save
+    // that follows (engine::Flush::kContentOnly).
     std::optional<std::string> keepText(const std::string& storeText, std::int64_t nowUtc);
+    // The autosave's backup of the open store, just before it is saved: the
+    // store's file itself becomes the backup, given a second name in backups/
+    // (engine::linkFile). Nothing is written or flushed: the bytes are on the
+    // disk since the save that wrote them, and the store is only ever
+    // replaced, never written in place, so the backup keeps them when the
+    // save renames a new file over the store's name. A power cut leaves the
+    // backup's name or none, never a torn file. Where the file cannot be
+    // linked (backups/ on another file system than the file a linked store
+    // names, a file system without hard links) or no longer holds the text
+    // the store read or wrote (its stamp changed), the text is written as
+    // keepText writes it.
+    std::optional<std::string> keepStore(const engine::SettingsStore& store, std::int64_t nowUtc);
 
     struct Entry {
         std::string name;
@@ -67,6 +84,9 @@ private:
         std::vector<Named> backups;          // newest first
         std::vector<std::string> leftovers; // temporary files of killed writes
     };
+    // Puts storeText at the path it is given; false after one log line.
+    using Take = std::function<bool(const std::string& path)>;
+    std::optional<std::string> keepWith(const std::string& storeText, std::int64_t nowUtc, const Take& take);
     bool isNewestBackup(const std::string& name, const std::string& text);
     static void sortNewestFirst(std::vector<Named>& backups, std::int64_t nowUtc);
     // One look at the folder.

@@ -1,13 +1,14 @@
 // What one autosave costs the frame it falls in, in microseconds: the backup
-// of the store it is about to replace (host::SaveBackups, from the text the
-// store holds), then the save of the largest game
-// (benchsupport::fillFullRecord) into the store file, as the host runs them,
-// on the disk of the temporary folder. Every autosave holds a changed game,
-// so every one keeps a backup, and the folder stays at its limits (the backup
-// past them goes each time). /0 is the save alone, /1 the save with its
-// backup; the difference is the backup's cost. The disk's flushes are most
-// of it: the wall time varies with what else the disk does, the CPU time
-// much less.
+// of the store it is about to replace (host::SaveBackups), then the save of
+// the largest game (benchsupport::fillFullRecord) into the store file, as the
+// host runs them, on the disk of the temporary folder. Every autosave holds a
+// changed game, so every one keeps a backup, and the folder stays at its
+// limits (the backup past them goes each time). /0 is the save alone, /1 the
+// save with its backup as the game takes it (the store's file linked into
+// backups/), /2 with its backup written from the text the store holds (where
+// the file cannot be linked); the difference to /0 is the backup's cost. The
+// disk's flushes are most of it: the wall time varies with what else the disk
+// does, the CPU time much less.
 
 #include "support/FullRecord.h"
 
@@ -29,7 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 
 void BM_Autosave(benchmark::State& state) {
-    const bool withBackup = state.range(0) == 1;
+    const auto backup = state.range(0);
     const fs::path dir = fs::temp_directory_path() / "velune-autosave-bench";
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -45,13 +46,14 @@ void BM_Autosave(benchmark::State& state) {
         getGameData().recordData.tapCount += 1; // a minute of play changed the game
         now += 60;
         state.ResumeTiming();
-        if (withBackup) benchmark::DoNotOptimize(backups.keepText(store.fileText(), now));
+        if (backup == 1) benchmark::DoNotOptimize(backups.keepStore(store, now));
+        if (backup == 2) benchmark::DoNotOptimize(backups.keepText(store.fileText(), now));
         benchmark::DoNotOptimize(saveGameData());
     }
     store.reset();
     fs::remove_all(dir);
 }
-BENCHMARK(BM_Autosave)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Autosave)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -243,6 +243,23 @@ std::string writeToUnusedName(const std::string& stem, const std::string& suffix
     return {};
 }
 
+std::optional<FileStamp> stampOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    return FileStamp{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+                     static_cast<std::int64_t>(info.st_size),
+                     static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
+LinkResult linkFile(const std::string& existing, const std::string& newName, std::string& error) {
+    if (::linkat(AT_FDCWD, existing.c_str(), AT_FDCWD, newName.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        return LinkResult::kLinked;
+    }
+    if (errno == EEXIST) return LinkResult::kNameTaken;
+    error = errnoText();
+    return LinkResult::kCannot;
+}
+
 bool makeDirectories(const std::string& path) {
     std::error_code error;
     std::filesystem::create_directories(path, error);

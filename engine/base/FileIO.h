@@ -61,6 +61,31 @@ std::string moveToUnusedName(const std::string& path, const std::string& stem, c
 std::string writeToUnusedName(const std::string& stem, const std::string& suffix, std::string_view data,
                               std::string& error);
 
+// Which file stands at a path, and which version of it: the file itself
+// (device and inode, a symbolic link followed), its size and its last
+// change of content. Two equal stamps are the same file, not rewritten in
+// between (to the clock's grain: a rewrite of the same size within a few
+// milliseconds can go unseen).
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+// Nothing when nothing is there (or it cannot be looked at).
+std::optional<FileStamp> stampOf(const std::string& path);
+
+// Gives the file at `existing` (a symbolic link followed) a second name,
+// `newName`, on the same file system: a hard link, so no byte is written and
+// nothing needs flushing but the name. Both names are one file from then on:
+// only ever link a file that is replaced, never written in place. kNameTaken
+// when anything stands at newName (left as it is); kCannot when the file
+// system will not (another file system, no hard links, not allowed, no such
+// file), with the reason in `error`. Nothing is logged.
+enum class LinkResult { kLinked, kNameTaken, kCannot };
+LinkResult linkFile(const std::string& existing, const std::string& newName, std::string& error);
+
 // Creates the directory and its parents; true when it exists afterwards.
 bool makeDirectories(const std::string& path);
 

@@ -82,9 +82,14 @@ bool SettingsStore::open(const std::string& filePath) {
     if (!std::filesystem::exists(std::filesystem::symlink_status(filePath_, error))) {
         return true;
     }
+    const auto stampBefore = stampOf(filePath_);
     const auto text = readTextFile(filePath_);  // says why when it cannot
     const LoadResult result = text ? load(*text) : LoadResult::kUnreadable;
-    if (result == LoadResult::kLoaded || result == LoadResult::kRepeatedKeys) fileText_ = *text;
+    if (result == LoadResult::kLoaded || result == LoadResult::kRepeatedKeys) {
+        fileText_ = *text;
+        // A file that changed while it was read is not known to hold the text.
+        if (const auto stampAfter = stampOf(filePath_); stampAfter == stampBefore) fileStamp_ = stampAfter;
+    }
     if (result == LoadResult::kLoaded) return true;
     if (result == LoadResult::kRepeatedKeys) {
         keepDamagedCopyAside(*text);
@@ -101,6 +106,7 @@ void SettingsStore::reset() {
     filePath_.clear();
     keptAsidePath_.clear();
     fileText_.clear();
+    fileStamp_.reset();
     cannotSave_ = false;
 }
 
@@ -199,6 +205,7 @@ bool SettingsStore::persist() {
     out += "end\t" + std::to_string(values_.size()) + '\n';
     if (!writeFileAtomically(filePath_, out)) return false;
     fileText_ = std::move(out);
+    fileStamp_ = stampOf(filePath_);
     ++fileWriteCount_;
     return true;
 }

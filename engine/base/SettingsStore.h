@@ -18,6 +18,8 @@
 // when the outermost batch commits, so a launch does not rewrite it for
 // every key and two values saved together land on the disk together.
 
+#include "engine/base/FileIO.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -53,6 +55,10 @@ public:
     // file is bound, none exists yet, or it was unreadable. A backup of the
     // file is taken from it instead of reading the file again.
     const std::string& fileText() const { return fileText_; }
+    // The stamp of the file that holds fileText(), taken when this store read
+    // or wrote it; nothing when there is no such file or it changed while it
+    // was read. A file still of this stamp still holds fileText().
+    const std::optional<FileStamp>& fileStamp() const { return fileStamp_; }
 
     bool getBool(std::string_view key, bool defaultValue = false) const;
     int getInteger(std::string_view key, int defaultValue = 0) const;
@@ -109,6 +115,7 @@ private:
     std::string filePath_;
     std::string keptAsidePath_;
     std::string fileText_;
+    std::optional<FileStamp> fileStamp_;
     bool cannotSave_ = false;
     int openBatches_ = 0;
     bool changedInBatch_ = false;

@@ -362,9 +362,13 @@ bool Renderer::drawCachedPicture(Texture* texture, const SDL_Vertex* vertices, i
     const bool small = SoftwarePictureCache::takesAtOnce(source, vertices, vertexCount, pixelWidth_, pixelHeight_);
     if (replaying_ && !small && !drawingStayed_) return false;
     flushBatch();
+    // Untinted, the cache blends the picture onto the frame itself, inside the clip.
+    SoftwarePictureCache::DirectFrame direct{directFrame(), SDL_Rect{0, 0, pixelWidth_, pixelHeight_}};
+    if (activeClip_ && !SDL_IntersectRect(&*activeClip_, &direct.clip, &direct.clip)) direct.surface = nullptr;
     const bool drawn = pictures_->draw(source, texture->serial(), vertices, vertexCount, indices, indexCount,
                                        pixelWidth_, pixelHeight_, replaying_,
-                                       replaying_ && small && shortcuts().posedPictures);
+                                       replaying_ && small && shortcuts().posedPictures,
+                                       direct.surface != nullptr ? &direct : nullptr, texture->surface());
     if (drawn) ++drawCalls_;
     return drawn;
 }
@@ -393,17 +397,9 @@ bool Renderer::drawTranslucentFill(Texture* texture, const SDL_Vertex* vertices,
                                    int indexCount) {
     if (!software_ || texture != nullptr || !shortcuts().translucentFillLoop) return false;
     auto rect = softwarefill::translucentRect(vertices, vertexCount, indices, indexCount, pixelWidth_, pixelHeight_);
-    if (!rect || SDL_GetRenderTarget(renderer_) != nullptr) return false;
-    float scaleX = 0, scaleY = 0;
-    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-    SDL_Rect viewport{};
-    SDL_RenderGetViewport(renderer_, &viewport);
-    if (scaleX != 1.0f || scaleY != 1.0f || viewport.x != 0 || viewport.y != 0 || viewport.w != pixelWidth_ ||
-        viewport.h != pixelHeight_) {
-        return false;
-    }
-    SDL_Surface* frame = frameSurface();
-    if (!softwarefill::canBlendOnto(frame) || frame->w != pixelWidth_ || frame->h != pixelHeight_) return false;
+    if (!rect) return false;
+    SDL_Surface* frame = directFrame();
+    if (!softwarefill::canBlendOnto(frame)) return false;
     flushBatch();
     if (SDL_RenderFlush(renderer_) != 0) return false;
     // Clipped, the same pixels in a smaller rectangle.
@@ -413,12 +409,26 @@ bool Renderer::drawTranslucentFill(Texture* texture, const SDL_Vertex* vertices,
     return true;
 }
 
-// The surface SDL's software renderer draws into: the headless target, or
-// the window's own surface.
-SDL_Surface* Renderer::frameSurface() const {
-    if (target_ != nullptr) return target_;
-    SDL_Window* window = SDL_RenderGetWindow(renderer_);
-    return window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+// The surface SDL's software renderer draws into (the headless target, or
+// the window's own surface), when it draws there unscaled and no picture is
+// the target; null otherwise.
+SDL_Surface* Renderer::directFrame() const {
+    if (!software_ || SDL_GetRenderTarget(renderer_) != nullptr) return nullptr;
+    float scaleX = 0, scaleY = 0;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    if (scaleX != 1.0f || scaleY != 1.0f || viewport.x != 0 || viewport.y != 0 || viewport.w != pixelWidth_ ||
+        viewport.h != pixelHeight_) {
+        return nullptr;
+    }
+    SDL_Surface* frame = target_;
+    if (frame == nullptr) {
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        frame = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+    }
+    if (frame == nullptr || frame->w != pixelWidth_ || frame->h != pixelHeight_) return nullptr;
+    return frame;
 }
 
 void Renderer::drawQuad(Texture* texture, const DrawVertex (&corners)[4]) {

@@ -171,7 +171,7 @@ private:
     bool drawTranslucentFill(Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                              int indexCount);
     bool clipExact(Texture* texture, const SDL_Vertex* vertices, int vertexCount) const;
-    SDL_Surface* frameSurface() const;
+    SDL_Surface* directFrame() const;
     bool coversFrame(const SDL_Vertex* vertices, int vertexCount, bool opaque) const;
     void clearUnlessCovered(const SDL_Vertex* vertices, int vertexCount, bool opaque);
     void finishRecordedFrame();

@@ -1,5 +1,7 @@
 #include "engine/render/SoftwarePictureCache.h"
 
+#include "engine/render/QuadRaster.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -125,22 +127,28 @@ std::optional<std::array<SDL_Vertex, 4>> posedQuad(const SDL_Vertex* v, int vert
 
 bool SoftwarePictureCache::draw(SDL_Texture* source, std::uint64_t sourceSerial, const SDL_Vertex* vertices,
                                 int vertexCount, const int* indices, int indexCount, int targetW, int targetH,
-                                bool atOnce, bool posed) {
+                                bool atOnce, bool posed, const DirectFrame* direct,
+                                const SDL_Surface* sourcePixels) {
     std::optional<std::array<SDL_Vertex, 4>> onGrid;
     if (posed) onGrid = posedQuad(vertices, vertexCount);
     auto bounds = onGrid ? pictureBounds(source, onGrid->data(), vertexCount, targetW, targetH) : std::nullopt;
-    if (bounds) {
+    const bool gridded = bounds.has_value();
+    if (gridded) {
         vertices = onGrid->data();
     } else {
         bounds = pictureBounds(source, vertices, vertexCount, targetW, targetH);
     }
     if (!bounds) return false;
     const int x = bounds->x, y = bounds->y, w = bounds->w, h = bounds->h;
+    // A posed quad is rasterised by our own walk over its texels when the
+    // source's pixels are at hand (its picture then is keyed apart).
+    const bool ownWalk = gridded && sourcePixels != nullptr;
 
     std::string key;
-    key.reserve(16 + static_cast<std::size_t>(vertexCount) * 16 + static_cast<std::size_t>(indexCount) * 4);
+    key.reserve(17 + static_cast<std::size_t>(vertexCount) * 16 + static_cast<std::size_t>(indexCount) * 4);
     append(key, sourceSerial);
     append(key, vertexCount);
+    append(key, ownWalk);
     for (int i = 0; i < vertexCount; ++i) {
         append(key, vertices[i].position.x - static_cast<float>(x));
         append(key, vertices[i].position.y - static_cast<float>(y));
@@ -156,21 +164,54 @@ bool SoftwarePictureCache::draw(SDL_Texture* source, std::uint64_t sourceSerial,
         if (seenOnce_.size() >= kMostSeenOnce) seenOnce_.clear();
         if (!atOnce && seenOnce_.insert(std::hash<std::string>{}(key)).second) return false;
         evictFor(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-        const auto made = make(source, vertices, vertexCount, indices, indexCount, x, y, w, h);
+        auto made = ownWalk ? walk(sourcePixels, vertices, x, y, w, h)
+                            : make(source, vertices, vertexCount, indices, indexCount, x, y, w, h);
         if (!made) return false;
-        entry = &entries_.emplace(std::move(key), *made).first->second;
         bytes_ += made->bytes;
+        entry = &entries_.emplace(std::move(key), std::move(*made)).first->second;
     }
     entry->lastUsed = frame_;
     const SDL_Color c = vertices[0].color;
-    SDL_SetTextureColorMod(entry->picture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(entry->picture, c.a);
-    SDL_SetTextureBlendMode(entry->picture, SDL_BLENDMODE_BLEND);
+    const bool untinted = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+    if (direct != nullptr && untinted && PictureRuns::canBlendOnto(direct->surface)) {
+        // SDL may still hold drawing for the frame, which must come first.
+        if (SDL_RenderFlush(renderer_) != 0) return false;
+        entry->runs.blend(direct->surface, x, y, direct->clip);
+        return true;
+    }
+    SDL_Texture* picture = sdlCopy(*entry);
+    if (picture == nullptr) return false;
+    SDL_SetTextureColorMod(picture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(picture, c.a);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
     // Where this draw lies, not where the picture was made: keys are
     // relative to the whole-pixel origin, so equal pictures at other places
     // (a column of identical buttons) share one entry.
-    const SDL_Rect dst{x, y, entry->w, entry->h};
-    return SDL_RenderCopy(renderer_, entry->picture, nullptr, &dst) == 0;
+    const SDL_Rect dst{x, y, entry->runs.width(), entry->runs.height()};
+    return SDL_RenderCopy(renderer_, picture, nullptr, &dst) == 0;
+}
+
+SDL_Texture* SoftwarePictureCache::sdlCopy(Entry& entry) {
+    if (entry.picture != nullptr) return entry.picture;
+    const PictureRuns& runs = entry.runs;
+    entry.picture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, runs.width(),
+                                      runs.height());
+    if (entry.picture == nullptr) return nullptr;
+    if (SDL_UpdateTexture(entry.picture, nullptr, runs.pixels().data(), runs.width() * 4) != 0) {
+        SDL_DestroyTexture(entry.picture);
+        entry.picture = nullptr;
+        return nullptr;
+    }
+    const std::size_t copyBytes = runs.pixels().size() * 4;
+    entry.bytes += copyBytes;
+    bytes_ += copyBytes;
+    return entry.picture;
+}
+
+void SoftwarePictureCache::drop(Entry& entry) {
+    bytes_ -= entry.bytes;
+    if (entry.picture != nullptr) SDL_DestroyTexture(entry.picture);
+    entry.picture = nullptr;
 }
 
 // Draws the geometry, moved to the picture's origin, untinted and unblended
@@ -196,13 +237,25 @@ std::optional<SoftwarePictureCache::Entry> SoftwarePictureCache::make(SDL_Textur
         v.color = SDL_Color{255, 255, 255, 255};
     }
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-    const bool ok = SDL_RenderGeometry(renderer_, source, moved.data(), vertexCount, indices, indexCount) == 0;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    const bool ok = SDL_RenderGeometry(renderer_, source, moved.data(), vertexCount, indices, indexCount) == 0 &&
+                    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
     SDL_SetRenderTarget(renderer_, previousTarget);
-    if (!ok) {
-        SDL_DestroyTexture(picture);
-        return std::nullopt;
-    }
-    return Entry{picture, w, h, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, frame_};
+    SDL_DestroyTexture(picture);
+    if (!ok) return std::nullopt;
+    PictureRuns runs(std::move(pixels), w, h);
+    const std::size_t bytes = runs.bytes();
+    return Entry{std::move(runs), nullptr, bytes, frame_};
+}
+
+std::optional<SoftwarePictureCache::Entry> SoftwarePictureCache::walk(const SDL_Surface* sourcePixels,
+                                                                      const SDL_Vertex* quad, int x, int y, int w,
+                                                                      int h) {
+    auto pixels = quadraster::rasterise(sourcePixels, quad, x, y, w, h);
+    if (!pixels) return std::nullopt;
+    PictureRuns runs(std::move(*pixels), w, h);
+    const std::size_t bytes = runs.bytes();
+    return Entry{std::move(runs), nullptr, bytes, frame_};
 }
 
 void SoftwarePictureCache::nextFrame() {
@@ -210,8 +263,7 @@ void SoftwarePictureCache::nextFrame() {
     if (frame_ % 60 != 0) return;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed > kUnusedFrames) {
-            bytes_ -= it->second.bytes;
-            SDL_DestroyTexture(it->second.picture);
+            drop(it->second);
             it = entries_.erase(it);
         } else {
             ++it;
@@ -224,14 +276,13 @@ void SoftwarePictureCache::evictFor(std::size_t bytes) {
         auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
             return a.second.lastUsed < b.second.lastUsed;
         });
-        bytes_ -= oldest->second.bytes;
-        SDL_DestroyTexture(oldest->second.picture);
+        drop(oldest->second);
         entries_.erase(oldest);
     }
 }
 
 void SoftwarePictureCache::clear() {
-    for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.picture);
+    for (auto& [key, entry] : entries_) drop(entry);
     entries_.clear();
     seenOnce_.clear();
     bytes_ = 0;

@@ -12,7 +12,11 @@
 // picture. A geometry gets its picture the second time it is drawn: a moving
 // picture (a hairball in flight) never repeats and is drawn directly, at no
 // extra cost. Pictures unused for a while go, and the least recently used
-// beyond a memory budget.
+// beyond a memory budget. A picture drawn untinted straight onto the frame
+// is blended by PictureRuns (its clear corners skipped, its opaque middle
+// copied); SDL blits it otherwise.
+
+#include "engine/render/PictureRuns.h"
 
 #include <SDL_render.h>
 
@@ -60,16 +64,27 @@ public:
     static bool isPlainBlit(SDL_Texture* source, const SDL_Vertex* vertices, int vertexCount);
     // A quad (bottom-left, bottom-right, top-right, top-left) with upright edges.
     static bool isUpright(const SDL_Vertex* vertices, int vertexCount);
+    // The frame SDL's software renderer draws into, when it draws there
+    // unscaled (no picture as target): an untinted picture is then blended
+    // onto it directly, inside `clip`.
+    struct DirectFrame {
+        SDL_Surface* surface = nullptr;
+        SDL_Rect clip{};
+    };
+
     // Triangles of one texture in target pixels, all of one colour, inside
     // the target of size targetW x targetH. True when drawn through a cached
     // picture; false when the caller must draw them itself. A geometry gets
     // its picture the second time it is drawn, or at once when asked;
     // `posed`, a quad is drawn in the nearest pose of the grid above, so
     // that nearly equal poses share a picture (every draw of it must then
-    // come from the cache, or the direct ones would not match).
+    // come from the cache, or the direct ones would not match), rasterised
+    // by QuadRaster from `sourcePixels` (the source's own pixels) when given.
+    // `direct`: where an untinted picture is blended straight onto the frame.
     bool draw(SDL_Texture* source, std::uint64_t sourceSerial, const SDL_Vertex* vertices, int vertexCount,
               const int* indices, int indexCount, int targetW, int targetH, bool atOnce = false,
-              bool posed = false);
+              bool posed = false, const DirectFrame* direct = nullptr,
+              const SDL_Surface* sourcePixels = nullptr);
     void nextFrame();
     void clear();
     std::size_t bytes() const { return bytes_; }
@@ -77,14 +92,17 @@ public:
 
 private:
     struct Entry {
-        SDL_Texture* picture = nullptr;
-        int w = 0, h = 0;
+        PictureRuns runs;
+        SDL_Texture* picture = nullptr;  // SDL's copy, made at the first tinted draw
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
     };
-    std::optional<Entry> make(SDL_Texture* source, const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
-                int x, int y, int w, int h);
+    std::optional<Entry> make(SDL_Texture* source, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                              int indexCount, int x, int y, int w, int h);
+    std::optional<Entry> walk(const SDL_Surface* sourcePixels, const SDL_Vertex* quad, int x, int y, int w, int h);
+    SDL_Texture* sdlCopy(Entry& entry);
     void evictFor(std::size_t bytes);
+    void drop(Entry& entry);
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, Entry> entries_;

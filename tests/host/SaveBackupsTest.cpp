@@ -8,8 +8,10 @@
 #include "support/FileSizeLimit.h"
 #include "support/LogCapture.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include <sys/stat.h>
@@ -111,6 +113,95 @@ TEST_F(SaveBackupsTest, TheTextTheGameHoldsIsKeptAsItsStoreFileWouldBe) {
     }
     EXPECT_EQ(names().size(), 2u);
     EXPECT_FALSE(std::filesystem::exists(storePath())) << "the store was never needed";
+}
+
+// The autosave's backup is the store's file itself under a second name: no
+// byte written, and the save that follows replaces the store's name, never
+// the file, so the backup keeps the previous save through it and the next.
+TEST_F(SaveBackupsTest, TheAutosavesBackupIsTheStoresOwnFileAndKeepsItsBytesThroughTheNextSaves) {
+    writeStore(storePath(), 1);
+    engine::SettingsStore store;
+    ASSERT_TRUE(store.open(storePath()));
+    const std::string first = contentOf(storePath());
+
+    ASSERT_EQ(backups.keepStore(store, kChristmasEve), "store-20261224-000000.store");
+    const std::string backup = backups.folder() + "store-20261224-000000.store";
+    EXPECT_EQ(engine::stampOf(backup), engine::stampOf(storePath())) << "one file, two names";
+    saveGame(store, 2);
+    EXPECT_NE(engine::stampOf(backup)->inode, engine::stampOf(storePath())->inode) << "the save replaced the name";
+    EXPECT_EQ(contentOf(backup), first);
+    EXPECT_EQ(backups.keepStore(store, kChristmasEve + 30), "store-20261224-000030.store");
+    saveGame(store, 3);
+    EXPECT_EQ(backups.keepStore(store, kChristmasEve + 60), "store-20261224-000100.store");
+    EXPECT_EQ(backups.keepStore(store, kChristmasEve + 90), std::optional<std::string>("")) << "unchanged";
+
+    EXPECT_EQ(contentOf(backup), first);
+    std::vector<std::string> balances;
+    for (const auto& e : backups.list(kChristmasEve + 90)) balances.push_back(e.summary ? e.summary->balance : e.problem);
+    EXPECT_EQ(balances, (std::vector<std::string>{"3", "2", "1"}));
+}
+
+// Where the store's file cannot become the backup, the backup is written
+// from the text the store holds, and it is that text whatever the file holds.
+TEST_F(SaveBackupsTest, WhereTheStoresFileCannotBeLinkedTheBackupIsWrittenFromItsText) {
+    namespace fs = std::filesystem;
+    struct OtherDisk { // a folder on another file system, where this machine has one
+        std::string path;
+        OtherDisk() {
+            char name[] = "/dev/shm/velune-backups-XXXXXX";
+            if (fs::is_directory("/dev/shm") && ::mkdtemp(name) != nullptr) path = std::string(name) + "/";
+        }
+        ~OtherDisk() {
+            std::error_code ec;
+            if (!path.empty()) fs::remove_all(path, ec);
+        }
+    } otherDisk;
+    const struct {
+        const char* what;
+        std::function<bool(const std::string& writable)> spoil; // false: this machine cannot
+        std::function<std::string(const std::string& writable)> storeAt;
+    } cases[] = {
+        {"the store's file is gone", [](const std::string& w) { return fs::remove(w + host::kStoreFileName); },
+         [](const std::string& w) { return w + host::kStoreFileName; }},
+        {"the store's file was rewritten in place since the store wrote it",
+         [](const std::string& w) {
+             std::ofstream(w + host::kStoreFileName, std::ios::trunc) << "hairballs";
+             return true;
+         },
+         [](const std::string& w) { return w + host::kStoreFileName; }},
+        {"the store links to a file on another file system", [](const std::string&) { return true; },
+         [&otherDisk](const std::string& w) {
+             if (otherDisk.path.empty() || engine::stampOf(otherDisk.path)->device == engine::stampOf(w)->device) {
+                 return std::string();
+             }
+             fs::create_symlink(otherDisk.path + "settings.store", w + host::kStoreFileName);
+             return otherDisk.path + "settings.store";
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string writable = dir() + c.what + "/";
+        fs::create_directories(writable);
+        const std::string file = c.storeAt(writable);
+        if (file.empty()) continue; // no other file system here
+        writeStore(file, 5);
+        engine::SettingsStore store;
+        ASSERT_TRUE(store.open(writable + host::kStoreFileName));
+        const std::string text = store.fileText();
+        ASSERT_EQ(contentOf(file), text);
+        if (!c.spoil(writable)) continue;
+
+        host::SaveBackups other(writable);
+        const auto name = other.keepStore(store, kChristmasEve);
+        ASSERT_TRUE(name && !name->empty());
+        const std::string backup = other.folder() + *name;
+        EXPECT_EQ(contentOf(backup), text);
+        EXPECT_NE(engine::stampOf(backup)->inode, engine::stampOf(file).value_or(engine::FileStamp{}).inode);
+        saveGame(store, 6);
+        EXPECT_EQ(contentOf(backup), text);
+        ASSERT_EQ(other.list(kChristmasEve).size(), 1u);
+        EXPECT_EQ(other.list(kChristmasEve).front().summary->balance, "5");
+    }
 }
 
 TEST_F(SaveBackupsTest, ListsWhatEachBackupHoldsAndNamesOnlyItsOwnFiles) {

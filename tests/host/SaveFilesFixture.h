@@ -26,16 +26,21 @@ protected:
 
     // A store whose game holds `balance` hairballs, with one other setting.
     static void writeStore(const std::string& path, int balance) {
+        auto& store = engine::SettingsStore::instance();
+        store.open(path);
+        saveGame(store, balance);
+        store.reset();
+    }
+    // Saves a game holding `balance` hairballs into the open store, in one write.
+    static void saveGame(engine::SettingsStore& store, int balance) {
         GameData data;
         data.catData[0].isUnlock = true;
         data.catData[0].level = 1;
         data.currentHoldProduction = balance;
-        auto& store = engine::SettingsStore::instance();
-        store.open(path);
+        engine::SettingsStore::Batch together(store);
         store.setData(Common::getKeySaveData(), buildSaveDataV1(data));
         store.setData(Common::getKeySaveDataV2(), buildSaveDataV2(data));
         store.setInteger("interstitialLoadCount", 3);
-        store.reset();
     }
 
     static std::string contentOf(const std::string& path) { return engine::readTextFile(path).value_or(""); }
