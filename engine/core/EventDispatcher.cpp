@@ -79,6 +79,7 @@ bool EventDispatcher::add(const RefPtr<EventListener>& listener, Node* node, int
     listener->node_ = node;
     listener->fixedPriority_ = fixedPriority;
     (dispatchDepth_ > 0 ? pendingAdditions_ : listeners_).push_back(listener);
+    ++listenersRevision_;
     return true;
 }
 
@@ -128,45 +129,42 @@ void EventDispatcher::removeAllEventListeners() {
 
 void EventDispatcher::sweep() {
     if (dispatchDepth_ > 0) return;
+    const std::size_t before = listeners_.size();
+    std::erase_if(listeners_, [](const RefPtr<EventListener>& l) { return !l->registered_; });
+    const bool changed = listeners_.size() != before || !pendingAdditions_.empty();
     for (RefPtr<EventListener>& l : pendingAdditions_) listeners_.push_back(std::move(l));
     pendingAdditions_.clear();
-    std::erase_if(listeners_, [](const RefPtr<EventListener>& l) { return !l->registered_; });
+    if (changed) ++listenersRevision_;
 }
 
 // [SECTION] Order
 
-const DrawOrder& EventDispatcher::drawOrder() const {
+const std::vector<EventListener*>& EventDispatcher::orderOf(const Event& event) const {
+    const bool custom = event.getType() == Event::Type::Custom;
+    Order& order = custom ? customOrder_ : touchOrder_;
     const Scene* scene = Director::instance().getRunningScene();
-    if (!drawOrderKnown_ || drawOrderRevision_ != Node::graphRevision() || drawOrderScene_ != scene) {
-        drawOrder_.clear();
-        if (scene != nullptr) numberInDrawOrder(*scene, drawOrder_);
-        drawOrderRevision_ = Node::graphRevision();
-        drawOrderScene_ = scene;
-        drawOrderKnown_ = true;
+    if (order.known && order.listenersRevision == listenersRevision_ &&
+        (!order.followsGraph || (order.graphRevision == Node::graphRevision() && order.scene == scene))) {
+        return order.listeners;
     }
-    return drawOrder_;
-}
-
-std::vector<RefPtr<EventListener>> EventDispatcher::listenersFor(const Event& event, const ListenerFilter& keep) const {
-    // Each listener's rank is looked up once, not in every comparison: a
-    // finger sweeping the room asks for the order on every move.
+    // Each listener's rank is looked up once, not in every comparison.
     struct Ranked {
         std::pair<int, long long> rank;
-        const RefPtr<EventListener>* listener;
+        EventListener* listener;
     };
     std::vector<Ranked> ranked;
     bool anySceneGraph = false;
     for (const RefPtr<EventListener>& l : listeners_) {
-        if (!l->registered_ || !concerns(*l, event) || (keep && !keep(*l))) continue;
-        ranked.push_back({{}, &l});
+        if ((l->getType() == EventListener::Type::Custom) != custom) continue;
+        ranked.push_back({{}, l.get()});
         anySceneGraph = anySceneGraph || l->node_ != nullptr;
     }
-    static const DrawOrder kNone;
-    const DrawOrder& drawOrder = anySceneGraph ? this->drawOrder() : kNone;
+    DrawOrder drawOrder;
+    if (anySceneGraph && scene != nullptr) numberInDrawOrder(*scene, drawOrder);
     // Negative fixed priorities, then the scene graph from the top, then
-    // positive fixed priorities.
+    // positive fixed priorities; equal ranks in the order they were added.
     for (Ranked& r : ranked) {
-        const EventListener& l = **r.listener;
+        const EventListener& l = *r.listener;
         if (l.node_ == nullptr) {
             r.rank = {l.fixedPriority_ < 0 ? 0 : 2, l.fixedPriority_};
         } else {
@@ -175,9 +173,32 @@ std::vector<RefPtr<EventListener>> EventDispatcher::listenersFor(const Event& ev
         }
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) { return a.rank < b.rank; });
+    order.listeners.clear();
+    for (const Ranked& r : ranked) order.listeners.push_back(r.listener);
+    order.known = true;
+    order.followsGraph = anySceneGraph;
+    order.listenersRevision = listenersRevision_;
+    order.graphRevision = Node::graphRevision();
+    order.scene = scene;
+    return order.listeners;
+}
+
+std::vector<RefPtr<EventListener>> EventDispatcher::listenersFor(const Event& event, bool claimersOnly) const {
+    // After the touch began, a one-by-one listener hears only touches it claimed.
+    const auto claimedNone = [&event](const EventListener& l) {
+        if (l.getType() != EventListener::Type::TouchOneByOne) return false;
+        const auto& oneByOne = static_cast<const EventListenerTouchOneByOne&>(l);
+        if (oneByOne.claimedTouches_.empty()) return true;
+        const auto& touches = static_cast<const EventTouch&>(event).getTouches();
+        return std::none_of(touches.begin(), touches.end(),
+                            [&oneByOne](const Touch* touch) { return oneByOne.hasClaimed(touch); });
+    };
+    // The sorted order of all of them, filtered: a stable sort of the few
+    // the event concerns would give them in the same order.
     std::vector<RefPtr<EventListener>> result;
-    result.reserve(ranked.size());
-    for (const Ranked& r : ranked) result.push_back(*r.listener);
+    for (EventListener* l : orderOf(event)) {
+        if (l->registered_ && concerns(*l, event) && !(claimersOnly && claimedNone(*l))) result.push_back(retained(l));
+    }
     return result;
 }
 
@@ -208,15 +229,7 @@ void EventDispatcher::dispatchToCustomListeners(EventCustom& event) {
 void EventDispatcher::dispatchTouchEvent(EventTouch& event) {
     using Code = EventTouch::EventCode;
     const Code code = event.getEventCode();
-    // After the touch began, a one-by-one listener hears only touches it claimed.
-    const ListenerFilter claimedOrAllAtOnce = [&event](const EventListener& l) {
-        if (l.getType() != EventListener::Type::TouchOneByOne) return true;
-        const auto& oneByOne = static_cast<const EventListenerTouchOneByOne&>(l);
-        return std::any_of(event.getTouches().begin(), event.getTouches().end(),
-                           [&oneByOne](const Touch* touch) { return oneByOne.hasClaimed(touch); });
-    };
-    const std::vector<RefPtr<EventListener>> listeners =
-        listenersFor(event, code == Code::Began ? ListenerFilter() : claimedOrAllAtOnce);
+    const std::vector<RefPtr<EventListener>> listeners = listenersFor(event, code != Code::Began);
     std::vector<Touch*> unswallowed = event.getTouches();
 
     for (Touch* touch : event.getTouches()) {

@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -53,24 +52,34 @@ public:
 private:
     bool add(const RefPtr<EventListener>& listener, Node* node, int fixedPriority);
     void unregister(EventListener& listener);
-    using ListenerFilter = std::function<bool(const EventListener&)>;
-    // Registered listeners that the event concerns (and `keep` keeps, when
-    // given), in the order they hear it.
-    std::vector<RefPtr<EventListener>> listenersFor(const Event& event, const ListenerFilter& keep = {}) const;
+    // Registered listeners that the event concerns, in the order they hear
+    // it; with claimersOnly (a touch event) the one-by-one listeners only
+    // when they claimed one of its touches.
+    std::vector<RefPtr<EventListener>> listenersFor(const Event& event, bool claimersOnly = false) const;
     void dispatchTouchEvent(EventTouch& event);
     void dispatchToCustomListeners(EventCustom& event);
     void sweep();
-    // The running scene's nodes numbered in drawing order, worked out again
-    // only after the scene graph changed (Node::graphRevision).
-    const std::unordered_map<const Node*, int>& drawOrder() const;
+    // Every listener of listeners_ of the event's kind (the touch listeners,
+    // or the custom ones of every name) in the order they hear it: sorted
+    // again only when listeners_ changed, or, when any of them belongs to a
+    // node, the scene graph (Node::graphRevision) or the running scene did.
+    // A finger sweeping the room asks for it on every move.
+    struct Order {
+        std::vector<EventListener*> listeners;
+        bool known = false;
+        bool followsGraph = false;
+        std::uint64_t listenersRevision = 0;
+        std::uint64_t graphRevision = 0;
+        const Node* scene = nullptr;
+    };
+    const std::vector<EventListener*>& orderOf(const Event& event) const;
 
     std::vector<RefPtr<EventListener>> listeners_;
     std::vector<RefPtr<EventListener>> pendingAdditions_;
+    std::uint64_t listenersRevision_ = 0; // counts the changes of listeners_
+    mutable Order touchOrder_;
+    mutable Order customOrder_;
     int dispatchDepth_ = 0;
-    mutable std::unordered_map<const Node*, int> drawOrder_;
-    mutable std::uint64_t drawOrderRevision_ = 0;
-    mutable const Node* drawOrderScene_ = nullptr;
-    mutable bool drawOrderKnown_ = false;
 };
 
 } // namespace engine

@@ -135,22 +135,30 @@ void Scheduler::unscheduleAll() {
 }
 
 void Scheduler::update(float dt) {
+    // Nothing is erased from updates_ or timers_ before the outermost pass
+    // ends (a removal only marks its entry), so plain pointers to the entries
+    // stay good through it, without a reference count changing per entry and
+    // frame. Updates scheduled during the pass are inserted by priority and
+    // may shift the entries; the pass keeps the order of this frame.
+    const bool outermost = !updating_;
     updating_ = true;
-    // Updates scheduled during this pass are inserted by priority and may
-    // shift the entries; a pass over a copy keeps the order of this frame.
-    const auto updates = updates_;
-    for (const auto& entry : updates) {
+    std::vector<UpdateEntry*> nested;
+    std::vector<UpdateEntry*>& pass = outermost ? pass_ : nested;
+    pass.clear();
+    for (const auto& entry : updates_) pass.push_back(entry.get());
+    for (UpdateEntry* entry : pass) {
         if (entry->removed || isPaused(entry->target)) continue;
         const RefPtr<Node> keep = keepAlive(entry->target);
         entry->target->update(dt);
     }
     const std::size_t timerCount = timers_.size();
     for (std::size_t i = 0; i < timerCount; ++i) {
-        const std::shared_ptr<Timer> timer = timers_[i];
+        Timer* timer = timers_[i].get();
         if (timer->isCancelled() || isPaused(timer->target())) continue;
         const RefPtr<Node> keep = keepAlive(timer->target());
         timer->advance(dt);
     }
+    if (!outermost) return;
     updating_ = false;
     sweep();
 }

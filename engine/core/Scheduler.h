@@ -61,6 +61,7 @@ private:
 
     std::vector<std::shared_ptr<UpdateEntry>> updates_;
     std::vector<std::shared_ptr<Timer>> timers_;
+    std::vector<UpdateEntry*> pass_; // the entries of the frame's pass, kept for its memory
     bool updating_ = false;
 };
 

@@ -126,7 +126,7 @@ RefPtr<ActionTimeline> ActionTimeline::create(const LayoutTimelineDesc& desc, co
                 auto existing = std::find_if(track.properties.begin(), track.properties.end(),
                                              [&](const PropertyTrack& p) { return p.property == it->second; });
                 if (existing == track.properties.end()) {
-                    track.properties.push_back({it->second, {}});
+                    track.properties.push_back({it->second, {}, {}});
                     existing = track.properties.end() - 1;
                 }
                 if (it->second == Property::Image && !FileUtils::instance().isFileExist(key.value.text)) {
@@ -189,7 +189,7 @@ void ActionTimeline::gotoFrameAndPlay(int first, int last, bool loop) {
 void ActionTimeline::gotoFrameAndPause(int frame) { player_.gotoFrameAndPause(frame); }
 
 void ActionTimeline::showFrame(int frame) {
-    for (const Track& track : tracks_) {
+    for (Track& track : tracks_) {
         if (track.node != nullptr) applyTrack(track, frame);
     }
     if (!frameEvent_) return;
@@ -202,30 +202,71 @@ void ActionTimeline::showFrame(int frame) {
     }
 }
 
-void ActionTimeline::applyTrack(const Track& track, int frame) const {
+namespace {
+
+// A tweened property's value at a frame: the last key at or before the frame
+// eased towards the next one.
+ActionTimeline::Tweened tween(const ActionTimeline::PropertyTrack& p, int frame) {
+    using Key = ActionTimeline::Key;
+    auto next = std::upper_bound(p.keys.begin(), p.keys.end(), frame, [](int f, const Key& k) { return f < k.frame; });
+    const Key& from = next == p.keys.begin() ? *next : *(next - 1);
+    const Key* to = (next == p.keys.begin() || next == p.keys.end()) ? nullptr : &*next;
+    float t = 0;
+    if (to != nullptr) {
+        t = applyEasing(from.easing, static_cast<float>(frame - from.frame) / static_cast<float>(to->frame - from.frame));
+    }
+    const ActionTimeline::Value& a = from.value;
+    const ActionTimeline::Value& b = to != nullptr ? to->value : from.value;
+    ActionTimeline::Tweened v;
+    switch (p.property) {
+    case Property::Position: v.pair = lerp(a.pair, b.pair, t); break;
+    case Property::Scale: v.pair = {lerp(a.pair.x, b.pair.x, t), lerp(a.pair.y, b.pair.y, t)}; break;
+    case Property::Rotation: v.pair.x = lerp(a.pair.x, b.pair.x, t); break;
+    case Property::Opacity: v.opacity = static_cast<std::uint8_t>(std::lround(lerp(a.pair.x, b.pair.x, t))); break;
+    case Property::Color:
+        v.color = {static_cast<std::uint8_t>(std::lround(lerpChannel(a.color.r, b.color.r, t))),
+                   static_cast<std::uint8_t>(std::lround(lerpChannel(a.color.g, b.color.g, t))),
+                   static_cast<std::uint8_t>(std::lround(lerpChannel(a.color.b, b.color.b, t)))};
+        break;
+    default: break;
+    }
+    v.known = true;
+    return v;
+}
+
+// The same, remembered for the frames between the first and the last key.
+const ActionTimeline::Tweened& tweenedAt(ActionTimeline::PropertyTrack& p, int frame, ActionTimeline::Tweened& scratch) {
+    const int first = p.keys.front().frame, last = p.keys.back().frame;
+    if (frame < first || frame > last) return scratch = tween(p, frame);
+    if (p.tweened.empty()) p.tweened.resize(static_cast<std::size_t>(last - first) + 1);
+    ActionTimeline::Tweened& known = p.tweened[static_cast<std::size_t>(frame - first)];
+    if (!known.known) known = tween(p, frame);
+    return known;
+}
+
+} // namespace
+
+void ActionTimeline::applyTrack(Track& track, int frame) {
     Node& node = *track.node;
-    for (const PropertyTrack& p : track.properties) {
-        // The last key at or before the frame, and the next one.
+    for (PropertyTrack& p : track.properties) {
+        if (!switched(p.property)) {
+            Tweened scratch;
+            const Tweened& v = tweenedAt(p, frame, scratch);
+            switch (p.property) {
+            case Property::Position: node.setPosition(v.pair); break;
+            case Property::Scale: node.setScale(v.pair.x, v.pair.y); break;
+            case Property::Rotation: node.setRotation(v.pair.x); break;
+            case Property::Opacity: node.setOpacity(v.opacity); break;
+            case Property::Color: node.setColor(v.color); break;
+            default: break;
+            }
+            continue;
+        }
+        // The last key at or before the frame.
         auto next = std::upper_bound(p.keys.begin(), p.keys.end(), frame,
                                      [](int f, const Key& k) { return f < k.frame; });
-        const Key& from = next == p.keys.begin() ? *next : *(next - 1);
-        const Key* to = (next == p.keys.begin() || next == p.keys.end()) ? nullptr : &*next;
-        float t = 0;
-        if (to != nullptr && !switched(p.property)) {
-            t = applyEasing(from.easing, static_cast<float>(frame - from.frame) / static_cast<float>(to->frame - from.frame));
-        }
-        const Value& a = from.value;
-        const Value& b = to != nullptr ? to->value : from.value;
+        const Value& a = (next == p.keys.begin() ? *next : *(next - 1)).value;
         switch (p.property) {
-        case Property::Position: node.setPosition(lerp(a.pair, b.pair, t)); break;
-        case Property::Scale: node.setScale(lerp(a.pair.x, b.pair.x, t), lerp(a.pair.y, b.pair.y, t)); break;
-        case Property::Rotation: node.setRotation(lerp(a.pair.x, b.pair.x, t)); break;
-        case Property::Opacity: node.setOpacity(static_cast<std::uint8_t>(std::lround(lerp(a.pair.x, b.pair.x, t)))); break;
-        case Property::Color:
-            node.setColor({static_cast<std::uint8_t>(std::lround(lerpChannel(a.color.r, b.color.r, t))),
-                           static_cast<std::uint8_t>(std::lround(lerpChannel(a.color.g, b.color.g, t))),
-                           static_cast<std::uint8_t>(std::lround(lerpChannel(a.color.b, b.color.b, t)))});
-            break;
         case Property::Visible: node.setVisible(a.flag); break;
         case Property::Image:
             if (auto* sprite = dynamic_cast<Sprite*>(&node)) {
@@ -241,6 +282,7 @@ void ActionTimeline::applyTrack(const Track& track, int frame) const {
                 sprite->setSpriteFrame(a.text);
             }
             break;
+        default: break;
         }
     }
 }

@@ -49,9 +49,21 @@ public:
         Value value;
         Easing easing = Easing::Linear;
     };
+    // A tweened property's value at one frame, as applyTrack works it out.
+    struct Tweened {
+        Vec2 pair;             // position, scale; x holds rotation
+        Color3B color;
+        std::uint8_t opacity = 0;
+        bool known = false;
+    };
     struct PropertyTrack {
         Property property = Property::Position;
         std::vector<Key> keys;  // by frame
+        // The values of the frames between its first and last key, each
+        // worked out the first time it shows: a looping animation shows the
+        // same frames over and over (the cat grooming all day), and easing
+        // them again each time was most of a headless day's work.
+        std::vector<Tweened> tweened;
     };
     struct Event {
         int frame = 0;
@@ -101,7 +113,7 @@ public:
 
 private:
     void showFrame(int frame);
-    void applyTrack(const Track& track, int frame) const;
+    void applyTrack(Track& track, int frame);
 
     TimelinePlayer player_;
     int duration_ = 0;

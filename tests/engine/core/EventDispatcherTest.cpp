@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,106 @@ TEST_F(EventDispatcherTest, TheOrderFollowsEveryChangeOfTheSceneGraph) {
     RefPtr<Node> cover = child(*a, 0);
     dispatcher().addEventListenerWithSceneGraphPriority(logging("cover", false, false), cover.get());
     EXPECT_EQ(first(), "cover began") << "a child drawn over its parent";
+}
+
+// The dispatcher keeps the order of its listeners between events: after each
+// change of a table, applied one after another, a touch's beginning and its
+// moves reach the listeners in the order a new dispatcher, given the same
+// listeners in the same order, sorts them in.
+TEST_F(EventDispatcherTest, TheRememberedOrderIsWhatAFreshSortGivesAfterEveryChange) {
+    RefPtr<Node> a = child(*scene, 0);
+    RefPtr<Node> b = child(*scene, 0);
+    RefPtr<Node> under = child(*a, -1);
+    RefPtr<Node> inB = child(*b, 0);
+    RefPtr<Node> elsewhere = Node::create(); // off the scene
+    struct Registration {
+        std::string name;
+        Node* node; // null: fixed priority
+        int priority;
+    };
+    std::vector<Registration> registered;
+    std::vector<RefPtr<EventListenerTouchOneByOne>> remembered; // in dispatcher(), by registration
+    const auto add = [&](const std::string& name, Node* node, int priority = 0) {
+        registered.push_back({name, node, priority});
+        remembered.push_back(logging(name, true, false));
+        if (node != nullptr) {
+            dispatcher().addEventListenerWithSceneGraphPriority(remembered.back(), node);
+        } else {
+            dispatcher().addEventListenerWithFixedPriority(remembered.back(), priority);
+        }
+    };
+    const auto removeListener = [&](const std::string& name) {
+        for (std::size_t i = 0; i < registered.size(); ++i) {
+            if (registered[i].name != name) continue;
+            dispatcher().removeEventListener(remembered[i].get());
+            registered.erase(registered.begin() + static_cast<long>(i));
+            remembered.erase(remembered.begin() + static_cast<long>(i));
+            return;
+        }
+    };
+    add("a", a.get());
+    add("b", b.get());
+    add("under", under.get());
+    add("inB", inB.get());
+    add("fixed -1", nullptr, -1);
+    add("fixed 2", nullptr, 2);
+
+    // What the listeners hear of a touch beginning and moving, in order.
+    const auto heard = [this](EventDispatcher& to) {
+        log.clear();
+        const RefPtr<Touch> touch = Touch::create(0, {1, 1});
+        EventTouch began(EventTouch::EventCode::Began, {touch.get()});
+        EventTouch moved(EventTouch::EventCode::Moved, {touch.get()});
+        EventTouch ended(EventTouch::EventCode::Ended, {touch.get()});
+        to.dispatchEvent(began);
+        to.dispatchEvent(moved);
+        to.dispatchEvent(ended);
+        return log;
+    };
+    const auto freshly = [&] {
+        EventDispatcher fresh;
+        for (const Registration& r : registered) {
+            if (r.node != nullptr) {
+                fresh.addEventListenerWithSceneGraphPriority(logging(r.name, true, false), r.node);
+            } else {
+                fresh.addEventListenerWithFixedPriority(logging(r.name, true, false), r.priority);
+            }
+        }
+        return heard(fresh);
+    };
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"nothing", [] {}},
+        {"a raised over b", [&] { a->setLocalZOrder(1); }},
+        {"a child sent below its parent", [&] { inB->setLocalZOrder(-1); }},
+        {"a node moved to another parent", [&] {
+             under->removeFromParentAndCleanup(false);
+             b->addChild(under, 3);
+         }},
+        {"a listener added on a node drawn on top", [&] { add("top", child(*scene, 9).get()); }},
+        {"a listener added at a fixed priority between others", [&] { add("fixed -5", nullptr, -5); }},
+        {"a listener removed", [&] { removeListener("b"); }},
+        {"a node taken off the scene", [&] { inB->removeFromParentAndCleanup(false); }},
+        {"a listener added on a node off the scene", [&] { add("elsewhere", elsewhere.get()); }},
+        {"that node put on the scene at the bottom", [&] { scene->addChild(elsewhere, -4); }},
+        {"a node given the same z-order again", [&] { a->setLocalZOrder(1); }},
+        {"the bottom node raised to the top", [&] { elsewhere->setLocalZOrder(20); }},
+        {"another scene running, with listeners of its own", [&] {
+             RefPtr<Scene> next = Scene::create();
+             add("next low", child(*next, 0).get());
+             add("next high", child(*next, 1).get());
+             director().replaceScene(next);
+             director().tick(0.0f);
+         }},
+    };
+    for (const auto& c : changes) {
+        c.change();
+        const auto expected = freshly();
+        EXPECT_EQ(heard(dispatcher()), expected) << "after " << c.what;
+    }
 }
 
 TEST_F(EventDispatcherTest, OnlyTheClaimerHearsTheRestAndSwallowingStopsOthers) {

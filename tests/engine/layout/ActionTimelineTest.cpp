@@ -4,7 +4,10 @@
 #include "LayoutTestSupport.h"
 #include "support/LogCapture.h"
 
+#include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -98,6 +101,42 @@ TEST_F(ActionTimelineTest, KeysSetTheValuesOfTheirFrame) {
     EXPECT_EQ(cat->getOpacity(), 55);
     timeline->gotoFrameAndPause(3);
     EXPECT_EQ(bg->getResourceName(), "img/bg.png");
+}
+
+// Tweened values are remembered per frame: a frame shown again, in any
+// order and from any frame before it, holds what a timeline showing it the
+// first time gives, and so do the frames outside the keys.
+TEST_F(ActionTimelineTest, AFrameShownAgainHoldsWhatItShowedTheFirstTime) {
+    const auto pose = [](engine::Node& tree) {
+        std::vector<std::string> values;
+        const std::function<void(engine::Node&)> visit = [&](engine::Node& node) {
+            const engine::Color3B c = node.getColor();
+            values.push_back(node.getName() + " " + std::to_string(node.getPositionX()) + "," +
+                             std::to_string(node.getPositionY()) + " " + std::to_string(node.getScaleX()) + "," +
+                             std::to_string(node.getScaleY()) + " " + std::to_string(node.getRotation()) + " " +
+                             std::to_string(node.getOpacity()) + " " + std::to_string(c.r) + "," +
+                             std::to_string(c.g) + "," + std::to_string(c.b) + " " +
+                             (node.isVisible() ? "shown" : "hidden"));
+            for (const auto& child : node.getChildren()) visit(*child);
+        };
+        visit(tree);
+        return values;
+    };
+    const int last = timeline->getDuration() + 5;
+    std::vector<int> frames;
+    for (int frame = 0; frame <= last; ++frame) frames.push_back(frame);
+    for (int frame = last; frame >= 0; frame -= 3) frames.push_back(frame); // again, backwards, skipping
+    for (int frame = 1; frame <= last; frame += 7) frames.push_back(frame);
+    for (const int frame : frames) {
+        timeline->gotoFrameAndPause(frame);
+        auto freshRoot = LayoutReader::createNode("every_kind.csb");
+        auto fresh = LayoutReader::createTimeline("every_kind.csb");
+        scene->addChild(freshRoot);
+        freshRoot->runAction(fresh);
+        fresh->gotoFrameAndPause(frame);
+        EXPECT_EQ(pose(*root), pose(*freshRoot)) << "frame " << frame;
+        freshRoot->removeFromParent();
+    }
 }
 
 TEST_F(ActionTimelineTest, TheLastFrameCallbackMayPlayTheNextAnimation) {
