@@ -1,6 +1,7 @@
 #include "engine/base/Base64.h"
 
 #include <array>
+#include <cstdint>
 
 namespace engine {
 namespace {
@@ -8,10 +9,18 @@ namespace {
 constexpr std::string_view kAlphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-int valueOf(char c) {
-    const auto pos = kAlphabet.find(c);
-    return pos == std::string_view::npos ? -1 : static_cast<int>(pos);
-}
+// Each byte's value in the alphabet, -1 for a byte outside it: a save's
+// text is decoded on every launch and every backup, a byte at a time.
+constexpr std::array<std::int8_t, 256> kValues = [] {
+    std::array<std::int8_t, 256> values{};
+    values.fill(-1);
+    for (std::size_t i = 0; i < kAlphabet.size(); ++i) {
+        values[static_cast<unsigned char>(kAlphabet[i])] = static_cast<std::int8_t>(i);
+    }
+    return values;
+}();
+
+int valueOf(char c) { return kValues[static_cast<unsigned char>(c)]; }
 
 } // namespace
 

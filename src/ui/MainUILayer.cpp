@@ -92,6 +92,7 @@ bool MainUILayer::init(GameRules* rules) {
         if (!countText_) engine::logError("MainUILayer: kedama_board_layer.csb has no text \"text_count_num\"");
     }
     if (countText_) countFit_ = util::AmountFit::besideBasket(*countText_, board_->find("//basket"), board_->find("//board"));
+    shownBalance_.reset();
     refreshCountText();
     if (shareLayer) {
         wireButton(shareLayer, "button_facebook", &MainUILayer::onFacebookButton, false);
@@ -333,7 +334,10 @@ void MainUILayer::update(float dt) {
 }
 
 void MainUILayer::refreshCountText() {
-    countFit_.show(util::toCommaValueStr(getGameData().currentHoldProduction.toString()));
+    const InfInt& balance = getGameData().currentHoldProduction;
+    if (shownBalance_ == balance) return;
+    shownBalance_ = balance;
+    countFit_.show(util::toCommaValueStr(balance.toString()));
 }
 
 void MainUILayer::updateOfferBanners() {

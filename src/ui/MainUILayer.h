@@ -16,6 +16,7 @@
 #include "ui/TapStockGauge.h"
 
 #include "room/GameRules.h"
+#include "model/InfInt.h"
 #include "util/AmountFit.h"
 #include "util/ScreenButtons.h"
 
@@ -27,6 +28,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -188,6 +190,7 @@ private:
     std::vector<engine::RefPtr<engine::Node>> roomCovers_;
     engine::Text* countText_ = nullptr;
     util::AmountFit countFit_;  // keeps countText_ inside the board
+    std::optional<InfInt> shownBalance_; // what countText_ shows, written out only when it changes
     util::ScreenButtons buttons_;
     HostedMenu currentMenu_;
     HostedMenu pendingMenu_;

@@ -27,7 +27,7 @@ TEST(Base64, RoundTripsEveryLengthAndRejectsMalformedText) {
         bytes.push_back(static_cast<std::uint8_t>(250 - n * 31));
     }
     EXPECT_EQ(engine::encodeBase64({'M', 'a'}), "TWE=");
-    for (const char* bad : {"TWE", "T=E=", "TW=A", "TWE=TWE=", "TW*="}) {
+    for (const char* bad : {"TWE", "T=E=", "TW=A", "TWE=TWE=", "TW*=", "TW\xC3\xA9", "TW\x7F="}) {
         EXPECT_FALSE(engine::decodeBase64(bad)) << bad;
     }
 }
