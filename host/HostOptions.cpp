@@ -92,6 +92,10 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& arguments) {
             options.showRedraws = true;
             continue;
         }
+        if (name == "--reduced-motion") {
+            options.reducedMotion = true;
+            continue;
+        }
         if (name == "--headless") {
             options.headless = true;
             continue;
@@ -143,6 +147,15 @@ Window:
   --show-redraws           tint the places each frame draws again (a frame
                            draws only where the picture changed); the
                            variable VELUNE_SHOW_REDRAWS=1 does the same
+  --reduced-motion         screens and menus fade in place instead of growing
+                           or sliding, the boost's glow holds still and
+                           hairballs land without hopping (the game's rules and
+                           times stay the same); also on, in the window, when
+                           the desktop's GTK settings turn animations off
+                           (gtk-enable-animations in gtk-3.0/settings.ini or
+                           gtk-4.0/settings.ini of $XDG_CONFIG_HOME); the
+                           notebook's "Reduce motion" switch, once used, wins
+                           over both
 
 Keys in the window:
   Escape                   back: closes the dialog or screen on top, or takes

@@ -17,6 +17,7 @@ struct HostOptions {
     bool headless = false;
     bool verbose = false;     // information lines on standard error, not only in host.log
     bool showRedraws = false; // window: tint the places each frame draws again
+    bool reducedMotion = false; // fades instead of slides and hops, unless the notebook says otherwise
     std::string scriptPath;   // headless: empty reads standard input
     std::string writableDir;  // empty: the default ($XDG_DATA_HOME/velune)
     std::string dataDir;      // empty: $VELUNE_DATA_DIR, else data/ beside the executable

@@ -1,8 +1,11 @@
 #include "host/HostSetup.h"
 
+#include "host/DesktopMotionPreference.h"
 #include "host/DesktopServices.h"
 #include "host/HostLogRouting.h"
 #include "host/StoredGame.h"
+
+#include "common/MotionSettings.h"
 
 #include "engine/base/FileIO.h"
 #include "engine/base/FileUtils.h"
@@ -56,6 +59,11 @@ std::string languageCode(const std::string& language) { return language == "zh-H
 
 std::string runLanguageCode(const HostOptions& options) {
     return options.language.empty() ? engine::currentLanguageCode() : languageCode(options.language);
+}
+
+// A headless run never asks the desktop, so a script plays alike on every machine.
+bool reducedMotionByDefault(const HostOptions& options) {
+    return options.reducedMotion || (!options.headless && desktopPrefersReducedMotion());
 }
 
 std::string absoluteFrom(const std::string& base, const std::string& path) {
@@ -134,6 +142,7 @@ bool applyHostSetup(const HostOptions& options, const HostPaths& paths) {
         engine::setLanguageOverride(languageCode(options.language));
     }
     if (options.seed) engine::seedRandom(*options.seed);
+    setReducedMotionDefault(reducedMotionByDefault(options));
     return true;
 }
 

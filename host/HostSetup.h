@@ -34,8 +34,14 @@ bool resolveHostPaths(const HostOptions& options, HostPaths& paths);
 // the desktop's ("ja", "en", "zh").
 std::string runLanguageCode(const HostOptions& options);
 
+// Whether this run starts with reduced motion for a player who has not
+// chosen in the notebook: --reduced-motion, else, in a window, the desktop's
+// preference (DesktopMotionPreference.h).
+bool reducedMotionByDefault(const HostOptions& options);
+
 // Applies everything: writable directory, settings store, working directory
-// (the game looks its content up as "data/..."), language and seed.
+// (the game looks its content up as "data/..."), language, seed and the
+// default of reduced motion.
 bool applyHostSetup(const HostOptions& options, const HostPaths& paths);
 
 // Everything before the game launches, in order: resolves the directories,

@@ -1,9 +1,16 @@
 #include "engine/ui/PageView.h"
 
+#include "engine/core/FadeIn.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
+namespace {
+
+constexpr int kTurnFadeTag = 0x7a6e;
+
+} // namespace
 
 RefPtr<PageView> PageView::create() { return makeRef<PageView>(); }
 
@@ -46,6 +53,13 @@ void PageView::positionContent() {
 void PageView::scrollToPage(std::size_t index) {
     if (items_.empty()) return;
     target_ = std::min(index, items_.size() - 1);
+    if (turnsByFading_ && getScrollOffset() != pageOffset(target_)) {
+        // A glide that has nowhere left to go still takes the turn's time.
+        stopActionByTag(kTurnFadeTag);
+        setScrollOffset(pageOffset(target_));
+        setOpacity(0);
+        runAction(FadeIn::create(kTurnSeconds))->setTag(kTurnFadeTag);
+    }
     scrollToOffset(pageOffset(target_), kTurnSeconds);
 }
 

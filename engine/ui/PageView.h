@@ -38,6 +38,11 @@ public:
 
     void addEventListener(EventCallback callback) { callback_ = std::move(callback); }
 
+    // Turns by showing the new page at once and fading it in over the turn's
+    // time instead of gliding to it (for players who ask for less motion).
+    // The turn ends, and Turning is heard, when a glide would have ended.
+    void setTurnsByFading(bool fading) { turnsByFading_ = fading; }
+
     // The wheel turns a page for every whole notch that adds up (away from
     // the user: back), the arrow keys one page a step; turns that come
     // while the pages glide add up.
@@ -59,6 +64,7 @@ private:
     std::size_t target_ = 0;
     float threshold_ = 0.5f;
     float wheelNotches_ = 0; // notches not yet a whole page
+    bool turnsByFading_ = false;
     EventCallback callback_;
 };
 

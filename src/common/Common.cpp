@@ -75,6 +75,7 @@ int Common::getReviewDialogWaitCountMax() { return 5; }
 std::string Common::getKeyDebugLanguageType() { return "debugLanguageType"; }
 std::string Common::getKeyBGMVolumePercent() { return "bgmVolumePercent"; }
 std::string Common::getKeySEVolumePercent() { return "seVolumePercent"; }
+std::string Common::getKeyReducedMotion() { return "reducedMotion"; }
 
 std::string Common::getAdIdBanner() { return VELUNE_AD_ID_BANNER; }
 std::string Common::getAdIdTabletBanner() { return VELUNE_AD_ID_TABLET_BANNER; }

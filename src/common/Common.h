@@ -46,6 +46,8 @@ public:
     // The game menu's volume sliders, 0 to 100 (VolumeSettings.h).
     static std::string getKeyBGMVolumePercent();
     static std::string getKeySEVolumePercent();
+    // The notebook's reduced-motion switch, once the player has used it (MotionSettings.h).
+    static std::string getKeyReducedMotion();
 
     // [SECTION] Build settings: ad locations and web pages
     static std::string getAdIdBanner();

@@ -1,11 +1,14 @@
 #include "room/Hairball.h"
 
+#include "common/MotionSettings.h"
+
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/BezierTo.h"
 #include "engine/core/CallFunc.h"
 #include "engine/core/DelayTime.h"
 #include "engine/core/EaseOut.h"
+#include "engine/core/FadeIn.h"
 #include "engine/core/Hide.h"
 #include "engine/core/JumpTo.h"
 #include "engine/core/MoveTo.h"
@@ -69,18 +72,31 @@ void Hairball::actionAddedFromDream(engine::Vec2 from, engine::Vec2 to, Callback
     actionAdded(from, to, 2.0f, 512.0f, 1.4f, std::move(callback));
 }
 
+// With reduced motion the hairball shows where it comes to rest, as it will
+// lie there, and fades in over the time the throw takes: it lands (lying,
+// the callback) at the same moment, with no hop and no roll.
 void Hairball::actionAdded(engine::Vec2 from, engine::Vec2 to, float jumpTime, float jumpHeight, float easeRate,
                            Callback callback) {
     const float dir = to.x > from.x ? 1.0f : -1.0f;
-    setPosition(from);
-    engine::RefPtr<engine::ActionInterval> jump =
-        engine::JumpTo::create(jumpTime, {to.x - 24.0f * dir, to.y}, jumpHeight, 1);
-    if (easeRate > 0.0f) jump = engine::EaseOut::create(jump, easeRate);
+    constexpr float kRollSeconds = 0.25f;
+    const float rollTurn = 90.0f * dir;
     auto land = engine::CallFunc::create([this, callback = std::move(callback)] {
         state = kHairballStateLying;
         if (callback) callback(this);
     });
-    auto roll = engine::Spawn::create({engine::MoveTo::create(0.25f, to), engine::RotateBy::create(0.25f, 90.0f * dir)});
+    if (isReducedMotion()) {
+        setPosition(to);
+        setRotation(getRotation() + rollTurn);
+        setOpacity(0);
+        runAction(engine::Sequence::create({engine::FadeIn::create(jumpTime), land}));
+        return;
+    }
+    setPosition(from);
+    engine::RefPtr<engine::ActionInterval> jump =
+        engine::JumpTo::create(jumpTime, {to.x - 24.0f * dir, to.y}, jumpHeight, 1);
+    if (easeRate > 0.0f) jump = engine::EaseOut::create(jump, easeRate);
+    auto roll = engine::Spawn::create(
+        {engine::MoveTo::create(kRollSeconds, to), engine::RotateBy::create(kRollSeconds, rollTurn)});
     runAction(engine::Sequence::create({jump, land, roll}));
 }
 

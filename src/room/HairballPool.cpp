@@ -1,7 +1,10 @@
 #include "room/HairballPool.h"
 
+#include "common/MotionSettings.h"
+
 #include "engine/base/Random.h"
 #include "engine/core/EaseOut.h"
+#include "engine/core/FadeIn.h"
 #include "engine/core/MoveTo.h"
 #include "engine/core/RotateBy.h"
 #include "engine/core/Spawn.h"
@@ -10,6 +13,9 @@
 #include <algorithm>
 
 namespace {
+
+// With reduced motion an automatic hairball fades in where it lies.
+constexpr float kAutoFadeInSeconds = 0.5f;
 
 int randomVariant() { return engine::randomInt(1, 3); }
 
@@ -27,6 +33,7 @@ Hairball* HairballPool::getHairball() {
         hairball = it->get();
         hairball->state = Hairball::kHairballStateNew;
         hairball->setVisible(true);
+        hairball->setOpacity(255);  // one gathered while fading in
     }
     hairball->setScale(0.95f + engine::randomFloat(0.0f, 1.0f) * (1.05f - 0.95f));
     return hairball;
@@ -57,6 +64,12 @@ Hairball* HairballPool::addAutoHairball(const engine::Rect& screen) {
     const engine::Vec2 from = to + engine::Vec2(to.x < screen.getMidX() ? -half : half, 0.0f);
     hairball->setImageIndex(catNo * 10 + randomVariant());
     hairball->state = Hairball::kHairballStateLying;
+    if (isReducedMotion()) {  // a whole turn ends as it began: it fades in where it will lie
+        hairball->setPosition(to);
+        hairball->setOpacity(0);
+        hairball->runAction(engine::FadeIn::create(kAutoFadeInSeconds));
+        return hairball;
+    }
     hairball->setPosition(from);
     const float turn = to.x > from.x ? 360.0f : -360.0f;
     auto roll = engine::Spawn::create({engine::MoveTo::create(1.0f, to), engine::RotateBy::create(1.0f, turn)});

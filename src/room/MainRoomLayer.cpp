@@ -1,6 +1,7 @@
 #include "room/MainRoomLayer.h"
 
 #include "common/Common.h"
+#include "common/MotionSettings.h"
 #include "engine/base/Log.h"
 #include "engine/core/ScaleBy.h"
 #include "engine/core/Sequence.h"
@@ -329,20 +330,26 @@ void MainRoomLayer::update(float dt) {
     updateKeys();
 }
 
+// With reduced motion the glow holds still on the effect's first frame: no
+// pulse, no sparkles rising.
 void MainRoomLayer::updateBoostEffect() {
-    const bool boosting = getGameData().gameRulesData.isBoost;
     if (!boostTimeline_) return;
-    if (boosting && !boostTimeline_->isPlaying()) {
-        boostEffect_->setVisible(true);
+    const bool boosting = getGameData().gameRulesData.isBoost;
+    const bool animated = boosting && !isReducedMotion();
+    if (boostEffect_->isVisible() != boosting) {
+        boostEffect_->setVisible(boosting);
+        if (boosting && !animated) boostTimeline_->gotoFrameAndPause(0);
+    }
+    if (animated && !boostTimeline_->isPlaying()) {
         boostTimeline_->play(kEffectAnimation, true);
-    } else if (!boosting && boostTimeline_->isPlaying()) {
-        boostTimeline_->pause();
-        boostEffect_->setVisible(false);
+    } else if (!animated && boostTimeline_->isPlaying()) {
+        boostTimeline_->gotoFrameAndPause(0);
     }
 }
 
 void MainRoomLayer::onHairballArrived(const RoomHairballs::Arrival& arrival) {
-    if (countBasket_->getNumberOfRunningActions() == 0) {
+    // The basket's hop on each arrival is left out with reduced motion.
+    if (!isReducedMotion() && countBasket_->getNumberOfRunningActions() == 0) {
         auto bounce = engine::ScaleBy::create(0.03f, 1.3f);
         countBasket_->runAction(engine::Sequence::create({bounce, bounce->reverse()}));
     }

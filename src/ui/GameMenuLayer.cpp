@@ -1,6 +1,7 @@
 #include "ui/GameMenuLayer.h"
 
 #include "common/Common.h"
+#include "common/MotionSettings.h"
 #include "common/VolumeSettings.h"
 #include "model/GameData.h"
 #include "ui/GameMenuScreens.h"
@@ -45,6 +46,7 @@ bool GameMenuLayer::init() {
     music_ = wireSwitch("bgm", [this](bool on) { setMusic(on); }, path);
     effects_ = wireSwitch("se", [this](bool on) { setEffects(on); }, path);
     notifications_ = wireSwitch("notify", [this](bool on) { setNotifications(on); }, path);
+    reducedMotion_ = wireSwitch("reduced_motion", [this](bool on) { setReducedMotionSwitch(on); }, path);
     wireVolumeSlider("bgm", VolumeChannel::Music, path);
     wireVolumeSlider("se", VolumeChannel::Effects, path);
     buttons_.route(util::findLayoutNode<engine::Button>(baseNode_, "button_banner", path), [] {
@@ -56,6 +58,7 @@ bool GameMenuLayer::init() {
     setVisibleBGMButton(settings.isBGM);
     setVisibleSEButton(settings.isSE);
     setVisibleNotificationButton(settings.isNotification);
+    reducedMotion_.show(isReducedMotion());
 
     // The version is put in as it stands, never read as a format.
     if (auto* version = util::findLayoutNode<engine::Text>(baseNode_, "text_version", path)) {
@@ -184,6 +187,15 @@ void GameMenuLayer::setEffects(bool on) {
     setVisibleSEButton(on);
     util::AudioManager::instance().setSEVolume(getEffectiveVolume(VolumeChannel::Effects, on));
     if (on) util::playMenuButtonSE();
+}
+
+// Kept in the settings store, not the save: it belongs to the player at
+// this machine, and from now on it wins over --reduced-motion and the
+// desktop's preference.
+void GameMenuLayer::setReducedMotionSwitch(bool on) {
+    setReducedMotion(on);
+    reducedMotion_.show(on);
+    util::playMenuButtonSE();
 }
 
 void GameMenuLayer::setNotifications(bool on) {

@@ -1,6 +1,6 @@
 #pragma once
 // The game menu, the player's notebook among the main UI's three menus: the
-// music, effects and notification switches, the buttons that open the
+// music, effects, notification and reduced-motion switches, the buttons that open the
 // record sheet, the diary, the how-to, the rearranging screen, the credits
 // and this game's store page, a banner for the maker's other game, and the
 // version.
@@ -60,12 +60,14 @@ private:
     void setMusic(bool on);
     void setEffects(bool on);
     void setNotifications(bool on);
+    void setReducedMotionSwitch(bool on);
 
     util::ScreenButtons buttons_{[this] { return buttonEnabled_; }};
     util::ScreenOpener openScreen_;
     Switch music_;
     Switch effects_;
     Switch notifications_;
+    Switch reducedMotion_;
     engine::Button* diaryButton_ = nullptr;
     engine::Node* baseNode_ = nullptr;
     bool buttonEnabled_ = false;

@@ -3,6 +3,7 @@
 #include "util/LayoutNodes.h"
 
 #include "common/Common.h"
+#include "common/MotionSettings.h"
 #include "util/AudioManager.h"
 #include "util/SimpleXmlParser.h"
 
@@ -53,6 +54,7 @@ bool HowtoLayer::init() {
 
     currentPageText_->setString("1");
     pageView_->setCustomScrollThreshold(kPageTurnThreshold);
+    pageView_->setTurnsByFading(isReducedMotion());
     pageView_->addEventListener([this](engine::PageView* sender, engine::PageView::EventType type) { onPageEvent(sender, type); });
     lastPageIndex_ = 0;
     if (!addPages(Common::getLayoutDirLanguage(kPageFile))) return false;

@@ -1,6 +1,7 @@
 #include "ui/MainUILayer.h"
 
 #include "common/Common.h"
+#include "common/MotionSettings.h"
 #include "model/BoostInducement.h"
 #include "model/GameData.h"
 #include "model/GoodsRules.h"
@@ -11,6 +12,7 @@
 #include "util/BoostInducementNode.h"
 #include "util/ButtonAnimation.h"
 #include "util/ModalScreen.h"
+#include "util/MotionActions.h"
 #include "util/StringUtils.h"
 
 #include "engine/core/CallFunc.h"
@@ -273,7 +275,8 @@ void MainUILayer::setMenu(const HostedMenu& next, bool showBoard, bool showOffer
         leaving.menu->setEnableButton(false);
         if (engine::Node* base = leaving.menu->getBaseNode()) base->runAction(engine::FadeOut::create(duration));
         leaving.layer->runAction(engine::Sequence::create(
-            {engine::MoveTo::create(duration, {0.0f, -kMenuSlideDistance}), engine::CallFunc::create([this, leaving, showBoard] {
+            {util::motionOrWait(engine::MoveTo::create(duration, {0.0f, -kMenuSlideDistance})),
+             engine::CallFunc::create([this, leaving, showBoard] {
                  leaving.menu->terminate();
                  leaving.layer->unscheduleUpdate();
                  leaving.layer->setVisible(false);
@@ -284,7 +287,8 @@ void MainUILayer::setMenu(const HostedMenu& next, bool showBoard, bool showOffer
         isChangingMenu_ = true;
     }
     if (pendingMenu_) {
-        pendingMenu_.layer->setPosition(0.0f, -kMenuSlideDistance);
+        // Reduced motion: the menu fades in where it stays.
+        pendingMenu_.layer->setPosition(0.0f, isReducedMotion() ? 0.0f : -kMenuSlideDistance);
         if (engine::Node* base = pendingMenu_.menu->getBaseNode()) base->setOpacity(0);
         pendingMenu_.menu->setEnableButton(false);
         isChangingMenu_ = true;
@@ -304,7 +308,7 @@ void MainUILayer::nextMenu() {
     const float duration = Common::getMenuChangeActionDuration();
     const HostedMenu arriving = currentMenu_;
     arriving.layer->runAction(engine::Sequence::create(
-        {engine::MoveTo::create(duration, {0.0f, 0.0f}), engine::CallFunc::create([this, arriving] {
+        {util::motionOrWait(engine::MoveTo::create(duration, {0.0f, 0.0f})), engine::CallFunc::create([this, arriving] {
              isChangingMenu_ = false;
              arriving.menu->setEnableButton(true);
          })}));

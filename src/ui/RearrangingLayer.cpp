@@ -4,9 +4,13 @@
 #include "ui/RearrangingCandidates.h"
 
 #include "common/Common.h"
+#include "common/MotionSettings.h"
 #include "model/Placement.h"
 #include "util/AudioManager.h"
 
+#include "engine/core/CallFunc.h"
+#include "engine/core/FadeIn.h"
+#include "engine/core/FadeOut.h"
 #include "engine/core/Hide.h"
 #include "engine/core/JumpTo.h"
 #include "engine/base/Log.h"
@@ -153,7 +157,14 @@ void RearrangingLayer::onSpotButton(int place) {
 
 void RearrangingLayer::slideBoardUp() {
     if (boardShown_) return;
-    board_->runAction(engine::MoveTo::create(Common::getMenuChangeActionDuration(), {0.0f, 0.0f}));
+    const float duration = Common::getMenuChangeActionDuration();
+    if (isReducedMotion()) {  // the board fades in where it stays
+        board_->setPosition(0.0f, 0.0f);
+        board_->setOpacity(0);
+        board_->runAction(engine::FadeIn::create(duration));
+    } else {
+        board_->runAction(engine::MoveTo::create(duration, {0.0f, 0.0f}));
+    }
     boardShown_ = true;
 }
 
@@ -263,10 +274,17 @@ void RearrangingLayer::settle(engine::Node& node) {
         }
     }
     node.setScale(1.0f);
+    node.setOpacity(255);
 }
 
+// With reduced motion an object fades in and out where it stands instead of hopping.
 void RearrangingLayer::hopIn(engine::Node& node) {
     settle(node);
+    if (isReducedMotion()) {
+        node.setOpacity(0);
+        node.runAction(engine::FadeIn::create(kHopSeconds));
+        return;
+    }
     node.setScale(kHopSmallScale);
     node.runAction(engine::Spawn::create({engine::JumpTo::create(kHopSeconds, node.getPosition(), kHopHeight, 1),
                                           engine::ScaleTo::create(kHopSeconds, 1.0f)}));
@@ -275,10 +293,17 @@ void RearrangingLayer::hopIn(engine::Node& node) {
 void RearrangingLayer::hopOut(engine::Node& node) {
     settle(node);
     node.setScale(1.0f);
-    node.runAction(engine::Spawn::create(
-                       {engine::JumpTo::create(kHopSeconds, node.getPosition(), kHopHeight, 1),
-                        engine::Sequence::create({engine::ScaleTo::create(kHopSeconds, kHopSmallScale), engine::Hide::create()})}))
-        ->setTag(kHopOutTag);
+    engine::RefPtr<engine::Action> hop;
+    if (isReducedMotion()) {
+        // Hidden, it is whole again, ready to be shown as it is.
+        hop = engine::Sequence::create({engine::FadeOut::create(kHopSeconds), engine::Hide::create(),
+                                        engine::CallFunc::create([target = &node] { target->setOpacity(255); })});
+    } else {
+        hop = engine::Spawn::create(
+            {engine::JumpTo::create(kHopSeconds, node.getPosition(), kHopHeight, 1),
+             engine::Sequence::create({engine::ScaleTo::create(kHopSeconds, kHopSmallScale), engine::Hide::create()})});
+    }
+    node.runAction(hop)->setTag(kHopOutTag);
 }
 
 // [SECTION] OK and cancel

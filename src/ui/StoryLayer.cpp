@@ -1,6 +1,7 @@
 #include "ui/StoryLayer.h"
 
 #include "common/Common.h"
+#include "common/MotionSettings.h"
 #include "model/GameData.h"
 #include "ui/StoryPage.h"
 #include "util/AudioManager.h"
@@ -29,6 +30,7 @@ bool StoryLayer::init() {
     pageView_ = util::findLayoutNode<engine::PageView>(root, "pageview", path);
     if (pageView_ != nullptr) {
         pageView_->setCustomScrollThreshold(kScrollThreshold);
+        pageView_->setTurnsByFading(isReducedMotion());
         pageView_->addEventListener([this](engine::PageView*, engine::PageView::EventType type) {
             if (type == engine::PageView::EventType::Turning) onPageTurned();
         });

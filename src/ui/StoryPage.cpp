@@ -1,6 +1,7 @@
 #include "ui/StoryPage.h"
 
 #include "common/Common.h"
+#include "common/MotionSettings.h"
 #include "util/LayoutNodes.h"
 
 #include "engine/core/EaseOut.h"
@@ -19,8 +20,9 @@ namespace {
 constexpr float kCueBob = 6.0f;
 constexpr float kCueBobSeconds = 0.6f;
 
-// The cue bobs gently while it shows.
+// The cue bobs gently while it shows; with reduced motion it holds still.
 void bob(engine::Node& cue) {
+    if (isReducedMotion()) return;
     auto down = engine::EaseOut::create(engine::MoveBy::create(kCueBobSeconds, {0, -kCueBob}), 2.0f);
     auto up = engine::EaseOut::create(engine::MoveBy::create(kCueBobSeconds, {0, kCueBob}), 2.0f);
     cue.runAction(engine::RepeatForever::create(engine::Sequence::create({down, up})));

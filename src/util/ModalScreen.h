@@ -8,7 +8,8 @@
 // On entering, the faded roots (the layout, and any other root the screen
 // adds) fade in from 0 while the layer grows from 0.9 to 1 over 0.1 s;
 // closing is the reverse, after which the close action runs and the layer
-// removes itself. A screen closes once: a second close, by a button or
+// removes itself. With reduced motion the layer keeps its size: the fades
+// alone, and the close action at the same time. A screen closes once: a second close, by a button or
 // Escape, does nothing, and no button of a closing screen acts.
 
 #include "util/ModalLayer.h"

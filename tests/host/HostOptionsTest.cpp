@@ -15,12 +15,13 @@ TEST(HostOptionsTest, DefaultsToThePortraitWindow) {
     EXPECT_FALSE(parsed.options->windowSizeGiven) << "the saved or fitted place then";
     EXPECT_FALSE(parsed.options->seed);
     EXPECT_FALSE(parsed.options->showRedraws);
+    EXPECT_FALSE(parsed.options->reducedMotion) << "the notebook's switch, else the desktop's preference";
 }
 
 TEST(HostOptionsTest, ReadsEveryOptionInBothSpellings) {
     const auto parsed = parseHostOptions({"--headless", "--script", "run.txt", "--writable-dir=/tmp/w",
                                           "--data-dir", "d", "--language", "zh-Hans", "--seed=4294967295",
-                                          "--window-size", "600x900", "--show-redraws"});
+                                          "--window-size", "600x900", "--show-redraws", "--reduced-motion"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const auto& o = *parsed.options;
     EXPECT_TRUE(o.headless);
@@ -33,6 +34,7 @@ TEST(HostOptionsTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(o.windowHeight, 900);
     EXPECT_TRUE(o.windowSizeGiven);
     EXPECT_TRUE(o.showRedraws);
+    EXPECT_TRUE(o.reducedMotion);
 }
 
 TEST(HostOptionsTest, ReadsOneSaveCommandWithItsArgument) {
@@ -86,7 +88,7 @@ TEST(HostOptionsTest, RejectsBadCommandLinesWithAReason) {
 TEST(HostOptionsTest, HelpExplainsEveryOptionAndCommand) {
     const std::string usage = host::hostUsage();
     for (const char* word : {"--headless", "--script", "--writable-dir", "--data-dir", "--language", "--seed",
-                             "--window-size", "--help", "--version", "down X Y", "move X Y", "up X Y", "tap X Y",
+                             "--window-size", "--reduced-motion", "gtk-enable-animations", "--help", "--version", "down X Y", "move X Y", "up X Y", "tap X Y",
                              "drag X1 Y1 X2 Y2 STEPS", "frames N", "advance S", "background", "foreground",
                              "away S", "screenshot FILE", "dump FILE", "quit", "VELUNE_WRITABLE_DIR", "--export-save FILE",
                              "--import-save FILE", "--list-backups", "--restore-backup NAME"}) {

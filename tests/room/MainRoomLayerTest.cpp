@@ -3,6 +3,8 @@
 
 #include "RoomTest.h"
 
+#include "common/MotionSettings.h"
+
 #include "engine/base/Language.h"
 #include "engine/ui/Text.h"
 #include "model/Placement.h"
@@ -90,6 +92,29 @@ TEST_F(RoomTest, BoostEffectRunsExactlyWhileTheBoostLasts) {
     EXPECT_FALSE(room->getBoostEffect()->isVisible());
     data().gameRulesData.isBoost = true;
     frame();
+    EXPECT_TRUE(room->getBoostEffect()->isVisible());
+    data().gameRulesData.isBoost = false;
+    frame();
+    EXPECT_FALSE(room->getBoostEffect()->isVisible());
+}
+
+// With reduced motion the glow holds its first frame for the whole boost,
+// and a boost already pulsing comes to rest there when it is switched on.
+TEST_F(RoomTest, WithReducedMotionTheBoostsGlowHoldsStill) {
+    buildRoom();
+    const engine::Node* glow = room->getBoostEffect()->getChildByName("glow");
+    ASSERT_NE(glow, nullptr);
+    data().gameRulesData.isBoost = true;
+    run(0.25);
+    EXPECT_GT(glow->getOpacity(), 0) << "pulsing with motion on";
+    setReducedMotion(true);
+    frame();
+    bool still = true;
+    for (int i = 0; i < 90; ++i) {
+        still = still && glow->getOpacity() == 0;
+        frame();
+    }
+    EXPECT_TRUE(still);
     EXPECT_TRUE(room->getBoostEffect()->isVisible());
     data().gameRulesData.isBoost = false;
     frame();

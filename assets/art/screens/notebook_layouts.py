@@ -10,7 +10,8 @@ BUTTON = "image/ui/common/button_small.png"
 
 WORDS = {
     "ja": dict(
-        memo="メモ帳", bgm="BGM", se="効果音", notify="おしらせ", on="ON", off="OFF", volume="音量 %s%%",
+        memo="メモ帳", bgm="BGM", se="効果音", notify="おしらせ", reduced_motion="動きをひかえめに", on="ON", off="OFF",
+        volume="音量 %s%%",
         record="きろく", diary="にっき", howto="あそびかた", review="レビューする", rearrange="もようがえ",
         license="ライセンス", banner="もうひとつのゲーム「Quillfen」", banner_sub="羽ペンでつづる小さな物語",
         record_title="きろく", started="はじめた日", year="年", month="月", day="日", played="あそんだ日数",
@@ -19,7 +20,8 @@ WORDS = {
         per_tap_2="出る毛玉", per_auto_1="自動で1回に", per_auto_2="出る毛玉", back="もどる",
         diary_title="にっき", unlock_title="にっきが増えました", close="とじる", story_size=26),
     "en": dict(
-        memo="Notebook", bgm="Music", se="Sounds", notify="Reminders", on="ON", off="OFF", volume="Volume %s%%",
+        memo="Notebook", bgm="Music", se="Sounds", notify="Reminders", reduced_motion="Reduce motion", on="ON", off="OFF",
+        volume="Volume %s%%",
         record="Records", diary="Diary", howto="How to play", review="Rate the game", rearrange="Rearrange",
         license="Licences", banner="Our other game: Quillfen", banner_sub="Little stories, written with a quill",
         record_title="Records", started="Playing since", year="/", month="/", day="", played="Days played",
@@ -28,7 +30,8 @@ WORDS = {
         per_tap_2="per tap", per_auto_1="Hairballs per", per_auto_2="automatic shedding", back="Back",
         diary_title="Diary", unlock_title="A new diary page", close="Close", story_size=25),
     "zh-Hans": dict(
-        memo="笔记本", bgm="音乐", se="音效", notify="提醒", on="开", off="关", volume="音量 %s%%",
+        memo="笔记本", bgm="音乐", se="音效", notify="提醒", reduced_motion="减弱动态效果", on="开", off="关",
+        volume="音量 %s%%",
         record="记录", diary="日记", howto="玩法说明", review="去评分", rearrange="布置房间",
         license="许可信息", banner="我们的另一款游戏《Quillfen》", banner_sub="用羽毛笔写下的小故事",
         record_title="记录", started="开始的日子", year="年", month="月", day="日", played="陪伴的天数",
@@ -44,13 +47,14 @@ def q(text):
 
 
 def menu_layer(w):
-    out = ["# The game menu: three switches (music and sounds with their volume sliders), six screens, the banner, the version.",
+    out = ["# The game menu: four switches (music and sounds with their volume sliders, reminders, reduced motion),",
+           "# six screens, the banner, the version.",
            "node menu_layer size=720,1280",
            "  sprite page image=image/ui/menu/notebook.png position=360,700",
            f"  text title string={q(w['memo'])} fontSize=40 textColor={INK} position=330,1130",
            "  node switches"]
-    for row, key in enumerate(("bgm", "se", "notify")):
-        y = 1010 - row * 100
+    for row, key in enumerate(("bgm", "se", "notify", "reduced_motion")):
+        y = 1030 - row * 84
         out += [f"    text caption_{key} string={q(w[key])} fontSize=32 textColor={INK} anchor=0,0.5 position=80,{y}",
                 f"    text text_{key}_on string={q(w['on'])} fontSize=28 textColor={CORAL} anchor=1,0.5 position=470,{y}",
                 f"    text text_{key}_off string={q(w['off'])} fontSize=28 textColor={WOOD} anchor=1,0.5 position=470,{y}",
@@ -63,7 +67,7 @@ def menu_layer(w):
     out.append("  node screens")
     for i, key in enumerate(("record", "diary", "howto", "rearrange", "license", "review")):
         x = 200 if i % 2 == 0 else 520
-        y = 690 - (i // 2) * 130
+        y = 680 - (i // 2) * 124
         size = 28 if len(w[key]) < 12 else 24
         out.append(f"    button button_{key} normal=image/ui/menu/button_wide.png position={x},{y} "
                    f"title={q(w[key])} titleSize={size} titleColor={INK}")

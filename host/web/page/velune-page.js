@@ -206,6 +206,11 @@
   if (language) args.push('--language', language);
   var seed = query.get('seed');
   if (seed && /^[0-9]+$/.test(seed)) args.push('--seed', seed);
+  // The browser's wish for less motion is the game's default; the
+  // notebook's own switch, once used, wins over it.
+  if (window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches) {
+    args.push('--reduced-motion');
+  }
 
   var Module = window.Module = {
     canvas: canvas,

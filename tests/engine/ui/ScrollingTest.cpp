@@ -204,6 +204,30 @@ TEST_F(PageViewTest, ADragPastTheThresholdTurnsThePage) {
     EXPECT_EQ(pages->getCurrentPageIndex(), 0u);
 }
 
+// Turning by fading: the new page is there at once and fades in, and the
+// turn is heard in the frame a glide would have ended.
+TEST_F(PageViewTest, TurningByFadingShowsThePageAtOnceAndEndsWhenAGlideWould) {
+    pages->scrollToPage(1);
+    int glideFrames = 0;
+    for (; turns.empty() && glideFrames < 100; ++glideFrames) frames(1);
+    pages->setTurnsByFading(true);
+    pages->scrollToPage(2);
+    EXPECT_FLOAT_EQ(pages->getScrollOffset(), 800) << "no glide";
+    EXPECT_EQ(pages->getOpacity(), 0);
+    int fadeFrames = 0;
+    bool stayed = true;
+    for (; turns.size() < 2 && fadeFrames < 100; ++fadeFrames) {
+        frames(1);
+        stayed = stayed && pages->getScrollOffset() == 800;
+    }
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(fadeFrames, glideFrames);
+    EXPECT_EQ(pages->getOpacity(), 255);
+    EXPECT_EQ(turns, (std::vector<std::size_t>{1, 2}));
+    pages->scrollToPage(2);  // already there: nothing to fade
+    EXPECT_EQ(pages->getOpacity(), 255);
+}
+
 TEST_F(PageViewTest, ScrollToPageReportsWhenItArrives) {
     pages->scrollToPage(2);
     EXPECT_TRUE(turns.empty());
