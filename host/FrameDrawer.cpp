@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/SceneDrawer.h"
+#include "engine/ui/KeyboardFocus.h"
 
 namespace host {
 namespace {
@@ -15,6 +16,8 @@ constexpr engine::Color4B kClear{0x8A, 0x5A, 0x3B, 255};
 
 void FrameDrawer::drawContent(engine::Renderer& renderer) {
     engine::SceneDrawer::drawRunningScene(renderer, kClear);
+    // The keyboard focus's ring lies over the game, under the host's cards.
+    engine::SceneDrawer::drawTree(engine::KeyboardFocus::instance().ring(), renderer);
     drawOverlays(renderer);
 }
 

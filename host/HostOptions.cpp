@@ -163,15 +163,24 @@ Keys in the window:
   Ctrl+Q                   save and quit, as closing the window does
   F11                      full screen on and off (back as it was: maximised,
                            or where it stood)
-  Left, Right              turn the diary's and the how-to's pages, move the
-                           rearranging board's list (so does the mouse wheel
-                           over them)
-  Space, Enter             with no button focused on the home screen: tap the
-                           cat; held down, tap it on and on at a finger's
+  Tab, Shift+Tab           move the keyboard focus (a dark ring) to the next
+                           or the previous button of the screen or dialog on
+                           top, in reading order
+  Up, Down, Left, Right    move the focus to the nearest button that way; a
+                           focus in a list brings the list along; with no
+                           button that way, scroll the list the arrow points
+                           along
+  Left, Right              on the diary, the how-to and the rearranging board:
+                           turn the pages, move the board's list (so does the
+                           mouse wheel over them)
+  Enter, Space             press the focused button, as a tap on it does
+  Space, Enter             with no button focused, on the home screen: tap
+                           the cat; held down, tap it on and on at a finger's
                            pace (five taps a second)
   S                        sweep the whole floor in one stroke, gathering the
                            hairballs as a finger sweeping over them would
   1, 2, 3, 4               the tabs: home, cats, goods, notebook
+  A click or a touch puts the focus away; the next Tab or arrow brings it back.
   A key acts when it is let go, and only if it was pressed in the game's
   window: a key held down in another program does nothing here.
 

@@ -6,12 +6,14 @@
 #include "engine/core/BackButton.h"
 #include "engine/core/Director.h"
 #include "engine/core/PlayKeys.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/WheelScroll.h"
 
 namespace host {
 namespace {
 
 engine::TouchInput& touches() { return engine::Director::instance().getTouchInput(); }
+engine::KeyboardFocus& keyboardFocus() { return engine::KeyboardFocus::instance(); }
 
 } // namespace
 
@@ -42,6 +44,7 @@ void HostSession::frame(float dt) {
     queue_.runPending();
     if (!application_.isAnimating()) return;
     engine::Director::instance().tick(dt);
+    keyboardFocus().update();
     if (!inBackground_ && autosave_.addPlayTime(dt)) {
         if (beforeSave_) beforeSave_();
         application_.applicationWillAutosave();
@@ -79,15 +82,15 @@ bool HostSession::takesScrolls() const { return !inBackground_ && !services_.ads
 bool HostSession::pressKey(HostKey key) {
     switch (key) {
     case HostKey::Back: pressBack(); return true;
-    case HostKey::Left: moveSideways(-1); return true;
-    case HostKey::Right: moveSideways(1); return true;
-    case HostKey::Up:
-    case HostKey::Down:
-    case HostKey::Tab:
-    case HostKey::ShiftTab: return true;
+    case HostKey::Left: moveFocus(engine::FocusKey::Left); return true;
+    case HostKey::Right: moveFocus(engine::FocusKey::Right); return true;
+    case HostKey::Up: moveFocus(engine::FocusKey::Up); return true;
+    case HostKey::Down: moveFocus(engine::FocusKey::Down); return true;
+    case HostKey::Tab: moveFocus(engine::FocusKey::Next); return true;
+    case HostKey::ShiftTab: moveFocus(engine::FocusKey::Previous); return true;
     case HostKey::Enter:
     case HostKey::Space:
-        if (takesScrolls()) pressWithNothingFocused();
+        if (takesScrolls() && !keyboardFocus().press()) pressWithNothingFocused();
         return true;
     case HostKey::Number1: return playKey(engine::PlayKey::Tab1);
     case HostKey::Number2: return playKey(engine::PlayKey::Tab2);
@@ -102,6 +105,10 @@ bool HostSession::pressKey(HostKey key) {
     return false;
 }
 
+void HostSession::moveFocus(engine::FocusKey key) {
+    if (takesScrolls()) keyboardFocus().move(key);
+}
+
 // On the home screen: a tap on the cat.
 void HostSession::pressWithNothingFocused() { engine::PlayKeys::instance().press(engine::PlayKey::Tap); }
 
@@ -110,21 +117,23 @@ bool HostSession::playKey(engine::PlayKey key) {
     return true;
 }
 
+// A held key presses the focused button once, on its release, as before.
 bool HostSession::holdKey(HostKey key, bool held) {
     if (key != HostKey::Enter && key != HostKey::Space) return false;
     if (!held) return engine::PlayKeys::instance().press(engine::PlayKey::ReleaseTap);
-    return takesScrolls() && engine::PlayKeys::instance().press(engine::PlayKey::HoldTap);
-}
-
-void HostSession::moveSideways(int steps) {
-    if (takesScrolls()) engine::scrollSideways(steps);
+    return takesScrolls() && keyboardFocus().focused() == nullptr &&
+           engine::PlayKeys::instance().press(engine::PlayKey::HoldTap);
 }
 
 void HostSession::scrollWheel(engine::Vec2 location, float notches) {
     if (takesScrolls()) engine::scrollWheelAt(location, notches);
 }
 
-void HostSession::touchBegan(int id, engine::Vec2 location) { touches().touchesBegan({{id, location}}); }
+// As on a desktop, a tap puts the keyboard's focus away.
+void HostSession::touchBegan(int id, engine::Vec2 location) {
+    keyboardFocus().hide();
+    touches().touchesBegan({{id, location}});
+}
 void HostSession::touchMoved(int id, engine::Vec2 location) { touches().touchesMoved({{id, location}}); }
 void HostSession::touchEnded(int id, engine::Vec2 location) { touches().touchesEnded({{id, location}}); }
 void HostSession::cancelTouches() { touches().cancelAll(); }

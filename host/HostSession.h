@@ -14,6 +14,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/core/Application.h"
 #include "engine/core/PlayKeys.h"
+#include "engine/ui/KeyboardFocus.h"
 
 #include <functional>
 
@@ -47,9 +48,10 @@ public:
     // answers; false when nothing did (the home screen).
     bool pressBack();
 
-    // The keys both hosts answer alike (HostKeys.h): Escape, the focus keys
-    // (Tab, Shift+Tab, the arrows, Enter, Space). False for the keys each
-    // host answers itself (Ctrl+Q, F11).
+    // The keys both hosts answer alike (HostKeys.h): Escape, the keyboard
+    // focus's keys (engine/ui/KeyboardFocus.h: Tab, Shift+Tab and the
+    // arrows move it, Enter and Space press the focused button). False for
+    // the keys each host answers itself (Ctrl+Q, F11).
     bool pressKey(HostKey key);
     // Enter or Space while no button has the keyboard focus: on the home
     // screen, a tap on the cat (engine::PlayKeys).
@@ -60,9 +62,6 @@ public:
     // release then does nothing more).
     bool holdKey(HostKey key, bool held);
 
-    // The sideways view on screen moves `steps` pages (or list widths) to
-    // the right, or to the left when negative.
-    void moveSideways(int steps);
     // The mouse wheel over a design point (notches away from the user are positive).
     void scrollWheel(engine::Vec2 location, float notches);
 
@@ -77,6 +76,7 @@ public:
 
 private:
     bool takesScrolls() const;
+    void moveFocus(engine::FocusKey key);
     // A key that plays (the tabs, the sweep), unless the game is away or
     // behind the break card; always taken.
     bool playKey(engine::PlayKey key);

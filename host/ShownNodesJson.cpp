@@ -5,6 +5,7 @@
 #include "engine/base/NumberText.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/Widget.h"
 
 #include <cmath>
@@ -30,6 +31,7 @@ std::string object(const engine::ShownNode& shown) {
         const auto* widget = dynamic_cast<const engine::Widget*>(shown.node);
         out += std::string(", \"enabled\": ") + (widget->isEnabled() ? "true" : "false");
         out += std::string(", \"bright\": ") + (widget->isBright() ? "true" : "false");
+        if (widget == engine::KeyboardFocus::instance().focused()) out += ", \"focused\": true";
     }
     if (const std::string text = engine::shownText(*shown.node); !text.empty() || shown.kind == "text") {
         out += ", \"text\": " + engine::jsonQuote(text);

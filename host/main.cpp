@@ -15,6 +15,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/core/Director.h"
+#include "engine/render/TextureCache.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -65,6 +66,8 @@ int run(host::HostOptions options) {
 
     if (!options.headless) return host::runWindowed(session, drawer, options, paths.writableDir);
     engine::Clock::useManual(engine::Clock::now());
+    // Nothing is drawn but the screenshots a script asks for.
+    engine::TextureCache::instance().setDecodeWhenDrawn(true);
     session.autosaveByWallClock([] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     });

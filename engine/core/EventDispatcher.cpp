@@ -215,6 +215,19 @@ void EventDispatcher::dispatchEvent(Event& event) {
     sweep();
 }
 
+std::vector<Node*> EventDispatcher::touchTakersAt(Vec2 worldPoint) const {
+    std::vector<Node*> takers;
+    const EventTouch probe(EventTouch::EventCode::Began, {});
+    for (const RefPtr<EventListener>& l : listenersFor(probe)) {
+        if (l->getType() != EventListener::Type::TouchOneByOne || !canHear(*l)) continue;
+        const auto& listener = static_cast<const EventListenerTouchOneByOne&>(*l);
+        if (!listener.wouldClaimAt || !listener.wouldClaimAt(worldPoint)) continue;
+        takers.push_back(listener.getAssociatedNode());
+        if (listener.isSwallowTouches()) break;
+    }
+    return takers;
+}
+
 void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* userData) {
     EventCustom event(eventName, userData);
     dispatchEvent(event);

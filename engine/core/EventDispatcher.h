@@ -10,6 +10,7 @@
 // being delivered. The dispatcher keeps its listeners alive while they are
 // registered.
 
+#include "engine/base/Geometry.h"
 #include "engine/core/EventListener.h"
 #include "engine/core/RefPtr.h"
 
@@ -47,6 +48,13 @@ public:
     void removeAllEventListeners();
 
     void dispatchEvent(Event& event);
+
+    // What a touch beginning at `worldPoint` would reach, asked without
+    // touching anything: the nodes of the one-by-one listeners that would
+    // claim it (EventListenerTouchOneByOne::wouldClaimAt), in the order they
+    // would hear it, up to the first that swallows it (null for a listener
+    // of fixed priority).
+    std::vector<Node*> touchTakersAt(Vec2 worldPoint) const;
     void dispatchCustomEvent(const std::string& eventName, void* userData = nullptr);
 
 private:

@@ -4,6 +4,7 @@
 // the touch's moves and end. A swallowing listener keeps a claimed touch from
 // every listener after it.
 
+#include "engine/base/Geometry.h"
 #include "engine/core/EventListener.h"
 #include "engine/core/RefPtr.h"
 
@@ -25,6 +26,10 @@ public:
     std::function<void(Touch*, Event*)> onTouchMoved;
     std::function<void(Touch*, Event*)> onTouchEnded;
     std::function<void(Touch*, Event*)> onTouchCancelled;
+    // Whether a touch beginning at the world point would be claimed, asked
+    // without touching anything (the keyboard focus asks what a tap would
+    // reach). A listener without it is taken to claim nothing.
+    std::function<bool(Vec2)> wouldClaimAt;
 
     void setSwallowTouches(bool swallow) { swallowTouches_ = swallow; }
     bool isSwallowTouches() const { return swallowTouches_; }

@@ -23,6 +23,10 @@ public:
     // Takes ownership of the surface (converted to kPixelFormat). Empty when
     // the surface is null.
     static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, std::string name);
+    // A picture of a known size whose file is decoded the first time its
+    // pixels are needed (surface, isOpaque, sdlTexture). A file that then
+    // does not decode to that size is one log line and a clear picture.
+    static std::shared_ptr<Texture> decodedWhenNeeded(std::string path, std::string name, int width, int height);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -31,8 +35,8 @@ public:
     int height() const { return height_; }
     const std::string& name() const { return name_; }
     // Every pixel fully opaque: drawn at full opacity it needs no blending.
-    bool isOpaque() const { return opaque_; }
-    SDL_Surface* surface() const { return surface_; }
+    bool isOpaque() const { return decoded().opaque_; }
+    SDL_Surface* surface() const { return decoded().surface_; }
     // Unique for the life of the process, unlike the address, which a new
     // texture may take over from a freed one.
     std::uint64_t serial() const { return serial_; }
@@ -45,13 +49,22 @@ public:
 
 private:
     Texture(SDL_Surface* surface, std::string name);
+    Texture(std::string path, std::string name, int width, int height);
+    void adopt(SDL_Surface* surface) const;
+    const Texture& decoded() const {
+        if (!pendingPath_.empty()) decode();
+        return *this;
+    }
+    void decode() const;
     void releaseCopy();
 
-    SDL_Surface* surface_ = nullptr;
+    // The pixels are decoded on first need: both are set then.
+    mutable SDL_Surface* surface_ = nullptr;
+    mutable bool opaque_ = false;
+    mutable std::string pendingPath_; // the file still to decode
     SDL_Texture* copy_ = nullptr;
     SDL_Renderer* copyOwner_ = nullptr;
     bool copyFailed_ = false;
-    bool opaque_ = false;
     std::uint64_t serial_ = 0;
     int width_ = 0;
     int height_ = 0;

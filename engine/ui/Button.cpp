@@ -16,6 +16,7 @@ RefPtr<Button> Button::create(const std::string& normal, const std::string& pres
 Button::Button() {
     setAnchorPoint({0.5f, 0.5f});
     setTouchEnabled(true);
+    setKeyboardFocusable(true);
 }
 
 bool Button::loadInto(const std::string& file, SpriteFrame& frame, std::string& name) {

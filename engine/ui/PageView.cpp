@@ -71,6 +71,16 @@ bool PageView::scrollBySteps(int steps) {
     return true;
 }
 
+bool PageView::scrollToShow(const Rect& worldBox, float) {
+    if (isDragging()) return false;
+    const float change = offsetChangeToShow(worldBox);
+    const float width = getContentSize().width;
+    if (change == 0 || width <= 0) return false;
+    // Whole pages, as many as reach the box.
+    const float pages = std::ceil(std::fabs(change) / width - 0.001f);
+    return scrollBySteps(static_cast<int>(change < 0 ? -pages : pages));
+}
+
 bool PageView::scrollByWheel(float notches) {
     if (isDragging() || items_.empty()) return false;
     wheelNotches_ += notches;

@@ -48,6 +48,8 @@ public:
     // while the pages glide add up.
     bool scrollByWheel(float notches) override;
     bool scrollBySteps(int steps) override;
+    // Turns the page (at its own pace) to the one the box is on.
+    bool scrollToShow(const Rect& worldBox, float seconds) override;
 
 
 protected:

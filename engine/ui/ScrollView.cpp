@@ -101,6 +101,34 @@ bool ScrollView::scrollBySteps(int steps) {
     return true;
 }
 
+float ScrollView::offsetChangeToShow(const Rect& worldBox) const {
+    const Vec2 low = convertToNodeSpace(worldBox.origin);
+    const Vec2 high = convertToNodeSpace({worldBox.getMaxX(), worldBox.getMaxY()});
+    // Where the box will be once the glide under way ends: the offset
+    // grows as the content moves up, or to the left.
+    const float ahead = (autoScrolling_ ? autoTo_ : getScrollOffset()) - getScrollOffset();
+    const Size view = getContentSize();
+    if (direction_ == ScrollDirection::Vertical) {
+        const float bottom = std::min(low.y, high.y) + ahead, top = std::max(low.y, high.y) + ahead;
+        if (top > view.height) return view.height - top;
+        if (bottom < 0) return -bottom;
+        return 0;
+    }
+    const float left = std::min(low.x, high.x) - ahead, right = std::max(low.x, high.x) - ahead;
+    if (right > view.width) return right - view.width;
+    if (left < 0) return left;
+    return 0;
+}
+
+bool ScrollView::scrollToShow(const Rect& worldBox, float seconds) {
+    if (dragging_) return false;
+    const float change = offsetChangeToShow(worldBox);
+    if (change == 0) return false;
+    const float from = autoScrolling_ ? autoTo_ : getScrollOffset();
+    scrollToOffset(from + change, seconds);
+    return true;
+}
+
 void ScrollView::onEnter() {
     Panel::onEnter();
     scheduleUpdate();

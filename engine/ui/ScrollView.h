@@ -52,6 +52,10 @@ public:
     // (negative steps back towards the start). False while a finger drags it.
     static constexpr float kKeyStepShare = 0.75f;
     virtual bool scrollBySteps(int steps);
+    // The keyboard focus on an entry out of view: glides just far enough
+    // that the world box lies inside the view (a page view turns to its
+    // page). False when it is in view already, or while a finger drags.
+    virtual bool scrollToShow(const Rect& worldBox, float seconds = kWheelGlideSeconds);
     bool isDragging() const { return dragging_; }
     bool isAutoScrolling() const { return autoScrolling_; }
 
@@ -85,6 +89,9 @@ protected:
     virtual void onDragReleased();
     // An automatic scroll arrived.
     virtual void onAutoScrollFinished() {}
+    // How far the offset must change for the world box to lie in view once
+    // the glide under way has ended; 0 when it will.
+    float offsetChangeToShow(const Rect& worldBox) const;
 
 private:
     float axisLength(Size s) const { return direction_ == ScrollDirection::Vertical ? s.height : s.width; }

@@ -19,14 +19,14 @@ ScrollView* findScrollViewAt(Node& root, Vec2 worldPoint) {
     return nullptr;
 }
 
-ScrollView* findSidewaysView(Node& root) {
+ScrollView* findViewAlong(Node& root, ScrollDirection direction) {
     if (!root.isVisible()) return nullptr;
     const auto& children = root.getChildren();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (ScrollView* found = findSidewaysView(**child)) return found;
+        if (ScrollView* found = findViewAlong(**child, direction)) return found;
     }
     auto* view = dynamic_cast<ScrollView*>(&root);
-    if (view && view->isTouchEnabled() && view->isEnabled() && view->getDirection() == ScrollDirection::Horizontal) {
+    if (view && view->isTouchEnabled() && view->isEnabled() && view->getDirection() == direction) {
         return view;
     }
     return nullptr;

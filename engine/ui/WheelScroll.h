@@ -5,11 +5,11 @@
 // board's list), as a drag would on a phone. Nothing else reacts to them.
 
 #include "engine/base/Geometry.h"
+#include "engine/ui/ScrollView.h"
 
 namespace engine {
 
 class Node;
-class ScrollView;
 
 // The topmost shown, touch-enabled scroll view below `root` whose visible
 // rectangle holds the world point; null when there is none.
@@ -19,9 +19,11 @@ ScrollView* findScrollViewAt(Node& root, Vec2 worldPoint);
 // (positive away from the user); false when no view took it.
 bool scrollWheelAt(Vec2 worldPoint, float notches);
 
-// The topmost shown, touch-enabled sideways view below `root` (a paged view
-// or a horizontal list); null when there is none.
-ScrollView* findSidewaysView(Node& root);
+// The topmost shown, touch-enabled view below `root` that scrolls along
+// `direction`; null when there is none.
+ScrollView* findViewAlong(Node& root, ScrollDirection direction);
+// The topmost sideways view (a paged view or a horizontal list).
+inline ScrollView* findSidewaysView(Node& root) { return findViewAlong(root, ScrollDirection::Horizontal); }
 
 // Moves the topmost sideways view of the running scene by `steps` (pages,
 // or three quarters of the list's width; negative to the left); false when

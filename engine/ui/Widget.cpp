@@ -64,6 +64,7 @@ void Widget::onEnter() {
     listener_->onTouchMoved = [this](Touch* t, Event*) { handleTouchMoved(t); };
     listener_->onTouchEnded = [this](Touch* t, Event*) { handleTouchEnded(t); };
     listener_->onTouchCancelled = [this](Touch* t, Event*) { handleTouchCancelled(t); };
+    listener_->wouldClaimAt = [this](Vec2 point) { return wouldTakeTouchAt(point); };
     Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
 }
 
@@ -98,8 +99,12 @@ void Widget::report(TouchEventType type) {
     if (touchCallback_) touchCallback_(this, type);
 }
 
+bool Widget::wouldTakeTouchAt(Vec2 worldPoint) const {
+    return touchEnabled_ && enabled_ && visibleInTree() && hitTest(worldPoint);
+}
+
 bool Widget::handleTouchBegan(Touch* touch) {
-    if (!touchEnabled_ || !enabled_ || !visibleInTree() || !hitTest(touch->getLocation())) return false;
+    if (!wouldTakeTouchAt(touch->getLocation())) return false;
     RefPtr<Widget> hold = retained(this);  // the callback may remove the widget
     touchBegan_ = touch->getLocation();
     setHighlighted(true);
@@ -141,6 +146,8 @@ void Widget::copyProperties(const Widget& from) {
     enabled_ = from.enabled_;
     bright_ = from.bright_;
     swallowTouches_ = from.swallowTouches_;
+    keyboardFocusable_ = from.keyboardFocusable_;
+    preferredFocus_ = from.preferredFocus_;
     copyOwnFields(from);
 }
 

@@ -52,6 +52,17 @@ public:
     // inside every clipping (scrolling) ancestor.
     virtual bool hitTest(Vec2 worldPoint) const;
 
+    // Whether a touch beginning at the world point would come to it now.
+    bool wouldTakeTouchAt(Vec2 worldPoint) const;
+
+    // Whether the keyboard focus stops on it (KeyboardFocus.h): buttons and
+    // the touch areas screens route as buttons. The preferred one of a
+    // screen takes the focus when the screen comes on top.
+    void setKeyboardFocusable(bool focusable) { keyboardFocusable_ = focusable; }
+    bool isKeyboardFocusable() const { return keyboardFocusable_; }
+    void setPreferredFocus(bool preferred) { preferredFocus_ = preferred; }
+    bool isPreferredFocus() const { return preferredFocus_; }
+
     // A copy with the same properties and copies of its children, for list
     // items made from a model.
     virtual RefPtr<Widget> clone() const;
@@ -91,6 +102,8 @@ private:
     bool bright_ = true;
     bool highlighted_ = false;
     bool swallowTouches_ = true;
+    bool keyboardFocusable_ = false;
+    bool preferredFocus_ = false;
     Vec2 touchBegan_;
 };
 

@@ -24,6 +24,9 @@ bool DataPanelSwitch::bind(engine::Node* root, const std::string& file, util::Sc
     // The button that is shown says what its press will do.
     buttons.route(dataOnButton_, [] { setDataShown(false); });
     buttons.route(dataOffButton_, [] { setDataShown(true); });
+    // A menu that opens gives the keyboard focus to its switch.
+    util::ScreenButtons::preferForFocus(dataOnButton_);
+    util::ScreenButtons::preferForFocus(dataOffButton_);
     return true;
 }
 

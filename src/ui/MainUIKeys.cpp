@@ -10,6 +10,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/KeyboardFocus.h"
 
 void MainUILayer::onEnter() {
     Layer::onEnter();
@@ -58,7 +59,7 @@ int MainUILayer::selectedTabIndex() const {
     return 0;
 }
 
-// Down and up at the middle of the tab, with a touch of its own.
+// Down and up at the middle of the tab, with the keys' own finger.
 bool MainUILayer::tapTab(int index) {
     if (index < 0 || index >= static_cast<int>(tabs_.size())) return false;
     engine::Button* tab = tabs_[static_cast<std::size_t>(index)];
@@ -66,8 +67,8 @@ bool MainUILayer::tapTab(int index) {
     const engine::Size size = tab->getContentSize();
     const engine::Vec2 middle = tab->convertToWorldSpace({size.width / 2, size.height / 2});
     engine::TouchInput& touches = engine::Director::instance().getTouchInput();
-    touches.touchesBegan({{kKeyTouchId, middle}});
-    touches.touchesEnded({{kKeyTouchId, middle}});
+    touches.touchesBegan({{engine::KeyboardFocus::kKeyFinger, middle}});
+    touches.touchesEnded({{engine::KeyboardFocus::kKeyFinger, middle}});
     return true;
 }
 

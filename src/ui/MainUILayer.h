@@ -126,8 +126,6 @@ public:
     // The home screen shows, no menu comes or goes, and no dialog or screen
     // is over it.
     bool isHomeScreenIdle() const;
-    // The touch id of the taps the tab keys make: no finger's.
-    static constexpr int kKeyTouchId = 1000;
 
     // [SECTION] For the game scene and tests
     int getDialogStep() const { return dialogs_.step; }

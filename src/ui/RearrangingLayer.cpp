@@ -120,6 +120,7 @@ bool RearrangingLayer::loadLayout() {
         updateGameData();
         close();
     });
+    util::ScreenButtons::preferForFocus(ok);
     return true;
 }
 

@@ -91,7 +91,9 @@ bool RecordLayer::init() {
     fillDates(panelTop, path);
     fillStatistics(panelBottom, path);
 
-    buttons_.route(util::findLayoutNode<engine::Button>(root, "button_back", path), [this] { close(); });
+    auto* back = util::findLayoutNode<engine::Button>(root, "button_back", path);
+    buttons_.route(back, [this] { close(); });
+    util::ScreenButtons::preferForFocus(back);  // before the shares above it
     buttons_.route(util::findLayoutNode<engine::Button>(root, "button_facebook", path), [] {
         SNSLauncher::launchFacebookWithScreenShot(getSNSText().c_str(), Common::getGetAppURL().c_str(), nullptr);
         util::playMenuButtonSE();

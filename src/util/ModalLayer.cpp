@@ -9,6 +9,7 @@ bool ModalLayer::init() {
     touchListener_ = engine::EventListenerTouchOneByOne::create();
     touchListener_->setSwallowTouches(true);
     touchListener_->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    touchListener_->wouldClaimAt = [](engine::Vec2) { return true; };
     engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(touchListener_, this);
     return true;
 }

@@ -21,6 +21,7 @@ bool ReviewDialogLayer::setup(const std::string& layoutFile) {
         }
         button->setTag(tag);
         buttons_.route(button, [this, tag] { answer(tag); });
+        if (tag == kResultYes) ScreenButtons::preferForFocus(button);
     }
     setCloseCallback([this] {
         if (results_[answer_]) results_[answer_]();

@@ -13,6 +13,7 @@ void ScreenButtons::route(engine::Widget* button, std::function<void()> action) 
 
 void ScreenButtons::routeArea(engine::Widget* area, std::function<void()> action) {
     if (area == nullptr) return;
+    area->setKeyboardFocusable(true);
     area->addTouchEventListener([this, action = std::move(action)](engine::Widget* sender, engine::TouchEventType type) {
         const bool accepted = checker_.check(sender, type);
         if (!accepted || type != engine::TouchEventType::Ended) return;

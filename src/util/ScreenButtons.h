@@ -3,7 +3,8 @@
 // ScreenButtons and routes every button and touch area through it: one
 // button of the screen held at a time, none acting while the game goes to
 // the background, and none while the screen's gate (a closing dialog, a
-// menu whose buttons the main UI has disabled) is shut.
+// menu whose buttons the main UI has disabled) is shut. Every button and
+// area routed here takes the keyboard focus (engine/ui/KeyboardFocus.h).
 
 #include "util/MultipleButtonsChecker.h"
 
@@ -38,6 +39,11 @@ public:
     static constexpr float kHoldSpeedUp = 0.8f;
     static constexpr float kFastestRepeat = 0.05f;
     void routeHeld(engine::Widget* button, std::function<void()> action);
+    // The button the keyboard focus goes to when the screen comes on top
+    // (OK, the first answer); without one, the first in reading order.
+    static void preferForFocus(engine::Widget* button) {
+        if (button != nullptr) button->setPreferredFocus(true);
+    }
 
 private:
     void repeatAfter(engine::Widget* button, float wait, const std::function<void()>& action);

@@ -27,8 +27,9 @@ void takeTouchesOn(engine::Node& cover) {
     const engine::RefPtr<engine::EventListenerTouchOneByOne> listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     engine::Node* node = &cover;
-    listener->onTouchBegan = [node](engine::Touch* touch, engine::Event*) {
-        return isShown(*node) && covers(*node, touch->getLocation());
+    listener->wouldClaimAt = [node](engine::Vec2 point) { return isShown(*node) && covers(*node, point); };
+    listener->onTouchBegan = [wouldClaim = listener->wouldClaimAt](engine::Touch* touch, engine::Event*) {
+        return wouldClaim(touch->getLocation());
     };
     // Removed with the node.
     engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, node);

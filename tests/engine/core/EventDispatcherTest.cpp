@@ -387,4 +387,26 @@ TEST_F(EventDispatcherTest, TouchesKeepStartAndPreviousLocations) {
     EXPECT_EQ(input().getActiveTouchCount(), 0u);
 }
 
+TEST_F(EventDispatcherTest, WhatATouchWouldReachIsAskedWithoutTouchingAnything) {
+    // From the top: a swallowing cover over the right half, a listener that
+    // takes and passes on, a node without the question, and the bottom.
+    RefPtr<Node> bottom = child(*scene, 0);
+    RefPtr<Node> silent = child(*scene, 1);
+    RefPtr<Node> passing = child(*scene, 2);
+    RefPtr<Node> cover = child(*scene, 3);
+    const auto asking = [&](const std::string& name, bool swallows, std::function<bool(Vec2)> would) {
+        RefPtr<EventListenerTouchOneByOne> listener = logging(name, true, swallows);
+        listener->wouldClaimAt = std::move(would);
+        return listener;
+    };
+    dispatcher().addEventListenerWithSceneGraphPriority(asking("bottom", true, [](Vec2) { return true; }), bottom.get());
+    dispatcher().addEventListenerWithSceneGraphPriority(logging("silent", true, true), silent.get());
+    dispatcher().addEventListenerWithSceneGraphPriority(asking("passing", false, [](Vec2) { return true; }), passing.get());
+    dispatcher().addEventListenerWithSceneGraphPriority(asking("cover", true, [](Vec2 at) { return at.x > 100; }),
+                                                        cover.get());
+    EXPECT_EQ(dispatcher().touchTakersAt({50, 10}), (std::vector<Node*>{passing.get(), bottom.get()}));
+    EXPECT_EQ(dispatcher().touchTakersAt({150, 10}), std::vector<Node*>{cover.get()});
+    EXPECT_TRUE(log.empty()) << "no listener heard a touch";
+}
+
 } // namespace

@@ -12,6 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
 namespace {
 
 using rendertest::Pixel;
@@ -104,6 +109,69 @@ TEST_F(AtlasTest, MissingImageIsLoggedOnceAndGivesNothing) {
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a, engine::TextureCache::instance().addImage("atlas/sheet.png"));
     EXPECT_EQ(a->height(), 32);
+}
+
+// Every pixel of a picture, as ARGB words row by row.
+std::vector<std::uint32_t> pixelsOf(const engine::Texture& texture) {
+    const SDL_Surface* s = texture.surface();
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; s != nullptr && y < s->h; ++y) {
+        const auto* bytes = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
+        const auto* row = reinterpret_cast<const std::uint32_t*>(bytes);
+        pixels.insert(pixels.end(), row, row + s->w);
+    }
+    return pixels;
+}
+
+// A headless run decodes a picture only when it is drawn: its size is known
+// from the start, and its pixels, once needed, are those decoded at once. A
+// PNG cut short after its header is found out then, not before; anything
+// that is not a PNG is read at once either way.
+TEST_F(AtlasTest, APictureDecodedWhenDrawnIsThePictureDecodedAtOnce) {
+    auto& cache = engine::TextureCache::instance();
+    struct DecodeAtOnceAfter {
+        ~DecodeAtOnceAfter() { engine::TextureCache::instance().setDecodeWhenDrawn(false); }
+    } restore;
+    ASSERT_TRUE(rendertest::writeSolidPng(dir.file("half.png"), 6, 4, {10, 20, 30, 128}));
+    const std::string png = engine::readTextFile(dir.file("atlas/sheet.png")).value_or("");
+    ASSERT_TRUE(engine::writeFileAtomically(dir.file("cut.png"), std::string_view(png).substr(0, 40)));
+    ASSERT_TRUE(engine::writeFileAtomically(dir.file("text.png"), "not a picture at all, but long enough"));
+
+    std::map<std::string, std::vector<std::uint32_t>> decodedAtOnce;
+    for (const bool later : {false, true}) {
+        SCOPED_TRACE(later ? "decoded when drawn" : "decoded at once");
+        cache.removeAll();
+        cache.setDecodeWhenDrawn(later);
+        for (const char* name : {"atlas/sheet.png", "half.png"}) {
+            testsupport::LogCapture log;
+            const auto texture = cache.addImage(name);
+            ASSERT_NE(texture, nullptr) << name;
+            EXPECT_EQ(texture->width(), std::string(name) == "half.png" ? 6 : 64) << name;
+            EXPECT_EQ(texture->isOpaque(), std::string(name) != "half.png") << name;
+            if (!later) decodedAtOnce[name] = pixelsOf(*texture);
+            EXPECT_EQ(pixelsOf(*texture), decodedAtOnce[name]) << name;
+            EXPECT_TRUE(log.lines.empty()) << name;
+        }
+        {
+            testsupport::LogCapture log;
+            const auto cut = cache.addImage("cut.png");
+            if (!later) {
+                EXPECT_EQ(cut, nullptr);
+                EXPECT_EQ(log.lines.size(), 1u);
+            } else {
+                ASSERT_NE(cut, nullptr);
+                EXPECT_EQ(cut->height(), 32) << "laid out at the size its header gives";
+                EXPECT_TRUE(log.lines.empty());
+                EXPECT_EQ(pixelsOf(*cut), std::vector<std::uint32_t>(64 * 32, 0)) << "drawn clear";
+                EXPECT_FALSE(cut->isOpaque());
+                EXPECT_EQ(log.lines.size(), 1u);
+                EXPECT_TRUE(log.contains("cut.png"));
+            }
+        }
+        testsupport::LogCapture log;
+        EXPECT_EQ(cache.addImage("text.png"), nullptr);
+        EXPECT_EQ(log.lines.size(), 1u);
+    }
 }
 
 // Quads go to the frame in design coordinates (y up) with show-all scaling.
