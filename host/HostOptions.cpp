@@ -174,6 +174,7 @@ Keys in the window:
                            turn the pages, move the board's list (so does the
                            mouse wheel over them)
   Enter, Space             press the focused button, as a tap on it does
+                           (on a volume slider, Left and Right step it)
   Space, Enter             with no button focused, on the home screen: tap
                            the cat; held down, tap it on and on at a finger's
                            pace (five taps a second)

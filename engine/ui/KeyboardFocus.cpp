@@ -7,6 +7,7 @@
 #include "engine/ui/FocusMoves.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/WheelScroll.h"
 
 #include <algorithm>
@@ -178,6 +179,20 @@ Widget* twinOf(const std::vector<Reachable>& buttons, const Rect& box) {
     return nullptr;
 }
 
+// The box the ring goes round: the button's, and what of it stands out (a
+// slider's knob at the end of its track).
+Rect drawnBox(const Node& node) {
+    Rect box = worldBox(node);
+    for (const RefPtr<Node>& child : node.getChildren()) {
+        if (!child->isVisible()) continue;
+        const Rect part = worldBox(*child);
+        const float left = std::min(box.getMinX(), part.getMinX()), bottom = std::min(box.getMinY(), part.getMinY());
+        box = Rect(left, bottom, std::max(box.getMaxX(), part.getMaxX()) - left,
+                   std::max(box.getMaxY(), part.getMaxY()) - bottom);
+    }
+    return box;
+}
+
 // [SECTION] Lists and pages
 
 // The topmost view along the axis that a tap could reach.
@@ -285,7 +300,7 @@ void KeyboardFocus::focus(Widget* widget) {
 
 void KeyboardFocus::showRing() {
     if (shown_ && focused_) {
-        ring_.showAround(worldBox(*focused_));
+        ring_.showAround(drawnBox(*focused_));
     } else {
         ring_.hide();
     }
@@ -317,6 +332,10 @@ bool KeyboardFocus::move(FocusKey key) {
         showRing();
         return true;
     }
+    if (auto* slider = dynamic_cast<Slider*>(focused_.get()); slider && sideways) {
+        slider->stepByKey(stepsOf(key));
+        return true;
+    }
     const std::vector<Reachable> buttons = reachableButtons();
     const std::vector<FocusSpot> spots = spotsOf(buttons);
     const std::optional<std::size_t> from = indexOf(buttons, focused_.get());
@@ -344,6 +363,8 @@ bool KeyboardFocus::press() {
         showRing();
         return true;
     }
+    // A tap on a slider would jump it to its middle; it takes the arrows.
+    if (dynamic_cast<Slider*>(focused_.get())) return true;
     const RefPtr<Widget> button = focused_;  // the tap may close its screen
     bringIntoView(*button, 0);
     const Vec2 centre = middle(worldBox(*button));

@@ -22,7 +22,8 @@
 //
 // The left and right arrows turn the topmost sideways view (the diary's
 // pages, the rearranging board's list) unless the focus is on an entry of
-// it; an arrow with no button its way scrolls the list it points along.
+// it; an arrow with no button its way scrolls the list it points along. On
+// a slider (a volume) left and right step it and Enter does nothing.
 
 #include "engine/core/Node.h"
 #include "engine/core/RefPtr.h"

@@ -28,6 +28,7 @@ bool Slider::initWith(const std::string& track, const std::string& knob) {
     knob_ = knobSprite.get();
     addChild(knobSprite);
     setTouchEnabled(true);
+    setKeyboardFocusable(true);
     placeKnob();
     return true;
 }
@@ -49,6 +50,14 @@ void Slider::slideTo(Vec2 worldPoint) {
     const float before = value_;
     setValue(convertToNodeSpace(worldPoint).x / width);
     if (value_ != before && changed_) changed_(value_);
+}
+
+void Slider::stepByKey(int steps) {
+    const float before = value_;
+    // On a whole tenth, however a finger left it.
+    setValue(std::round(value_ / kKeyStep + static_cast<float>(steps)) * kKeyStep);
+    if (value_ != before && changed_) changed_(value_);
+    report(TouchEventType::Ended);
 }
 
 bool Slider::handleTouchBegan(Touch* touch) {

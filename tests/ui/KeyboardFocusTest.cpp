@@ -6,6 +6,7 @@
 // Enter on the focused button does what a tap on it does.
 
 #include "common/Common.h"
+#include "common/VolumeSettings.h"
 #include "model/GameData.h"
 #include "room/GameRules.h"
 #include "room/MainRoomLayer.h"
@@ -209,8 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
         Screen{"the goods menu", {"button_item"}, {},
                {"button_data_off", "button_select", "button_home", "button_cat", "button_memo", "button_twitter"}},
         Screen{"the notebook", {"button_memo"}, {},
-               {"button_bgm_on", "button_se_on", "button_notify_on", "button_reduced_motion_off", "button_record",
-                "button_diary", "button_howto",
+               {"slider_bgm_volume", "button_bgm_on", "slider_se_volume", "button_se_on", "button_notify_on",
+                "button_reduced_motion_off", "button_record", "button_diary", "button_howto",
                 "button_rearrange", "button_license", "button_review", "button_banner", "button_home", "button_cat",
                 "button_item"}},
         // Back first: the sheet's way out before the shares above it.
@@ -240,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(KeyboardFocusTest, AScreenThatOpensTakesTheFocusAndGivesItBackWhenItCloses) {
     ASSERT_NO_FATAL_FAILURE(focusOn("button_memo"));
     enter();
-    EXPECT_EQ(focusedName(), "button_bgm_on") << "the notebook's first button";
+    EXPECT_EQ(focusedName(), "slider_bgm_volume") << "the notebook's first";
     ASSERT_TRUE(engine::BackButton::instance().press());
     afterKey();
     EXPECT_EQ(focusedName(), "button_memo");
@@ -284,6 +285,24 @@ TEST_F(KeyboardFocusTest, ASwitchKeepsTheFocusWhenItShowsItsOtherFace) {
         enter();
         EXPECT_EQ(focusedName(), toggle.from);
     }
+}
+
+TEST_F(KeyboardFocusTest, OnAVolumeSliderLeftAndRightStepItAndEnterLeavesIt) {
+    ASSERT_TRUE(press("button_memo"));
+    settle();
+    ASSERT_NO_FATAL_FAILURE(focusOn("slider_se_volume"));
+    const int before = getVolumePercent(VolumeChannel::Effects);
+    ASSERT_EQ(before, 100);
+    key(FocusKey::Left);
+    key(FocusKey::Left);
+    EXPECT_EQ(getVolumePercent(VolumeChannel::Effects), 80) << "kept, as a finger's slide is";
+    enter();
+    EXPECT_EQ(getVolumePercent(VolumeChannel::Effects), 80);
+    key(FocusKey::Right);
+    EXPECT_EQ(getVolumePercent(VolumeChannel::Effects), 90);
+    EXPECT_EQ(focusedName(), "slider_se_volume");
+    key(FocusKey::Down);
+    EXPECT_EQ(focusedName(), "button_record") << "up and down leave it (to the button below it)";
 }
 
 TEST_F(KeyboardFocusTest, AFocusFirstShownOnADialogGoesWithIt) {
