@@ -72,7 +72,9 @@ SaveBackups::Listing SaveBackups::read(std::int64_t nowUtc) const {
     for (fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
         Named n{it->path().filename().string(), 0, 0, false};
         std::error_code typeError;
-        n.regular = it->symlink_status(typeError).type() == fs::file_type::regular;
+        // The listing's own file types (no look at each file, where the file
+        // system gives them), links not followed.
+        n.regular = !it->is_symlink(typeError) && it->is_regular_file(typeError);
         if (parseName(n.name, n.time, n.sequence)) {
             found.backups.push_back(n);
         } else if (n.regular && n.name.starts_with(kPrefix) && n.name.ends_with(".tmp")) {
