@@ -11,6 +11,7 @@
 namespace engine {
 
 namespace {
+
 // Every live texture, so a renderer going away can take its copies along.
 // Never destroyed: the texture and frame caches are static too and release
 // their textures at exit, after a static list here would already be gone.
@@ -18,9 +19,11 @@ std::vector<Texture*>& liveTextures() {
     static auto* textures = new std::vector<Texture*>();
     return *textures;
 }
-} // namespace
 
-namespace {
+std::uint64_t nextSerial() {
+    static std::uint64_t lastSerial = 0;
+    return ++lastSerial;
+}
 
 // The surface in kPixelFormat (the given one freed); null after one log line.
 SDL_Surface* inPixelFormat(SDL_Surface* surface, const std::string& name) {
@@ -30,6 +33,16 @@ SDL_Surface* inPixelFormat(SDL_Surface* surface, const std::string& name) {
     SDL_FreeSurface(surface);
     if (argb == nullptr) logError("texture " + name + ": cannot convert pixels: " + SDL_GetError());
     return argb;
+}
+
+bool everyPixelOpaque(const SDL_Surface* surface) {
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & 0xff000000u) != 0xff000000u) return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -44,25 +57,6 @@ std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, std::string 
 std::shared_ptr<Texture> Texture::decodedWhenNeeded(std::string path, std::string name, int width, int height) {
     return std::shared_ptr<Texture>(new Texture(std::move(path), std::move(name), width, height));
 }
-
-namespace {
-bool everyPixelOpaque(const SDL_Surface* surface) {
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) {
-            if ((row[x] & 0xff000000u) != 0xff000000u) return false;
-        }
-    }
-    return true;
-}
-} // namespace
-
-namespace {
-std::uint64_t nextSerial() {
-    static std::uint64_t lastSerial = 0;
-    return ++lastSerial;
-}
-} // namespace
 
 Texture::Texture(SDL_Surface* surface, std::string name)
     : serial_(nextSerial()), width_(surface->w), height_(surface->h), name_(std::move(name)) {

@@ -33,19 +33,7 @@ bool isWithin(const Node* node, const Node& ancestor) {
     return false;
 }
 
-bool isShownInTree(const Node& node) {
-    for (const Node* at = &node; at != nullptr; at = at->getParent()) {
-        if (!at->isVisible()) return false;
-    }
-    return node.getDisplayedOpacity() > 0;
-}
-
-ScrollView* listOf(const Node& node) {
-    for (Node* at = node.getParent(); at != nullptr; at = at->getParent()) {
-        if (auto* view = dynamic_cast<ScrollView*>(at)) return view;
-    }
-    return nullptr;
-}
+bool isShownInTree(const Widget& widget) { return widget.visibleInTree() && widget.getDisplayedOpacity() > 0; }
 
 struct Reachable {
     Widget* widget = nullptr;
@@ -63,7 +51,7 @@ public:
 
     std::optional<Reachable> reach(Widget& widget) {
         if (!mayTakeFocus(widget)) return std::nullopt;
-        Reachable found{&widget, worldBox(widget), listOf(widget), true};
+        Reachable found{&widget, worldBox(widget), widget.scrollingAncestor(), true};
         const Vec2 centre = middle(found.box);
         if (screen_.containsPoint(centre) && firstTakers(centre, widget)) return found;
         // Out of its list's view, the entry counts while the list can be
@@ -224,7 +212,7 @@ bool scrollAlong(FocusKey key) {
 }
 
 void bringIntoView(const Widget& widget, float seconds) {
-    if (ScrollView* list = listOf(widget)) list->scrollToShow(worldBox(widget), seconds);
+    if (ScrollView* list = widget.scrollingAncestor()) list->scrollToShow(worldBox(widget), seconds);
 }
 
 } // namespace

@@ -54,6 +54,10 @@ public:
 
     // Whether a touch beginning at the world point would come to it now.
     bool wouldTakeTouchAt(Vec2 worldPoint) const;
+    // It and all its ancestors are visible.
+    bool visibleInTree() const;
+    // The nearest list or page view it lies in; null when none.
+    ScrollView* scrollingAncestor() const;
 
     // Whether the keyboard focus stops on it (KeyboardFocus.h): buttons and
     // the touch areas screens route as buttons. The preferred one of a
@@ -89,8 +93,6 @@ protected:
     void copyProperties(const Widget& from);
 
     void report(TouchEventType type);
-    ScrollView* scrollingAncestor() const;
-    bool visibleInTree() const;
 
 private:
     void setHighlighted(bool highlighted);
