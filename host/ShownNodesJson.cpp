@@ -31,8 +31,9 @@ std::string object(const engine::ShownNode& shown) {
         const auto* widget = dynamic_cast<const engine::Widget*>(shown.node);
         out += std::string(", \"enabled\": ") + (widget->isEnabled() ? "true" : "false");
         out += std::string(", \"bright\": ") + (widget->isBright() ? "true" : "false");
-        if (widget == engine::KeyboardFocus::instance().focused()) out += ", \"focused\": true";
     }
+    // A button, or a slider.
+    if (shown.node == engine::KeyboardFocus::instance().focused()) out += ", \"focused\": true";
     if (const std::string text = engine::shownText(*shown.node); !text.empty() || shown.kind == "text") {
         out += ", \"text\": " + engine::jsonQuote(text);
     }

@@ -2,8 +2,8 @@
 // The `ui` script command's output: the shown named nodes as a JSON array,
 // in reading order, one object a line:
 //   {"name": ..., "kind": ..., "x": ..., "y": ..., "width": ..., "height": ...,
-//    "enabled": ..., "bright": ..., "focused": true (buttons; focused only on
-//    the one with the keyboard focus), "text": ... (nodes that show text)}
+//    "enabled": ..., "bright": ... (buttons), "focused": true (only on the
+//    button or slider with the keyboard focus), "text": ... (nodes that show text)}
 // Boxes are in design units, origin bottom left. While the interstitial
 // placeholder covers the window it comes first, as "ad_interstitial".
 

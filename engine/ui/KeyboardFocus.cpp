@@ -229,6 +229,7 @@ Widget* KeyboardFocus::focused() const { return shown_ ? focused_.get() : nullpt
 void KeyboardFocus::forget() {
     focused_ = nullptr;
     cameFrom_.clear();
+    arrival_ = {};
     shown_ = false;
     ring_.hide();
 }
@@ -254,18 +255,41 @@ void KeyboardFocus::settle() {
         const bool back = !cameFrom_[i].hidden;
         focused_ = back ? cameFrom_[i].button : nullptr;
         cameFrom_.resize(i);
+        arrival_ = {};
         if (!back) hide();
         return;
     }
     if (focused_) {
+        // Covered, what covers it is there already (a dialog).
+        const bool covered = TapReach().isCovered(*focused_);
         // A switch shows its other face in the same place (on and off): the
-        // focus stays on the switch. (A dialog over it is no other face.)
-        Widget* twin = TapReach().isCovered(*focused_) ? nullptr : twinOf(buttons, worldBox(*focused_));
-        if (twin) {
+        // focus stays on the switch.
+        if (Widget* twin = covered ? nullptr : twinOf(buttons, worldBox(*focused_))) {
             focused_ = retained(twin);
             return;
         }
         if (focused_->isRunning()) cameFrom_.push_back({focused_, false});
+        focused_ = nullptr;
+        if (!covered) {
+            // Gone, what comes instead may still be on its way (a menu
+            // slides in): the focus waits for buttons that were not there.
+            arrival_.before.clear();
+            for (const Reachable& button : buttons) arrival_.before.push_back(retained(button.widget));
+            arrival_.framesLeft = kArrivalFrames;
+        }
+    }
+    if (arrival_.framesLeft > 0) {
+        std::vector<Reachable> arrived;
+        for (const Reachable& button : buttons) {
+            const auto& before = arrival_.before;
+            const bool old = std::any_of(before.begin(), before.end(),
+                                         [&](const RefPtr<Widget>& widget) { return widget.get() == button.widget; });
+            if (!old) arrived.push_back(button);
+        }
+        if (arrived.empty()) return;
+        focused_ = retained(preferredOf(arrived));
+        arrival_ = {};
+        return;
     }
     focused_ = retained(preferredOf(buttons));
 }
@@ -296,6 +320,7 @@ void KeyboardFocus::showRing() {
 
 void KeyboardFocus::update() {
     followScene();
+    if (arrival_.framesLeft > 0 && --arrival_.framesLeft == 0) arrival_ = {};
     if (shown_) settle();
     showRing();
 }
@@ -310,6 +335,7 @@ bool KeyboardFocus::move(FocusKey key) {
         return pages->scrollBySteps(stepsOf(key));
     }
     const bool wasShown = shown_;
+    arrival_ = {};  // a key does not wait for what may come
     show();
     if (!focused_) {
         showRing();

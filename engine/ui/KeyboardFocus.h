@@ -16,7 +16,8 @@
 // opened over it, its screen went), the focus goes back to the button it
 // came from if that can be reached again (the dialog closed), else to the
 // preferred button of what is on top (Widget::setPreferredFocus), else to
-// its first in reading order; a switch that shows its other face in the
+// its first in reading order, waiting up to kArrivalFrames for buttons
+// that were not there before (a menu sliding in); a switch that shows its other face in the
 // same place (on and off) keeps the focus. A focus first shown on a dialog hides again
 // when the dialog goes, as it was before.
 //
@@ -63,6 +64,8 @@ public:
 
     // The finger of press()'s taps (the mouse is finger 0, real fingers 1, 2, ...).
     static constexpr int kKeyFinger = 1000;
+    // Half a second at 60 frames: longer than a menu takes to slide in.
+    static constexpr int kArrivalFrames = 30;
 
 private:
     KeyboardFocus() = default;
@@ -81,6 +84,13 @@ private:
         bool hidden = false;
     };
     std::vector<CameFrom> cameFrom_;
+    // While the focus waits for a screen on its way: the buttons that were
+    // there when it lost its own.
+    struct Arrival {
+        std::vector<RefPtr<Widget>> before;
+        int framesLeft = 0;
+    };
+    Arrival arrival_;
     bool shown_ = false;
     const Scene* scene_ = nullptr;
     FocusRing ring_;

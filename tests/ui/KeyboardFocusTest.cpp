@@ -92,13 +92,18 @@ protected:
         focus().move(key);
         afterKey();
     }
+    // Enter, and time for what it opens to come.
     static void enter() {
         focus().press();
-        afterKey();
+        play(0.5);
     }
-    static void afterKey() {
-        run(engine::ScrollView::kWheelGlideSeconds + testsupport::kFrame);
-        focus().update();
+    static void afterKey() { play(engine::ScrollView::kWheelGlideSeconds + testsupport::kFrame); }
+    // Frames with the focus's own after each, as the host runs them.
+    static void play(double seconds) {
+        for (double at = 0; at < seconds; at += testsupport::kFrame) {
+            frame();
+            focus().update();
+        }
     }
     // Tabs to the n-th shown button of that name.
     void focusOn(const std::string& name, int n = 1) {
@@ -255,6 +260,15 @@ TEST_F(KeyboardFocusTest, AScreenThatOpensTakesTheFocusAndGivesItBackWhenItClose
     afterKey();
     EXPECT_EQ(dialog->getParent(), nullptr);
     EXPECT_EQ(focusedName(), "button_memo");
+}
+
+TEST_F(KeyboardFocusTest, AMenuThatSlidesInTakesTheFocusOnceItIsThereAndEscapeGivesItBack) {
+    ASSERT_NO_FATAL_FAILURE(focusOn("button_cat"));
+    enter();
+    EXPECT_EQ(focusedName(), "button_data_off") << "the cat menu's switch, not what was there before";
+    ASSERT_TRUE(engine::BackButton::instance().press());
+    play(0.5);
+    EXPECT_EQ(focusedName(), "button_cat");
 }
 
 TEST_F(KeyboardFocusTest, EnterRightAfterADialogCameShowsWhereTheFocusWentAndPressesNothing) {
