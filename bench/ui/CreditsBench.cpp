@@ -94,8 +94,19 @@ struct CreditsScene {
     }
 };
 
+// Argument: 0 opened cold, 1 read ahead first as at home (what the idle
+// frames do), whose longest step is longest_preparing_step_ms.
 void BM_OpenCredits(benchmark::State& state) {
     CreditsScene credits;
+    double longestStep = 0;
+    if (state.range(0) == 1) {
+        CreditLayer::Preparation preparation;
+        for (bool done = false; !done;) {
+            const double start = threadMilliseconds();
+            done = preparation.step(0.004);
+            longestStep = std::max(longestStep, threadMilliseconds() - start);
+        }
+    }
     double longestFirst = 0, longestAgain = 0;
     bool first = true;
     for (auto _ : state) {
@@ -113,6 +124,7 @@ void BM_OpenCredits(benchmark::State& state) {
     state.counters["peak_rss_MB"] = peakResidentMegabytes();
     state.counters["longest_frame_ms"] = longestFirst;
     state.counters["longest_frame_again_ms"] = longestAgain;
+    state.counters["longest_preparing_step_ms"] = longestStep;
 }
 
 // Argument: how many screens one frame scrolls (0: the frame alone).
@@ -141,7 +153,7 @@ void BM_ScrollCredits(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_OpenCredits)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenCredits)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ScrollCredits)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

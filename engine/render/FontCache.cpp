@@ -86,6 +86,7 @@ void FontCache::removeAll() {
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
     fonts_.clear();
     failed_.clear();
+    ++generation_;
 }
 
 } // namespace engine

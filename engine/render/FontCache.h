@@ -39,11 +39,17 @@ public:
 
     // Replaces the fallback font files (real paths). By default the Debian
     // Noto Sans CJK font.
-    void setFallbackFonts(std::vector<std::string> paths) { fallbacks_ = std::move(paths); }
+    void setFallbackFonts(std::vector<std::string> paths) {
+        fallbacks_ = std::move(paths);
+        ++generation_;
+    }
     const std::vector<std::string>& fallbackFonts() const { return fallbacks_; }
     static std::vector<std::string> defaultFallbackFonts();
 
     void removeAll();
+    // Changes whenever fonts are dropped or other fallbacks are named: a
+    // layout kept from before may place glyphs of fonts that are gone.
+    unsigned long generation() const { return generation_; }
 
 private:
     FontCache();
@@ -52,6 +58,7 @@ private:
     std::vector<std::string> fallbacks_;
     std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
     std::set<std::string> failed_;
+    unsigned long generation_ = 0;
 };
 
 } // namespace engine

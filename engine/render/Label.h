@@ -39,6 +39,7 @@ public:
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }
     void setFontName(const std::string& fontName);
+    const TextStyle& getStyle() const { return style_; }
     const std::string& getFontName() const { return style_.fontName; }
     void setFontSize(int size);
     int getFontSize() const { return style_.fontSize; }

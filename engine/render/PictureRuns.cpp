@@ -46,12 +46,6 @@ PictureRuns::PictureRuns(std::vector<std::uint32_t> pixels, int width, int heigh
     rowFirstRun_.push_back(static_cast<std::uint32_t>(runs_.size()));
 }
 
-bool PictureRuns::canBlendOnto(const SDL_Surface* surface) {
-    return surface != nullptr && surface->pixels != nullptr && !SDL_MUSTLOCK(surface) &&
-           surface->format != nullptr &&
-           (surface->format->format == SDL_PIXELFORMAT_ARGB8888 || surface->format->format == SDL_PIXELFORMAT_RGB888);
-}
-
 void PictureRuns::blend(SDL_Surface* surface, int x, int y, const SDL_Rect& clip) const {
     const int top = std::max(0, clip.y - y), bottom = std::min(height_, clip.y + clip.h - y);
     const int left = std::max(0, clip.x - x), right = std::min(width_, clip.x + clip.w - x);

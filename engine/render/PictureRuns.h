@@ -27,10 +27,9 @@ public:
     const std::vector<std::uint32_t>& pixels() const { return pixels_; }
     std::size_t bytes() const { return pixels_.size() * 4 + runs_.size() * sizeof(Run) + rowFirstRun_.size() * 4; }
 
-    // Whether blend() can draw onto this surface (32-bit ARGB or XRGB, no lock).
-    static bool canBlendOnto(const SDL_Surface* surface);
     // Blends the picture, its top-left corner at (x, y), onto the surface
-    // inside `clip` (which lies inside the surface).
+    // (one softwarefill::canBlendOnto takes) inside `clip`, which lies
+    // inside the surface.
     void blend(SDL_Surface* surface, int x, int y, const SDL_Rect& clip) const;
 
 private:

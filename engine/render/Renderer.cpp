@@ -131,6 +131,7 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(rend
 
 Renderer::~Renderer() {
     if (currentRenderer() == this) currentRenderer() = nullptr;
+    dropBottom();
     pictures_.reset();
     Texture::releaseAllFor(renderer_);
     SDL_DestroyRenderer(renderer_);

@@ -127,6 +127,12 @@ public:
     // when it drew nothing).
     const Redraw& lastRedraw() const { return lastRedraw_; }
 
+    // A frame redrawing at least this share of itself is busy; the second
+    // busy frame in a row is drawn whole, to keep its still bottom.
+    static constexpr double kBusyShare = 0.25;
+    // Fewer first calls than this are not worth keeping as pixels.
+    static constexpr std::size_t kLeastBottom = 2;
+
     // [SECTION] Frozen pictures
     // A frozen node (Node::setDrawingFrozen) is drawn once and kept: its
     // calls from beginFreezing to endFreezing, drawn again by drawFrozen.
@@ -176,7 +182,11 @@ private:
     void clearUnlessCovered(const SDL_Vertex* vertices, int vertexCount, bool opaque);
     void finishRecordedFrame();
     Redraw whatToRedraw(const std::vector<DrawnCall>& calls);
-    void replay(const std::optional<SDL_Rect>& dirty);
+    void replay(const std::optional<SDL_Rect>& dirty, std::size_t fromBottom, std::size_t keepBottomAt);
+    std::size_t usableBottom(const std::vector<DrawnCall>& calls);
+    void keepBottom(std::size_t calls);
+    void copyBottom(const std::optional<SDL_Rect>& dirty);
+    void dropBottom();
     void tintRedrawn(const Redraw& redrawn);
     void present();
 
@@ -220,6 +230,15 @@ private:
     std::optional<std::size_t> freezingFrom_;  // the first call of the node being frozen
     std::vector<bool> callStayed_;  // per recorded call: drawn alike last frame
     bool drawingStayed_ = false;    // the call being drawn again's
+
+    // The still bottom of the frame: the pixels of its first calls (a room
+    // under a page, the dimming, the page's paper), kept from a frame drawn
+    // whole while those calls stay the same, and copied instead of drawn.
+    SDL_Surface* bottomPixels_ = nullptr;
+    std::vector<std::uint64_t> bottomCalls_;  // the hashes of the calls they show
+    Color4B bottomClear_;
+    std::size_t stayedBefore_ = 0;  // last frame's first calls drawn alike the frame before
+    int busyFrames_ = 0;            // frames in a row that drew much of the frame again
 };
 
 } // namespace engine

@@ -8,6 +8,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstring>
 #include <unordered_set>
 
 namespace engine {
@@ -41,15 +43,34 @@ void Renderer::finishRecordedFrame() {
     if (!redraw.whole || drawnValid_) {
         for (std::size_t i = 0; i < calls.size(); ++i) callStayed_[i] = before.count(calls[i].hash) != 0;
     }
+    // The longest run of first calls drawn alike in this frame and the two
+    // before: kept as pixels when the frame is drawn whole, or when much of
+    // it is drawn again frame after frame (a page scrolling over a still
+    // room), which then costs one whole frame.
+    std::size_t stayedNow = 0;
+    while (stayedNow < calls.size() && callStayed_[stayedNow]) ++stayedNow;
+    const std::size_t stillBottom = std::min(stayedNow, stayedBefore_);
+    stayedBefore_ = stayedNow;
+    const std::size_t fromBottom = usableBottom(calls);
+    long long dirtyPixels = 0;
+    for (const SDL_Rect& r : redraw.rects) dirtyPixels += static_cast<long long>(r.w) * r.h;
+    const bool busy = redraw.whole || static_cast<double>(dirtyPixels) >=
+                                          kBusyShare * static_cast<double>(pixelWidth_) * pixelHeight_;
+    busyFrames_ = busy ? busyFrames_ + 1 : 0;
+    std::size_t keepBottomAt = 0;
+    if (stillBottom > fromBottom && stillBottom >= kLeastBottom && directFrame() != nullptr &&
+        (redraw.whole || busyFrames_ >= 2)) {
+        keepBottomAt = stillBottom;  // drawn whole, shown where it changed
+    }
     std::vector<SDL_Rect> toDraw = redraw.rects;
     if (showRedraws_ && !redraw.whole && !tinted_.empty()) {
         toDraw.insert(toDraw.end(), tinted_.begin(), tinted_.end());
         toDraw = FrameDiff::merged(std::move(toDraw));
     }
-    if (redraw.whole) {
-        replay(std::nullopt);
+    if (redraw.whole || keepBottomAt > 0) {
+        replay(std::nullopt, fromBottom, keepBottomAt);
     } else {
-        for (const SDL_Rect& rect : toDraw) replay(rect);
+        for (const SDL_Rect& rect : toDraw) replay(rect, fromBottom, 0);
     }
     if (showRedraws_) tintRedrawn(redraw);
     lastRedraw_ = redraw;
@@ -82,15 +103,23 @@ Redraw Renderer::whatToRedraw(const std::vector<DrawnCall>& calls) {
 }
 
 // Draws the recorded calls that reach `dirty`, clipped to it (every call,
-// unclipped, for none): the clear, then the calls in their order.
-void Renderer::replay(const std::optional<SDL_Rect>& dirty) {
+// unclipped, for none): the clear, then the calls in their order; or the
+// kept bottom's pixels there, then the calls after the first `fromBottom`.
+// With `keepBottomAt`, the frame's pixels once that many calls are drawn
+// are kept as the new bottom.
+void Renderer::replay(const std::optional<SDL_Rect>& dirty, std::size_t fromBottom, std::size_t keepBottomAt) {
     replaying_ = true;
     dirtyClip_ = dirty;
     clearPending_ = true;
     sceneClipped_ = false;
     applyClip(dirty);
+    if (fromBottom > 0) {
+        copyBottom(dirty);
+        clearPending_ = false;
+    }
     const auto& items = recorded_.items();
-    for (std::size_t i = 0; i < items.size(); ++i) {
+    for (std::size_t i = fromBottom; i < items.size(); ++i) {
+        if (keepBottomAt > 0 && i == keepBottomAt) keepBottom(i);
         const DrawItem& item = items[i];
         if (item.bounds.w <= 0 || item.bounds.h <= 0) continue;
         if (dirty && !SDL_HasIntersection(&item.bounds, &*dirty)) continue;
@@ -109,9 +138,71 @@ void Renderer::replay(const std::optional<SDL_Rect>& dirty) {
         drawPixels(item.texture.get(), recorded_.vertices(item), item.vertexCount, recorded_.indices(item),
                    item.indexCount);
     }
+    if (keepBottomAt > 0 && keepBottomAt >= items.size()) keepBottom(items.size());
     flushBatch();
     replaying_ = false;
     dirtyClip_.reset();
+}
+
+// [SECTION] The still bottom
+// Copied unblended, the kept pixels are the very pixels those calls gave:
+// whatever comes after them is drawn over them as it would be over the calls.
+
+// How many first calls of the frame the kept bottom shows (0 when it shows
+// others, or cannot be copied into this frame: it then goes).
+std::size_t Renderer::usableBottom(const std::vector<DrawnCall>& calls) {
+    if (bottomCalls_.empty()) return 0;
+    const SDL_Surface* frame = directFrame();
+    const bool fits = bottomPixels_ != nullptr && frame != nullptr && bottomPixels_->w == frame->w &&
+                      bottomPixels_->h == frame->h && bottomPixels_->format->format == frame->format->format &&
+                      bottomClear_.r == clearColor_.r && bottomClear_.g == clearColor_.g &&
+                      bottomClear_.b == clearColor_.b && bottomClear_.a == clearColor_.a;
+    bool same = fits && calls.size() >= bottomCalls_.size();
+    for (std::size_t i = 0; same && i < bottomCalls_.size(); ++i) same = calls[i].hash == bottomCalls_[i];
+    if (!same) {
+        dropBottom();
+        return 0;
+    }
+    return bottomCalls_.size();
+}
+
+void Renderer::keepBottom(std::size_t calls) {
+    SDL_Surface* frame = directFrame();
+    flushBatch();
+    if (frame == nullptr || SDL_RenderFlush(renderer_) != 0) return;
+    if (bottomPixels_ == nullptr || bottomPixels_->w != frame->w || bottomPixels_->h != frame->h ||
+        bottomPixels_->format->format != frame->format->format) {
+        dropBottom();
+        bottomPixels_ = SDL_CreateRGBSurfaceWithFormat(0, frame->w, frame->h, 32, frame->format->format);
+        if (bottomPixels_ == nullptr) return;
+    }
+    for (int y = 0; y < frame->h; ++y) {
+        std::memcpy(static_cast<std::uint8_t*>(bottomPixels_->pixels) + static_cast<std::ptrdiff_t>(y) * bottomPixels_->pitch,
+                    static_cast<const std::uint8_t*>(frame->pixels) + static_cast<std::ptrdiff_t>(y) * frame->pitch,
+                    static_cast<std::size_t>(frame->w) * 4);
+    }
+    bottomCalls_.clear();
+    for (std::size_t i = 0; i < calls; ++i) bottomCalls_.push_back(recorded_.items()[i].hash);
+    bottomClear_ = clearColor_;
+}
+
+void Renderer::copyBottom(const std::optional<SDL_Rect>& dirty) {
+    SDL_Surface* frame = directFrame();
+    SDL_Rect area{0, 0, pixelWidth_, pixelHeight_};
+    if (frame == nullptr || bottomPixels_ == nullptr || (dirty && !SDL_IntersectRect(&*dirty, &area, &area))) return;
+    if (SDL_RenderFlush(renderer_) != 0) return;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        std::memcpy(static_cast<std::uint8_t*>(frame->pixels) + static_cast<std::ptrdiff_t>(y) * frame->pitch + area.x * 4,
+                    static_cast<const std::uint8_t*>(bottomPixels_->pixels) +
+                        static_cast<std::ptrdiff_t>(y) * bottomPixels_->pitch + area.x * 4,
+                    static_cast<std::size_t>(area.w) * 4);
+    }
+}
+
+void Renderer::dropBottom() {
+    if (bottomPixels_ != nullptr) SDL_FreeSurface(bottomPixels_);
+    bottomPixels_ = nullptr;
+    bottomCalls_.clear();
 }
 
 // A translucent colour over each place drawn again, another each frame so

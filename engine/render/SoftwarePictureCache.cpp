@@ -1,6 +1,7 @@
 #include "engine/render/SoftwarePictureCache.h"
 
 #include "engine/render/QuadRaster.h"
+#include "engine/render/SoftwareFill.h"
 
 #include <SDL.h>
 
@@ -173,7 +174,7 @@ bool SoftwarePictureCache::draw(SDL_Texture* source, std::uint64_t sourceSerial,
     entry->lastUsed = frame_;
     const SDL_Color c = vertices[0].color;
     const bool untinted = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
-    if (direct != nullptr && untinted && PictureRuns::canBlendOnto(direct->surface)) {
+    if (direct != nullptr && untinted && softwarefill::canBlendOnto(direct->surface)) {
         // SDL may still hold drawing for the frame, which must come first.
         if (SDL_RenderFlush(renderer_) != 0) return false;
         entry->runs.blend(direct->surface, x, y, direct->clip);

@@ -116,6 +116,21 @@ TextMetrics TextRenderer::measure(const TextStyle& style, std::string_view utf8,
     return metricsOf(TextLayout::layOut(chain, style, utf8, wrapWidth));
 }
 
+namespace {
+// The last long text laid out, with what decided its layout.
+struct KeptLayout {
+    std::string text;
+    TextStyle style;
+    float wrapWidth = 0;
+    unsigned long fonts = 0;  // FontCache::generation()
+    std::shared_ptr<const TextLayout> layout;
+};
+KeptLayout& keptLayout() {
+    static KeptLayout kept;
+    return kept;
+}
+} // namespace
+
 std::shared_ptr<const TextLayout> TextRenderer::layOut(const TextStyle& style, std::string_view utf8,
                                                        float wrapWidth) {
     const FontChain chain = FontCache::instance().chain(style.fontName, style.fontSize);
@@ -123,7 +138,16 @@ std::shared_ptr<const TextLayout> TextRenderer::layOut(const TextStyle& style, s
         logError("text \"" + std::string(utf8.substr(0, 40)) + "\": no font opens");
         return nullptr;
     }
-    return std::make_shared<const TextLayout>(TextLayout::layOut(chain, style, utf8, wrapWidth));
+    KeptLayout& kept = keptLayout();
+    const bool long_ = utf8.size() >= kKeptTextBytes;
+    const unsigned long fonts = FontCache::instance().generation();
+    if (long_ && kept.layout && kept.fonts == fonts && kept.wrapWidth == wrapWidth && kept.style == style &&
+        kept.text == utf8) {
+        return kept.layout;
+    }
+    auto layout = std::make_shared<const TextLayout>(TextLayout::layOut(chain, style, utf8, wrapWidth));
+    if (long_) kept = KeptLayout{std::string(utf8), style, wrapWidth, fonts, layout};
+    return layout;
 }
 
 std::optional<float> TextRenderer::closestInkGap(const TextStyle& style, std::string_view utf8, float wrapWidth) {

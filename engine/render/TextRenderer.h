@@ -28,6 +28,11 @@ public:
     static SDL_Surface* render(const TextStyle& style, std::string_view utf8, float wrapWidth = 0,
                                TextMetrics* metrics = nullptr);
     // The text laid out; null when no font opens at all (logged).
+    // A text of kKeptTextBytes or more (the credits' licences) is laid out
+    // once: the last one is kept and given again for the same text, style
+    // and width, so that a screen opened again, or prepared ahead, does not
+    // lay out its thousands of lines anew.
+    static constexpr std::size_t kKeptTextBytes = 16 * 1024;
     static std::shared_ptr<const TextLayout> layOut(const TextStyle& style, std::string_view utf8,
                                                     float wrapWidth = 0);
     // The narrowest gap between the ink of two neighbouring glyphs of a line

@@ -5,11 +5,39 @@
 #include "common/Common.h"
 
 #include "engine/base/FileUtils.h"
+#include "engine/base/Utf8.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/Button.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 namespace {
 
 const char* const kLayoutFile = "credit_layer.csb";
+
+// One of each character of the text, in lines of a few dozen.
+std::string charactersOf(std::string_view text) {
+    constexpr int kPerLine = 40;
+    std::unordered_set<std::string_view> seen;
+    std::string characters;
+    int onLine = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = std::max<std::size_t>(1, engine::utf8SequenceLength(text, at));
+        const std::string_view character = text.substr(at, length);
+        at += length;
+        if (character == "\n" || !seen.insert(character).second) continue;
+        characters += character;
+        if (++onLine == kPerLine) {
+            characters += '\n';
+            onLine = 0;
+        }
+    }
+    return characters;
+}
 
 } // namespace
 
@@ -41,6 +69,36 @@ void CreditLayer::fitText(const std::string& text) {
     text_->setString(text);
     text_->setTextAreaSize(text_->getAutoRenderSize());
     listView_->doLayout();
+}
+
+bool CreditLayer::Preparation::step(double budgetSeconds) {
+    if (done_) return true;
+    if (!started_) {
+        files_ = engine::ContentPreloader({Common::getLayoutDirLanguage(kLayoutFile)}, {});
+        started_ = true;
+    }
+    if (!files_.isDone()) {
+        files_.step(budgetSeconds);
+        return false;
+    }
+    if (!built_) {
+        // Missing files are the opening's to report, once.
+        auto& files = engine::FileUtils::instance();
+        if (!files.isFileExist(Common::getLayoutDirLanguage(kLayoutFile)) || !files.isFileExist(kLicenceFile)) {
+            done_ = true;
+            return true;
+        }
+        built_ = CreditLayer::create();
+        if (built_) return false;
+    } else {
+        const engine::Label* label = built_->getText()->getVirtualRenderer();
+        if (SDL_Surface* drawn = engine::TextRenderer::render(label->getStyle(), charactersOf(label->getString()))) {
+            SDL_FreeSurface(drawn);
+        }
+        built_.reset();
+    }
+    done_ = true;
+    return true;
 }
 
 void CreditLayer::onEnter() {

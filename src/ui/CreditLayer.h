@@ -8,6 +8,7 @@
 
 #include "ui/SecondaryScreen.h"
 
+#include "engine/layout/ContentPreloader.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
@@ -25,6 +26,25 @@ public:
 
     engine::ListView* getListView() const { return listView_; }
     engine::Text* getText() const { return text_; }
+
+    // What the first opening would do in one frame (read its layout,
+    // pictures and fonts, lay the licences out in lines, rasterise their
+    // characters), done ahead a step at a time: the layout's files within a
+    // frame's budget each, then one credits screen built (its text's layout
+    // is kept: TextRenderer::kKeptTextBytes), then each of its characters
+    // drawn once into the glyph cache, and the screen dropped.
+    class Preparation {
+    public:
+        // True once everything is read.
+        bool step(double budgetSeconds);
+        bool isDone() const { return done_; }
+
+    private:
+        bool started_ = false;
+        bool done_ = false;
+        engine::ContentPreloader files_;
+        engine::RefPtr<CreditLayer> built_;
+    };
 
 private:
     void fitText(const std::string& text);

@@ -333,6 +333,17 @@ void MainUILayer::update(float dt) {
     checkBoostInducementEnd(false);
     checkRequestADBoostInducementForElapsedTime();
     updateInterstitialClose();
+    prepareCreditsWhileIdle(dt);
+}
+
+// The credits' first opening would read its files and lay out thousands of
+// lines in one frame; at home, with nothing else up, idle frames do it
+// beforehand, after the launch's own frames have passed.
+void MainUILayer::prepareCreditsWhileIdle(float dt) {
+    if (credits_.isDone()) return;
+    const bool idle = !currentMenu_ && !pendingMenu_ && dialogs_.step == kDialogStepNone && roomCovers_.empty();
+    idleAtHome_ = idle ? idleAtHome_ + dt : 0.0f;
+    if (idleAtHome_ >= kSecondsBeforePreparing) credits_.step(kPreparingSecondsPerFrame);
 }
 
 void MainUILayer::refreshCountText() {

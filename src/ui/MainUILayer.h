@@ -11,6 +11,7 @@
 // the frame), MainUIDialogs.cpp (the sequencer and its dialogs) and
 // MainUIShare.cpp (sharing and the share text).
 
+#include "ui/CreditLayer.h"
 #include "ui/MainUIScreens.h"
 #include "ui/TapStockGauge.h"
 
@@ -40,6 +41,10 @@ class MainRoomLayer;
 class MainUILayer : public engine::Layer {
 public:
     // Drawing depths of the layer's children.
+    // Seconds at home, idle, before the credits are read ahead, and the
+    // share of a frame they may take then.
+    static constexpr float kSecondsBeforePreparing = 3.0f;
+    static constexpr double kPreparingSecondsPerFrame = 0.004;
     static constexpr int kZOrderBanner = 0;
     static constexpr int kZOrderMenu = 0;
     static constexpr int kZOrderTabBar = 1;
@@ -126,6 +131,9 @@ public:
     engine::Node* getShareBoostBanner() const { return shareBoostBanner_; }
     engine::Text* getCountText() const { return countText_; }
 
+    // Whether the credits have been read ahead (at home, idle).
+    bool areCreditsReadAhead() const { return credits_.isDone(); }
+
 private:
     // The main UI is always built with its rules.
     using engine::Layer::init;
@@ -150,6 +158,7 @@ private:
     void updateGauge();
     void finishMadeGoods();
     void updateInterstitialClose();
+    void prepareCreditsWhileIdle(float dt);
 
     // [SECTION] Sequencer helpers (MainUIDialogs.cpp)
     bool startFirstRequest(bool isIdle);
@@ -188,6 +197,9 @@ private:
     bool showBoard_ = false;
     bool showOffers_ = false;
     bool isShareBoostPending_ = false;
+    // Read ahead at home once the room has stood a while, a step a frame.
+    CreditLayer::Preparation credits_;
+    float idleAtHome_ = 0;
 
     // The dialog sequencer's state, all of it (MainUIDialogs.cpp).
     struct DialogSequence {

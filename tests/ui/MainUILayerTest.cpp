@@ -60,6 +60,19 @@ TEST_F(MainUILayerTest, StartsOnTheHomeTabWithTheBoardHidden) {
     EXPECT_EQ(ui->getAdBoostBanner()->getLocalZOrder(), MainUILayer::kZOrderBanner);
 }
 
+// The credits' files and text are read ahead once the home screen has stood
+// idle a few seconds, never while a menu is up.
+TEST_F(MainUILayerTest, TheCreditsAreReadAheadAfterIdleSecondsAtHomeOnly) {
+    run(MainUILayer::kSecondsBeforePreparing - 1.0);
+    EXPECT_FALSE(ui->areCreditsReadAhead()) << "too soon";
+    ASSERT_TRUE(press("button_cat"));
+    run(MainUILayer::kSecondsBeforePreparing + 2.0);
+    EXPECT_FALSE(ui->areCreditsReadAhead()) << "a menu is up";
+    ASSERT_TRUE(press("button_home"));
+    run(MainUILayer::kSecondsBeforePreparing + 2.0);
+    EXPECT_TRUE(ui->areCreditsReadAhead());
+}
+
 TEST_F(MainUILayerTest, AMenuSlidesInOnTheNextFrameAndTheTabsWaitForIt) {
     const float tabY = tab("button_cat")->getPositionY();
     ASSERT_TRUE(press("button_cat"));

@@ -4,6 +4,7 @@
 // clipped.
 
 #include "engine/render/PictureRuns.h"
+#include "engine/render/SoftwareFill.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -74,7 +75,7 @@ TEST(PictureRunsTest, BlendingFromRunsGivesSdlsBlitPixelForPixel) {
         SCOPED_TRACE(c.what);
         SDL_Surface* bySdl = frame(c.format);
         SDL_Surface* byRuns = frame(c.format);
-        ASSERT_TRUE(engine::PictureRuns::canBlendOnto(byRuns));
+        ASSERT_TRUE(engine::softwarefill::canBlendOnto(byRuns));
         SDL_SetClipRect(bySdl, &c.clip);
         SDL_Rect at{12, 6, kW, kH};
         SDL_BlitSurface(source, nullptr, bySdl, &at);

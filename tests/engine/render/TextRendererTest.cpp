@@ -271,3 +271,40 @@ TEST(TextRendererTest, AJapaneseParagraphNeverEndsInALoneWord) {
 }
 
 } // namespace
+
+namespace {
+
+// A long text (the credits' licences) is laid out once and given again for
+// the same text, style and width; anything that decides its layout
+// otherwise lays it out anew.
+TEST(TextRendererTest, ALongTextLaidOutAgainIsTheLayoutKeptFromBefore) {
+    std::string longText;
+    while (longText.size() < TextRenderer::kKeptTextBytes) longText += "Copyright 1997-2023 Sam Lantinga\n";
+    const auto first = TextRenderer::layOut(mplusStyle(), longText, 400);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(TextRenderer::layOut(mplusStyle(), longText, 400), first);
+
+    struct Other {
+        const char* what;
+        TextStyle style;
+        std::string text;
+        float width;
+    };
+    const Other others[] = {
+        {"another width", mplusStyle(), longText, 380},
+        {"another size", mplusStyle(20), longText, 400},
+        {"another text", mplusStyle(), longText + "x", 400},
+    };
+    for (const Other& other : others) {
+        SCOPED_TRACE(other.what);
+        const auto again = TextRenderer::layOut(mplusStyle(), longText, 400);
+        EXPECT_NE(TextRenderer::layOut(other.style, other.text, other.width), again);
+    }
+    const auto beforeClosing = TextRenderer::layOut(mplusStyle(), longText, 400);
+    FontCache::instance().removeAll();
+    EXPECT_NE(TextRenderer::layOut(mplusStyle(), longText, 400), beforeClosing) << "after the fonts closed";
+    const std::string shortText = "12,345";
+    EXPECT_NE(TextRenderer::layOut(mplusStyle(), shortText, 0), TextRenderer::layOut(mplusStyle(), shortText, 0));
+}
+
+} // namespace

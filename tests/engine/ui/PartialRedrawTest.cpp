@@ -254,6 +254,35 @@ TEST_F(PartialRedrawTest, TintedRedrawsAreDrawnCleanTheFrameAfter) {
     EXPECT_EQ(firstDifference(after.get(), afterWhole.get()), "");
 }
 
+// The first calls that stayed alike (a room under its dimming) are kept as
+// pixels by a frame drawn whole and copied instead of drawn while they stay:
+// with the dimming changing frame after frame, and each change of the table
+// on top, every frame shows byte for byte what a renderer drawing all of it
+// anew shows; where only the dimming changed, nothing under it is drawn.
+TEST_F(PartialRedrawTest, AKeptStillBottomShowsWhatDrawingItsCallsShows) {
+    for (const Change& change : kChanges) {
+        SCOPED_TRACE(change.what);
+        useFrameSize(kSize);
+        TheScene s = build();
+        for (int i = 0; i < 2; ++i) drawBoth(*s.root);
+        s.dimming->setOpacity(70);
+        partial->redrawAll();  // a whole frame, which keeps what lies under the dimming
+        draw(*partial, *s.root);
+        s.dimming->setOpacity(50);
+        draw(*partial, *s.root);
+        EXPECT_EQ(partial->drawCallsLastFrame(), 0) << "only the dimming, by our own loop";
+        const engine::RefPtr<engine::LayerColor> dimming(s.dimming);  // the change may take it away
+        change.apply(s);
+        if (dimming->getParent() != nullptr) dimming->setOpacity(30);
+        draw(*partial, *s.root);
+        const Frame kept(partial->readPixels());
+        auto fresh = engine::Renderer::createHeadless(kSize, kSize);
+        draw(*fresh, *s.root);
+        const Frame expected(fresh->readPixels());
+        EXPECT_EQ(firstDifference(kept.get(), expected.get()), "") << "the first pixel that differs";
+    }
+}
+
 // A frozen node (a room under a page) goes on changing but shows what it
 // showed the first time it was drawn frozen, so frames draw nothing of it;
 // unfrozen it shows itself as it is.
