@@ -25,7 +25,9 @@ void FramePacer::observe(const SDL_Event& event, double now) {
     case SDL_FINGERUP:
     case SDL_FINGERMOTION:
     case SDL_KEYDOWN:
-    case SDL_KEYUP: lastInput_ = now; break;
+    case SDL_KEYUP:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: lastInput_ = now; break;
     default: break;
     }
 }

@@ -33,7 +33,7 @@ const std::map<std::string, Syntax>& commands() {
         {"background", {Kind::Background, Arguments::None, "background"}},
         {"foreground", {Kind::Foreground, Arguments::None, "foreground"}},
         {"away", {Kind::Away, Arguments::Seconds, "away S"}},
-        {"key", {Kind::Key, Arguments::KeyName, "key escape|ctrl+q|f11|tab|shift+tab|up|down|left|right|enter|space"}},
+        {"key", {Kind::Key, Arguments::KeyName, "key escape|ctrl+q|f11|tab|shift+tab|up|down|left|right|enter|space|1|2|3|4|s"}},
         {"screenshot", {Kind::Screenshot, Arguments::File, "screenshot FILE"}},
         {"dump", {Kind::Dump, Arguments::File, "dump FILE"}},
         {"kill", {Kind::Kill, Arguments::None, "kill"}},

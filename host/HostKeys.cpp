@@ -26,12 +26,17 @@ std::optional<HostKey> hostKeyFor(SDL_Keycode key, Uint16 modifiers) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return HostKey::Enter;
     case SDLK_SPACE: return HostKey::Space;
+    case SDLK_1: return HostKey::Number1;
+    case SDLK_2: return HostKey::Number2;
+    case SDLK_3: return HostKey::Number3;
+    case SDLK_4: return HostKey::Number4;
+    case SDLK_s: return HostKey::Sweep;
     default: return std::nullopt;
     }
 }
 
 std::optional<HostKey> hostKeyNamed(const std::string& name) {
-    static constexpr std::array<std::pair<const char*, HostKey>, 11> kNames = {{
+    static constexpr std::array<std::pair<const char*, HostKey>, 16> kNames = {{
         {"escape", HostKey::Back},
         {"ctrl+q", HostKey::Quit},
         {"f11", HostKey::FullScreen},
@@ -43,6 +48,11 @@ std::optional<HostKey> hostKeyNamed(const std::string& name) {
         {"shift+tab", HostKey::ShiftTab},
         {"enter", HostKey::Enter},
         {"space", HostKey::Space},
+        {"1", HostKey::Number1},
+        {"2", HostKey::Number2},
+        {"3", HostKey::Number3},
+        {"4", HostKey::Number4},
+        {"s", HostKey::Sweep},
     }};
     for (const auto& [named, key] : kNames) {
         if (name == named) return key;

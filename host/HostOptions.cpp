@@ -175,9 +175,24 @@ Keys in the window:
                            mouse wheel over them)
   Enter, Space             press the focused button, as a tap on it does
                            (on a volume slider, Left and Right step it)
+  Space, Enter             with no button focused, on the home screen: tap
+                           the cat; held down, tap it on and on at a finger's
+                           pace (five taps a second)
+  S                        sweep the whole floor in one stroke, gathering the
+                           hairballs as a finger sweeping over them would
+  1, 2, 3, 4               the tabs: home, cats, goods, notebook
   A click or a touch puts the focus away; the next Tab or arrow brings it back.
   A key acts when it is let go, and only if it was pressed in the game's
   window: a key held down in another program does nothing here.
+
+Game pad (any pad SDL knows; plug it in or out while playing):
+  d-pad, left stick        as the arrow keys (held, they repeat)
+  A                        as Enter: presses the focused button, else taps
+                           the cat (held, taps on)
+  B                        back, as Escape
+  Start                    the notebook, as 4
+  left, right shoulder     the tab before, the tab after
+  Without a pad nothing changes.
 
 Headless (no window, for scripts and tests):
   --headless               run without a window on a manual clock at 60 frames
@@ -243,7 +258,7 @@ each command runs after the ones before it:
   key NAME                 press and let go a key: escape, ctrl+q (closes the
                            game; the script ends there), f11 (nothing without
                            a window), tab, shift+tab, up, down, left, right,
-                           enter or space
+                           enter, space, 1, 2, 3, 4 or s
   wheel NAME NOTCHES       turn the mouse wheel over the first shown node named
                            NAME by NOTCHES (-100 to 100; positive away from the
                            player, as the wheel scrolls back)

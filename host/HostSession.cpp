@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/BackButton.h"
 #include "engine/core/Director.h"
+#include "engine/core/PlayKeys.h"
 #include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/WheelScroll.h"
 
@@ -91,6 +92,13 @@ bool HostSession::pressKey(HostKey key) {
     case HostKey::Space:
         if (takesScrolls() && !keyboardFocus().press()) pressWithNothingFocused();
         return true;
+    case HostKey::Number1: return playKey(engine::PlayKey::Tab1);
+    case HostKey::Number2: return playKey(engine::PlayKey::Tab2);
+    case HostKey::Number3: return playKey(engine::PlayKey::Tab3);
+    case HostKey::Number4: return playKey(engine::PlayKey::Tab4);
+    case HostKey::PreviousTab: return playKey(engine::PlayKey::PreviousTab);
+    case HostKey::NextTab: return playKey(engine::PlayKey::NextTab);
+    case HostKey::Sweep: return playKey(engine::PlayKey::Sweep);
     case HostKey::Quit:
     case HostKey::FullScreen: return false;
     }
@@ -101,7 +109,21 @@ void HostSession::moveFocus(engine::FocusKey key) {
     if (takesScrolls()) keyboardFocus().move(key);
 }
 
-void HostSession::pressWithNothingFocused() {}
+// On the home screen: a tap on the cat.
+void HostSession::pressWithNothingFocused() { engine::PlayKeys::instance().press(engine::PlayKey::Tap); }
+
+bool HostSession::playKey(engine::PlayKey key) {
+    if (takesScrolls()) engine::PlayKeys::instance().press(key);
+    return true;
+}
+
+// A held key presses the focused button once, on its release, as before.
+bool HostSession::holdKey(HostKey key, bool held) {
+    if (key != HostKey::Enter && key != HostKey::Space) return false;
+    if (!held) return engine::PlayKeys::instance().press(engine::PlayKey::ReleaseTap);
+    return takesScrolls() && keyboardFocus().focused() == nullptr &&
+           engine::PlayKeys::instance().press(engine::PlayKey::HoldTap);
+}
 
 void HostSession::scrollWheel(engine::Vec2 location, float notches) {
     if (takesScrolls()) engine::scrollWheelAt(location, notches);

@@ -13,6 +13,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/core/Application.h"
+#include "engine/core/PlayKeys.h"
 #include "engine/ui/KeyboardFocus.h"
 
 #include <functional>
@@ -52,8 +53,14 @@ public:
     // arrows move it, Enter and Space press the focused button). False for
     // the keys each host answers itself (Ctrl+Q, F11).
     bool pressKey(HostKey key);
-    // Enter or Space while no button has the keyboard focus; nothing yet.
+    // Enter or Space while no button has the keyboard focus: on the home
+    // screen, a tap on the cat (engine::PlayKeys).
     void pressWithNothingFocused();
+    // A key the player holds down (`held`) and lets go after its hold began:
+    // Space or Enter held with no button focused holds the cat down, which
+    // taps it at a finger's pace. True when the game took the hold (its
+    // release then does nothing more).
+    bool holdKey(HostKey key, bool held);
 
     // The mouse wheel over a design point (notches away from the user are positive).
     void scrollWheel(engine::Vec2 location, float notches);
@@ -70,6 +77,9 @@ public:
 private:
     bool takesScrolls() const;
     void moveFocus(engine::FocusKey key);
+    // A key that plays (the tabs, the sweep), unless the game is away or
+    // behind the break card; always taken.
+    bool playKey(engine::PlayKey key);
 
     engine::Application& application_;
     DesktopServices& services_;

@@ -6,6 +6,8 @@
 
 #include <SDL_touch.h>
 
+#include <utility>
+
 namespace host {
 
 bool WindowEventRouter::takeResized() {
@@ -30,13 +32,28 @@ void WindowEventRouter::close() {
 }
 
 void WindowEventRouter::key(const SDL_KeyboardEvent& event) {
+    const SDL_Keycode code = event.keysym.sym;
     if (event.type == SDL_KEYDOWN) {
         // What the press means is taken now, with the modifiers held now.
-        heldKeys_.pressed(event.keysym.sym, hostKeyFor(event.keysym.sym, event.keysym.mod), event.timestamp,
-                          event.repeat != 0);
+        const auto holding = heldKeys_.pressed(code, hostKeyFor(code, event.keysym.mod), event.timestamp,
+                                               event.repeat != 0);
+        if (holding && !heldKey_ && session_.holdKey(*holding, true)) heldKey_ = HeldKey{code, *holding};
         return;
     }
-    if (const auto key = heldKeys_.released(event.keysym.sym, hasKeyboardFocus())) act(*key);
+    const auto release = heldKeys_.released(code, hasKeyboardFocus());
+    // A hold the game took ends with its key; the release adds nothing.
+    if (heldKey_ && heldKey_->code == code) {
+        letGoHeldKey();
+        return;
+    }
+    if (release) act(release->meaning);
+}
+
+void WindowEventRouter::letGoHeldKey() {
+    if (!heldKey_) return;
+    const HostKey key = heldKey_->meaning;
+    heldKey_.reset();
+    session_.holdKey(key, false);
 }
 
 void WindowEventRouter::act(HostKey key) {
@@ -67,9 +84,55 @@ void WindowEventRouter::handle(const SDL_Event& event) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: finger(event.tfinger); break;
     case SDL_MOUSEWHEEL: wheel(event.wheel); break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION: gamepad(event); break;
     default: break;
     }
 }
+
+// [SECTION] Game pads
+
+void WindowEventRouter::gamepad(const SDL_Event& event) {
+    constexpr double kMs = 1000.0;
+    switch (event.type) {
+    case SDL_CONTROLLERDEVICEADDED: pads_.added(event.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        if (pads_.removed(event.cdevice.which)) actOnPad(padKeys_.releaseAll());
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        actOnPad(padKeys_.button(static_cast<SDL_GameControllerButton>(event.cbutton.button),
+                                 event.type == SDL_CONTROLLERBUTTONDOWN, event.cbutton.timestamp / kMs));
+        break;
+    case SDL_CONTROLLERAXISMOTION:
+        actOnPad(padKeys_.axis(static_cast<SDL_GameControllerAxis>(event.caxis.axis), event.caxis.value,
+                               event.caxis.timestamp / kMs));
+        break;
+    default: break;
+    }
+}
+
+void WindowEventRouter::tickGamepad(double seconds) { actOnPad(padKeys_.tick(seconds)); }
+
+void WindowEventRouter::actOnPad(const std::vector<GamepadKeys::Action>& actions) {
+    using Kind = GamepadKeys::Action::Kind;
+    for (const GamepadKeys::Action& action : actions) {
+        switch (action.kind) {
+        case Kind::Press: act(action.key); break;
+        case Kind::Hold: padHoldTaken_ = session_.holdKey(action.key, true); break;
+        case Kind::LetGo:
+            // A hold the game did not take is a press after all.
+            if (std::exchange(padHoldTaken_, false)) session_.holdKey(action.key, false);
+            else act(action.key);
+            break;
+        }
+    }
+}
+
+// [SECTION] The window
 
 void WindowEventRouter::handleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
@@ -91,6 +154,8 @@ void WindowEventRouter::handleWindow(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
         focused_ = false;
         heldKeys_.forgetHeldKeys();
+        letGoHeldKey();
+        actOnPad(padKeys_.releaseAll());
         session_.services().windowUnfocused();
         // A finger or button held while focus goes would never come up.
         mouseDown_ = false;
@@ -101,6 +166,7 @@ void WindowEventRouter::handleWindow(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         focused_ = true;
         heldKeys_.forgetHeldKeys(); // what is held now was pressed in another window
+        letGoHeldKey();
         session_.services().windowFocused();
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: resized_ = true; break;

@@ -3,10 +3,14 @@
 // real fingers are 1, 2, ...; minimising and restoring are background and
 // foreground; closing (or Ctrl+Q) is background, then the end of the loop;
 // Escape is the back button; keys act on their release, and only keys
-// pressed while the window had the focus (HeldKeyFilter.h). Clicks on the ad
+// pressed while the window had the focus (HeldKeyFilter.h); a key held
+// until it repeats may be held in the game instead (Space on the cat). A
+// game pad's events are keys too (GamepadKeys.h). Clicks on the ad
 // placeholders go to them instead of the game. The wheel scrolls the list
 // under the pointer.
 
+#include "host/GamepadDevices.h"
+#include "host/GamepadKeys.h"
 #include "host/HeldKeyFilter.h"
 #include "host/HostSession.h"
 
@@ -14,6 +18,8 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace host {
 
@@ -30,6 +36,9 @@ public:
     }
 
     void handle(const SDL_Event& event);
+    // A game pad's repeats and holds that fell due by `seconds` (SDL's
+    // ticks, as its events are stamped); the loop calls it every turn.
+    void tickGamepad(double seconds);
     // Ctrl+Q closes the game unless turned off (a browser tab closes its own way).
     void setQuitKeyEnabled(bool enabled) { quitKeyEnabled_ = enabled; }
     // Whether the window has the keyboard focus now (SDL knows before its
@@ -48,6 +57,9 @@ private:
     void mouseDown(const SDL_MouseButtonEvent& event);
     void key(const SDL_KeyboardEvent& event);
     void act(HostKey key);
+    void letGoHeldKey();
+    void gamepad(const SDL_Event& event);
+    void actOnPad(const std::vector<GamepadKeys::Action>& actions);
     bool hasKeyboardFocus() const { return focusQuery_ ? focusQuery_() : focused_; }
     void close();
     void finger(const SDL_TouchFingerEvent& event);
@@ -68,6 +80,15 @@ private:
     bool focused_ = true;
     std::function<bool()> focusQuery_;
     HeldKeyFilter heldKeys_;
+    // The key whose hold the game took (Space on the cat), until let go.
+    struct HeldKey {
+        SDL_Keycode code;
+        HostKey meaning;
+    };
+    std::optional<HeldKey> heldKey_;
+    GamepadDevices pads_;
+    GamepadKeys padKeys_;
+    bool padHoldTaken_ = false;  // the game took the hold of the pad's A
     std::map<SDL_FingerID, int> fingers_;
 };
 

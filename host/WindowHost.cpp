@@ -31,6 +31,18 @@ struct SdlVideo {
     }
 };
 
+// Game pads, plugged in now or later; without SDL's game controller part
+// the game plays on without them.
+struct SdlGamepads {
+    bool ok = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    SdlGamepads() {
+        if (!ok) engine::logInfo(std::string("no game pads: ") + SDL_GetError());
+    }
+    ~SdlGamepads() {
+        if (ok) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+};
+
 // Without a display SDL falls back to drivers that show nothing; a window
 // there would run unseen, so unless asked for by name they count as none.
 bool hasDisplay() {
@@ -161,6 +173,7 @@ int runWindowed(HostSession& session, FrameDrawer& drawer, const HostOptions& op
 
     SdlWindow sdlWindow(window.get());
     FullScreenSwitch fullScreen(sdlWindow);
+    std::optional<SdlGamepads> gamepads; // outlives the loop, which closes the pads it opened
     WindowLoop loop(session, drawer, window.get(), *renderer, [&fullScreen] { fullScreen.toggle(); });
     SDL_Window* const shown = window.get();
     loop.router().setKeyboardFocusQuery([shown] { return SDL_GetKeyboardFocus() == shown; });
@@ -168,10 +181,11 @@ int runWindowed(HostSession& session, FrameDrawer& drawer, const HostOptions& op
     if (!session.launch()) return 1;
     // The sound device opens after the first frame: finding none takes a
     // tenth of a second. The logo's first frames play no sound, and the room's
-    // music starts after it.
-    loop.run([] {
+    // music starts after it. Looking for game pads waits as well.
+    loop.run([&gamepads] {
         silenceSoundLibraryDiagnostics();
         engine::AudioEngine::instance().openDevice(); // keeps the silent backend without a sound card
+        gamepads.emplace();
     });
     keepPlacement(window.get(), fullScreen.frameToKeep(), placementFile);
     session.mainThreadQueue().setWakeUp(nullptr);

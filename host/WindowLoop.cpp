@@ -77,6 +77,7 @@ bool WindowLoop::step() {
 }
 
 void WindowLoop::runFrame(double& lastFrameStart) {
+    router_.tickGamepad(SDL_GetTicks() / 1000.0);
     const double frameStart = seconds();
     const double dt = std::min(frameStart - lastFrameStart, kLongestFrame);
     lastFrameStart = frameStart;

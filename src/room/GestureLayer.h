@@ -27,6 +27,8 @@ public:
     static constexpr int kDirectionDown = 2;
     static constexpr int kDirectionLeft = 4;
     static constexpr int kDirectionRight = 8;
+    // Two taps of one finger closer together than this are a double tap.
+    static constexpr double kDoubleTapInterval = 0.2;
 
     // One touch: when it began, what it has done and where it has been.
     class TouchInfo : public engine::Ref {
@@ -99,7 +101,7 @@ private:
     void clearPendingTap();
 
     float moveTolerance_ = 0.0f;
-    double doubleTapInterval_ = 0.2;
+    double doubleTapInterval_ = kDoubleTapInterval;
     float holdCheckInterval_ = 0.1f;
     double holdTime_ = 1.0;
     double flickTime_ = 0.25;

@@ -327,6 +327,7 @@ void MainRoomLayer::update(float dt) {
     updatePlacementObjects();
     updateHairballCount();
     updateBoostEffect();
+    updateKeys();
 }
 
 // With reduced motion the glow holds still on the effect's first frame: no

@@ -9,12 +9,15 @@
 // the cat plays.
 //
 // The code is cut by subject: MainRoomLayer.cpp (building, the frame,
-// placement, cats) and MainRoomTouch.cpp (what touches do).
+// placement, cats), MainRoomTouch.cpp (what touches do) and MainRoomKeys.cpp
+// (what the keys that stand in for a finger do).
 
 #include "room/CatAnimation.h"
 #include "room/DreamCycle.h"
 #include "room/GameRules.h"
 #include "room/GestureLayer.h"
+#include "room/HeldKeyTaps.h"
+#include "room/KeySweep.h"
 #include "room/RoomHairballs.h"
 
 #include "util/AmountFit.h"
@@ -99,6 +102,20 @@ public:
     engine::Rect getDreamBalloonRect() const;
     bool isOnShownDreamBalloon(engine::Vec2 point) const;
 
+    // [SECTION] Keys (MainRoomKeys.cpp): the cat and the floor without a finger
+    // A tap on the middle of the cat, as a finger's tap there.
+    void tapCatByKey();
+    // While `held`, the cat is pressed and tapped at a finger's pace
+    // (HeldKeyTaps), the first tap at once.
+    void holdCatByKey(bool held);
+    bool isCatHeldByKey() const { return heldKeyTaps_.isHeld(); }
+    // One stroke across the whole floor (KeySweep), gathering as a finger's
+    // sweep along it; false while one is under way.
+    bool sweepByKey();
+    bool isSweepingByKey() const { return keySweep_.isSweeping(); }
+    // Something came over the room: a held key lets go, a sweep stops.
+    void stopKeys();
+
     // [SECTION] For the main UI and tests
     int getCurrentCatIndex() const { return currentCatIndex_; }
     const CatInfo& getCatInfo(int catIndex) const { return cats_.at(static_cast<std::size_t>(catIndex)); }
@@ -136,10 +153,18 @@ private:
 
     // Touches (MainRoomTouch.cpp)
     engine::Rect getCatTapRect() const;
+    // The cat tapped at `point` (world space): hairballs, counters, sound.
+    void tapCat(engine::Vec2 point);
+    // One step of a sweep at `local` (the room root's space): gathering,
+    // the cat's exit request, the swipe sound.
+    void sweepOver(engine::Vec2 local);
     void setCatPressed(bool pressed);
     void setDreamBalloonPressed(bool pressed);
     // The point of a touch in the room root's space, where the hairballs are.
     engine::Vec2 toRoomRoot(engine::Vec2 point) const;
+
+    // Keys (MainRoomKeys.cpp)
+    void updateKeys();
 
     GameRules* rules_ = nullptr;
     int currentCatIndex_ = 0;
@@ -166,6 +191,8 @@ private:
     engine::Node* boostEffect_ = nullptr;
     engine::RefPtr<engine::ActionTimeline> boostTimeline_;
     int swipeSoundCountdown_ = 0;
+    HeldKeyTaps heldKeyTaps_;
+    KeySweep keySweep_;
     DreamCycle dreamCycle_;
     engine::Node* dreamBalloon_ = nullptr;
     engine::RefPtr<engine::ActionTimeline> balloonTimeline_;

@@ -73,10 +73,7 @@ void MainRoomLayer::onTap(engine::Vec2 point, int) {
             playEffect(roomsound::kDelusion);
         }
     } else if (getCatTapRect().containsPoint(point)) {
-        currentCat().animation.requestExit();
-        const int n = hairballs_.addTapHairballs(toRoomRoot(point));
-        recordCatTap(n, getDreamState() == kDreamStateIdle);
-        playEffect(roomsound::kCatTap);
+        tapCat(point);
     } else {
         hairballs_.gatherHairballs(toRoomRoot(point));
     }
@@ -84,8 +81,16 @@ void MainRoomLayer::onTap(engine::Vec2 point, int) {
     setDreamBalloonPressed(false);
 }
 
-void MainRoomLayer::onScroll(engine::Vec2 point, int) {
-    const engine::Vec2 local = toRoomRoot(point);
+void MainRoomLayer::tapCat(engine::Vec2 point) {
+    currentCat().animation.requestExit();
+    const int n = hairballs_.addTapHairballs(toRoomRoot(point));
+    recordCatTap(n, getDreamState() == kDreamStateIdle);
+    playEffect(roomsound::kCatTap);
+}
+
+void MainRoomLayer::onScroll(engine::Vec2 point, int) { sweepOver(toRoomRoot(point)); }
+
+void MainRoomLayer::sweepOver(engine::Vec2 local) {
     hairballs_.gatherHairballs(local);
     currentCat().animation.requestExit();
     if (!hairballArea_.containsPoint(local)) return;

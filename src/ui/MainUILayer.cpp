@@ -130,7 +130,8 @@ void MainUILayer::wireTabs(engine::Node* tabBar) {
     engine::Button* home = wireButton(tabBar, "button_home", &MainUILayer::onHomeTab, true);
     engine::Button* cat = wireButton(tabBar, "button_cat", &MainUILayer::onCatTab, true);
     engine::Button* goods = wireButton(tabBar, "button_item", &MainUILayer::onGoodsTab, true);
-    wireButton(tabBar, "button_memo", &MainUILayer::onMemoTab, true);
+    engine::Button* memo = wireButton(tabBar, "button_memo", &MainUILayer::onMemoTab, true);
+    tabs_ = {home, cat, goods, memo};
     catNewMark_ = cat ? cat->getChildByName("new_icon_cat") : nullptr;
     goodsNewMark_ = goods ? goods->getChildByName("new_icon_item") : nullptr;
     if (cat && !catNewMark_) engine::logError("MainUILayer: button_cat has no child \"new_icon_cat\"");
@@ -333,6 +334,7 @@ void MainUILayer::update(float dt) {
     checkBoostInducementEnd(false);
     checkRequestADBoostInducementForElapsedTime();
     updateInterstitialClose();
+    stopRoomKeysWhenCovered();
     prepareCreditsWhileIdle(dt);
 }
 

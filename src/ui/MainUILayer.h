@@ -8,8 +8,9 @@
 // after another over a darkened background, or an interstitial on its own.
 //
 // The code is cut by subject: MainUILayer.cpp (building, buttons, menus,
-// the frame), MainUIDialogs.cpp (the sequencer and its dialogs) and
-// MainUIShare.cpp (sharing and the share text).
+// the frame), MainUIDialogs.cpp (the sequencer and its dialogs),
+// MainUIShare.cpp (sharing and the share text) and MainUIKeys.cpp (the
+// keys that play: the cat, the sweep, the tabs).
 
 #include "ui/CreditLayer.h"
 #include "ui/MainUIScreens.h"
@@ -22,6 +23,7 @@
 
 #include "engine/core/BackButton.h"
 #include "engine/core/Layer.h"
+#include "engine/core/PlayKeys.h"
 #include "engine/core/RefPtr.h"
 #include "engine/ui/Widget.h"
 
@@ -77,6 +79,9 @@ public:
     bool init(GameRules* rules);
     void setRoom(MainRoomLayer* room) { room_ = room; }
     void update(float dt) override;
+    // It answers the play keys (engine::PlayKeys) while in the scene.
+    void onEnter() override;
+    void onExit() override;
 
     // [SECTION] Where things are shown (MainUILayer.cpp)
     enum class Place {
@@ -117,6 +122,16 @@ public:
     // "snsTextHome" with the balance, at most 127 bytes.
     std::string makeShareText() const;
 
+    // [SECTION] Play keys (MainUIKeys.cpp)
+    // The cat's tap and the sweep act on the home screen with nothing over
+    // it; a tab key is a tap on its tab (the tabs in order: home, cats,
+    // goods, notebook), which a dialog or screen over it takes as it takes
+    // a finger's. True when the key did something.
+    bool pressPlayKey(engine::PlayKey key);
+    // The home screen shows, no menu comes or goes, and no dialog or screen
+    // is over it.
+    bool isHomeScreenIdle() const;
+
     // [SECTION] For the game scene and tests
     int getDialogStep() const { return dialogs_.step; }
     int getDialogIndex() const { return dialogs_.index; }
@@ -153,6 +168,10 @@ private:
     // Escape while a menu is shown or coming: the home tab's press.
     bool onBackButton();
     void onBoostButton(engine::Button* button);
+    // [SECTION] Play keys (MainUIKeys.cpp)
+    bool tapTab(int index);
+    int selectedTabIndex() const;
+    void stopRoomKeysWhenCovered();
     void countInterstitialFrequency();
     void updateOfferBanners();
     void updateGauge();
@@ -185,6 +204,7 @@ private:
     std::array<HostedMenu, kMenuCount> menuCache_;
     engine::Button* selectedTab_ = nullptr;
     engine::Button* homeTab_ = nullptr;
+    std::array<engine::Button*, 4> tabs_{};  // home, cats, goods, notebook
     // Held while a menu is shown or coming; the home screen answers no Escape.
     engine::BackButton::Registration menuBack_;
     engine::Node* board_ = nullptr;

@@ -13,7 +13,10 @@
 #include "support/FakeHost.h"
 #include "room/RoomTestSupport.h"
 
+#include "engine/core/BackButton.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/PlayKeys.h"
+#include "engine/core/Scene.h"
 
 #include <algorithm>
 #include <limits>
@@ -295,6 +298,60 @@ TEST_F(GameSceneTest, HairballsArrivingTogetherPlayTheGatherSoundOnce) {
     EXPECT_FALSE(game->getRules().isGatherSoundRequest);
     frame();
     EXPECT_EQ(effectsPlayed(roomsound::kGather), 1);
+}
+
+// [SECTION] The keys that play
+
+TEST_F(GameSceneTest, TheKeysTapAndSweepOnlyOnTheHomeScreenWithNothingOverIt) {
+    using engine::PlayKey;
+    engine::PlayKeys& keys = engine::PlayKeys::instance();
+    startGame();
+    frame();
+    ASSERT_NE(game->getMainUI()->getDialogStep(), MainUILayer::kDialogStepNone) << "a new game's tutorial";
+    EXPECT_FALSE(keys.press(PlayKey::Tap)) << "the tutorial page is over the room";
+    EXPECT_FALSE(keys.press(PlayKey::Sweep));
+    EXPECT_EQ(data().recordData.tapCount, InfInt(0));
+
+    // Once the tutorial is done and its page gone.
+    data().tutorialStep = 5;
+    director().replaceScene(engine::Scene::create());
+    frame();
+    startGame();
+    run(0.5);
+    ASSERT_TRUE(game->getMainUI()->isHomeScreenIdle());
+    EXPECT_TRUE(keys.press(PlayKey::Tap));
+    EXPECT_EQ(data().recordData.tapCount, InfInt(1));
+    EXPECT_TRUE(keys.press(PlayKey::Sweep));
+    EXPECT_TRUE(keys.press(PlayKey::HoldTap));
+    EXPECT_TRUE(room().isCatHeldByKey());
+
+    // The cats' tab, by its key: the menu comes over the room, the hold and
+    // the sweep end, and the room's keys do nothing until home again.
+    EXPECT_TRUE(keys.press(PlayKey::Tab2));
+    frame();
+    EXPECT_FALSE(room().isCatHeldByKey());
+    EXPECT_FALSE(room().isSweepingByKey());
+    run(0.5);
+    ASSERT_TRUE(game->getMainUI()->getCurrentMenu());
+    const InfInt taps = data().recordData.tapCount;
+    EXPECT_FALSE(keys.press(PlayKey::Tap));
+    EXPECT_FALSE(keys.press(PlayKey::HoldTap));
+    EXPECT_FALSE(keys.press(PlayKey::Sweep));
+    EXPECT_EQ(data().recordData.tapCount, taps);
+
+    EXPECT_TRUE(keys.press(PlayKey::Tab1));
+    run(0.5);
+    EXPECT_TRUE(keys.press(PlayKey::Tap));
+    EXPECT_EQ(data().recordData.tapCount, taps + 1);
+}
+
+TEST_F(GameSceneTest, WithoutTheGameSceneThePlayKeysDoNothing) {
+    startGame();
+    EXPECT_TRUE(engine::PlayKeys::instance().hasHandler());
+    director().replaceScene(engine::Scene::create());
+    frame();
+    EXPECT_FALSE(engine::PlayKeys::instance().hasHandler());
+    EXPECT_FALSE(engine::PlayKeys::instance().press(engine::PlayKey::Tap));
 }
 
 TEST_F(GameSceneTest, WithoutTheRoomsLayoutsTheSceneStaysEmpty) {

@@ -4,23 +4,18 @@
 // marks the focused button.
 
 #include "host/ShownNodesJson.h"
-#include "host/WindowEventRouter.h"
 
-#include "HostFixture.h"
+#include "WindowFixture.h"
 
-#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/KeyboardFocus.h"
 
 namespace {
 
-class FocusKeysTest : public hosttest::HostFixture {
+class FocusKeysTest : public hosttest::WindowFixture {
 protected:
     void SetUp() override {
-        HostFixture::SetUp();
-        router = std::make_unique<host::WindowEventRouter>(*session);
-        router->setPixelSize(450, 800);
-        scene = engine::Scene::create();
+        WindowFixture::SetUp();
         for (const auto& [name, x] : {std::pair{"button_left", 200.0f}, std::pair{"button_right", 500.0f}}) {
             auto button = engine::Button::create();
             button->setName(name);
@@ -31,14 +26,11 @@ protected:
             });
             scene->addChild(button);
         }
-        engine::Director::instance().runWithScene(scene);
-        session->frame(0);
+        runScene();
     }
     void TearDown() override {
         engine::KeyboardFocus::instance().forget();
-        scene.reset();
-        router.reset();
-        HostFixture::TearDown();
+        WindowFixture::TearDown();
     }
 
     // A key pressed and let go, then a frame.
@@ -58,8 +50,6 @@ protected:
         return widget ? widget->getName() : "(none)";
     }
 
-    std::unique_ptr<host::WindowEventRouter> router;
-    engine::RefPtr<engine::Scene> scene;
     std::vector<std::string> tapped;
     Uint32 at = 1000;
 };

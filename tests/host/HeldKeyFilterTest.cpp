@@ -29,6 +29,7 @@ struct Case {
 std::optional<HostKey> meaningOf(SDL_Keycode key) {
     if (key == SDLK_ESCAPE) return HostKey::Back;
     if (key == SDLK_q) return HostKey::Quit; // as with Ctrl held
+    if (key == SDLK_SPACE) return HostKey::Space;
     return std::nullopt;
 }
 
@@ -70,12 +71,61 @@ TEST(HeldKeyFilterTest, OnlyAKeyPressedAndReleasedWhileFocusedActs) {
             case K::Repeat: filter.pressed(e.key, meaningOf(e.key), e.at, true); break;
             case K::Up:
             case K::UpWithoutFocus:
-                if (const auto key = filter.released(e.key, e.kind == K::Up)) acted.push_back(*key);
+                if (const auto release = filter.released(e.key, e.kind == K::Up)) acted.push_back(release->meaning);
                 break;
             case K::FocusChange: filter.forgetHeldKeys(); break;
             }
         }
         EXPECT_EQ(acted, c.acted);
+    }
+}
+
+// What the filter says of each event: "hold" when a press begins a hold,
+// "release" or "release after hold" when a release acts.
+TEST(HeldKeyFilterTest, AKeyPressedHereAndHeldUntilItRepeatsIsHeldFromItsFirstRepeat) {
+    using K = KeyEvent;
+    struct HoldCase {
+        const char* name;
+        std::vector<KeyEvent> events;
+        std::vector<std::string> said;
+    };
+    const std::vector<HoldCase> cases = {
+        {"a tap of Space is no hold", {{K::Down, SDLK_SPACE, 100}, {K::Up, SDLK_SPACE, 180}}, {"release"}},
+        {"Space held here: the first repeat begins the hold, the next ones nothing",
+         {{K::Down, SDLK_SPACE, 0}, {K::Repeat, SDLK_SPACE, 500}, {K::Repeat, SDLK_SPACE, 533}, {K::Up, SDLK_SPACE, 900}},
+         {"hold", "release after hold"}},
+        {"Space held in another program, then the focus",
+         {{K::FocusChange}, {K::Down, SDLK_SPACE, 600}, {K::Repeat, SDLK_SPACE, 633}, {K::Repeat, SDLK_SPACE, 666},
+          {K::Up, SDLK_SPACE, 900}},
+         {}},
+        {"Space held, the focus went and came back while it repeats",
+         {{K::Down, SDLK_SPACE, 0}, {K::Repeat, SDLK_SPACE, 500}, {K::FocusChange}, {K::Repeat, SDLK_SPACE, 533},
+          {K::Up, SDLK_SPACE, 900}},
+         {"hold"}},
+        {"a key that means nothing is held to no end",
+         {{K::Down, SDLK_a, 0}, {K::Repeat, SDLK_a, 500}, {K::Up, SDLK_a, 900}},
+         {}},
+    };
+    for (const HoldCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeldKeyFilter filter;
+        std::vector<std::string> said;
+        for (const KeyEvent& e : c.events) {
+            switch (e.kind) {
+            case K::Down:
+            case K::Repeat:
+                if (filter.pressed(e.key, meaningOf(e.key), e.at, e.kind == K::Repeat)) said.push_back("hold");
+                break;
+            case K::Up:
+            case K::UpWithoutFocus:
+                if (const auto release = filter.released(e.key, e.kind == K::Up)) {
+                    said.push_back(release->afterHold ? "release after hold" : "release");
+                }
+                break;
+            case K::FocusChange: filter.forgetHeldKeys(); break;
+            }
+        }
+        EXPECT_EQ(said, c.said);
     }
 }
 

@@ -38,6 +38,12 @@ TEST(HostKeysTest, EachKeyOfTheGameMeansOneThingAndModifiersChangeOrCancelIt) {
         {"Space", SDLK_SPACE, KMOD_NONE, HostKey::Space},
         {"Ctrl+Space", SDLK_SPACE, KMOD_LCTRL, std::nullopt},
         {"Num Lock does not matter", SDLK_SPACE, KMOD_NUM, HostKey::Space},
+        {"1", SDLK_1, KMOD_NONE, HostKey::Number1},
+        {"4", SDLK_4, KMOD_NONE, HostKey::Number4},
+        {"5", SDLK_5, KMOD_NONE, std::nullopt},
+        {"Shift+1 (!)", SDLK_1, KMOD_LSHIFT, std::nullopt},
+        {"S", SDLK_s, KMOD_NONE, HostKey::Sweep},
+        {"Ctrl+S", SDLK_s, KMOD_LCTRL, std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(host::hostKeyFor(c.key, c.modifiers), c.meaning) << c.what;
@@ -54,6 +60,9 @@ TEST(HostKeysTest, ScriptsNameEveryKey) {
         {"left", HostKey::Left},   {"right", HostKey::Right},        {"up", HostKey::Up},
         {"down", HostKey::Down},   {"tab", HostKey::Tab},            {"shift+tab", HostKey::ShiftTab},
         {"enter", HostKey::Enter}, {"space", HostKey::Space},        {"return", std::nullopt},
+        {"1", HostKey::Number1},   {"2", HostKey::Number2},          {"3", HostKey::Number3},
+        {"4", HostKey::Number4},   {"s", HostKey::Sweep},            {"5", std::nullopt},
+        {"S", std::nullopt},
         {"Tab", std::nullopt},     {"shift+space", std::nullopt},    {"", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(host::hostKeyNamed(c.name), c.key) << c.name;

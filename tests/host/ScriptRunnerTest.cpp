@@ -162,7 +162,7 @@ TEST(ScriptRunnerTest, ABadLineStopsWithItsNumberAndReason) {
         {"dump a b", "got 2"},
         {"quit now", "quit takes 0"},
         {"TAP 1 2", "unknown command \"TAP\""},
-        {"key return", "\"return\" is not a key (usage: key escape|ctrl+q|f11|tab|shift+tab|up|down|left|right|enter|space)"},
+        {"key return", "\"return\" is not a key (usage: key escape|ctrl+q|f11|tab|shift+tab|up|down|left|right|enter|space|1|2|3|4|s)"},
         {"wheel button_ok", "wheel takes a name and notches, got 1"},
         {"wheel button_ok 101", "must be notches from -100 to 100"},
         {"wheel button_ok up", "must be notches from -100 to 100"},

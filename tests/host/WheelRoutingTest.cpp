@@ -1,11 +1,8 @@
 // The window's mouse wheel reaches the list under the pointer, in design
 // units, the right way round whatever the desktop's scrolling direction.
 
-#include "host/WindowEventRouter.h"
+#include "WindowFixture.h"
 
-#include "HostFixture.h"
-
-#include "engine/core/Scene.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Panel.h"
 
@@ -13,13 +10,10 @@
 
 namespace {
 
-class WheelRoutingTest : public hosttest::HostFixture {
+class WheelRoutingTest : public hosttest::WindowFixture {
 protected:
     void SetUp() override {
-        HostFixture::SetUp();
-        router = std::make_unique<host::WindowEventRouter>(*session);
-        router->setPixelSize(450, 800);
-        scene = engine::Scene::create();
+        WindowFixture::SetUp();
         // The lower half of the design screen: window pixels 0..450 x 400..800.
         list = engine::ListView::create();
         list->setContentSize({720, 640});
@@ -29,8 +23,7 @@ protected:
             list->pushBackCustomItem(item);
         }
         scene->addChild(list);
-        engine::Director::instance().runWithScene(scene);
-        engine::Director::instance().tick(0);
+        runScene();
     }
 
     void wheel(int x, int y, float notches, Uint32 direction = SDL_MOUSEWHEEL_NORMAL, Uint32 which = 0) {
@@ -45,8 +38,6 @@ protected:
         engine::Director::instance().tick(1.0f);
     }
 
-    std::unique_ptr<host::WindowEventRouter> router;
-    engine::RefPtr<engine::Scene> scene;
     engine::RefPtr<engine::ListView> list;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/ADGConnection.h"
 
 #include "engine/core/BackButton.h"
+#include "engine/core/PlayKeys.h"
 
 #include <SDL_touch.h>
 
@@ -174,6 +175,97 @@ TEST_F(WindowEventRouterTest, KeysHeldInAnotherProgramDoNothingHere) {
     keyEvent(SDL_KEYUP, SDLK_ESCAPE, KMOD_NONE, 5300, false);
     window(SDL_WINDOWEVENT_FOCUS_LOST);
     EXPECT_EQ(backs, 0);
+}
+
+// The game's play keys, as the screen that plays would get them.
+class PlayKeysRouterTest : public WindowEventRouterTest {
+protected:
+    void SetUp() override {
+        WindowEventRouterTest::SetUp();
+        engine::PlayKeys::instance().setHandler(this, [this](engine::PlayKey key) {
+            played.push_back(key);
+            return true;
+        });
+    }
+    void TearDown() override {
+        engine::PlayKeys::instance().clearHandler(this);
+        WindowEventRouterTest::TearDown();
+    }
+    std::vector<engine::PlayKey> played;
+};
+
+TEST_F(PlayKeysRouterTest, NumberKeysChooseTabsSSweepsAndSpaceTapsOnItsRelease) {
+    using engine::PlayKey;
+    key(SDLK_1);
+    key(SDLK_4);
+    key(SDLK_s);
+    key(SDLK_s, KMOD_LCTRL);  // not the sweep
+    key(SDLK_5);              // no fifth tab
+    key(SDLK_SPACE, KMOD_NONE, 2000, false);
+    EXPECT_EQ(played, (std::vector<PlayKey>{PlayKey::Tab1, PlayKey::Tab4, PlayKey::Sweep})) << "nothing yet on a press";
+    keyEvent(SDL_KEYUP, SDLK_SPACE, KMOD_NONE, 2080, false);
+    key(SDLK_RETURN);
+    EXPECT_EQ(played, (std::vector<PlayKey>{PlayKey::Tab1, PlayKey::Tab4, PlayKey::Sweep, PlayKey::Tap, PlayKey::Tap}));
+}
+
+TEST_F(PlayKeysRouterTest, SpaceHeldUntilItRepeatsHoldsTheTapUntilLetGoOrTheFocusGoes) {
+    using engine::PlayKey;
+    keyEvent(SDL_KEYDOWN, SDLK_SPACE, KMOD_NONE, 1000, false);
+    for (Uint32 at = 1500; at < 2000; at += 33) keyEvent(SDL_KEYDOWN, SDLK_SPACE, KMOD_NONE, at, true);
+    EXPECT_EQ(played, std::vector<PlayKey>{PlayKey::HoldTap});
+    keyEvent(SDL_KEYUP, SDLK_SPACE, KMOD_NONE, 2000, false);
+    EXPECT_EQ(played, (std::vector<PlayKey>{PlayKey::HoldTap, PlayKey::ReleaseTap})) << "no tap on top on the release";
+
+    played.clear();
+    keyEvent(SDL_KEYDOWN, SDLK_RETURN, KMOD_NONE, 3000, false);
+    keyEvent(SDL_KEYDOWN, SDLK_RETURN, KMOD_NONE, 3500, true);
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    keyEvent(SDL_KEYUP, SDLK_RETURN, KMOD_NONE, 3600, false);
+    EXPECT_EQ(played, (std::vector<PlayKey>{PlayKey::HoldTap, PlayKey::ReleaseTap}));
+
+    // Held in another program, then the focus: the repeats come at once.
+    played.clear();
+    window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    keyEvent(SDL_KEYDOWN, SDLK_SPACE, KMOD_NONE, 5000, false);
+    for (Uint32 at = 5033; at < 6000; at += 33) keyEvent(SDL_KEYDOWN, SDLK_SPACE, KMOD_NONE, at, true);
+    keyEvent(SDL_KEYUP, SDLK_SPACE, KMOD_NONE, 6000, false);
+    EXPECT_TRUE(played.empty());
+}
+
+TEST_F(PlayKeysRouterTest, APadsButtonsPlayAsTheirKeys) {
+    using engine::PlayKey;
+    const auto button = [this](SDL_GameControllerButton which, bool down, Uint32 at) {
+        SDL_Event event{};
+        event.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        event.cbutton.button = static_cast<Uint8>(which);
+        event.cbutton.timestamp = at;
+        router->handle(event);
+    };
+    int backs = 0;
+    const auto screen = engine::BackButton::instance().push([&backs] { return ++backs > 0; });
+    button(SDL_CONTROLLER_BUTTON_A, true, 1000);
+    button(SDL_CONTROLLER_BUTTON_A, false, 1100);
+    button(SDL_CONTROLLER_BUTTON_START, true, 1200);
+    button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true, 1300);
+    button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true, 1400);
+    button(SDL_CONTROLLER_BUTTON_B, true, 1500);
+    EXPECT_EQ(played, (std::vector<PlayKey>{PlayKey::Tap, PlayKey::Tab4, PlayKey::NextTab, PlayKey::PreviousTab}));
+    EXPECT_EQ(backs, 1);
+
+    played.clear();
+    button(SDL_CONTROLLER_BUTTON_A, true, 2000);
+    router->tickGamepad(2.5);
+    button(SDL_CONTROLLER_BUTTON_A, false, 3000);
+    EXPECT_EQ(played, (std::vector<PlayKey>{PlayKey::HoldTap, PlayKey::ReleaseTap}));
+}
+
+TEST_F(PlayKeysRouterTest, BehindTheBreakCardThePlayKeysDoNothing) {
+    ADGConnection::initADGInterstitial("3", 0, 4, 4, [](const std::string&, const std::string&) {});
+    key(SDLK_2);
+    key(SDLK_s);
+    key(SDLK_SPACE);
+    EXPECT_TRUE(played.empty());
+    ADGConnection::finishADGInterstitial();
 }
 
 TEST_F(WindowEventRouterTest, EscapeClosesTheBreakCardBeforeAnyScreen) {
