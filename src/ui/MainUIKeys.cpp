@@ -22,9 +22,12 @@ void MainUILayer::onExit() {
     Layer::onExit();
 }
 
+bool MainUILayer::isNothingOverHome() const {
+    return !currentMenu_ && !pendingMenu_ && dialogs_.step == kDialogStepNone && roomCovers_.empty();
+}
+
 bool MainUILayer::isHomeScreenIdle() const {
-    return !currentMenu_ && !pendingMenu_ && !isChangingMenu_ && dialogs_.step == kDialogStepNone &&
-           roomCovers_.empty() && engine::BackButton::instance().handlerCount() == 0;
+    return isNothingOverHome() && !isChangingMenu_ && engine::BackButton::instance().handlerCount() == 0;
 }
 
 bool MainUILayer::pressPlayKey(engine::PlayKey key) {

@@ -343,8 +343,7 @@ void MainUILayer::update(float dt) {
 // beforehand, after the launch's own frames have passed.
 void MainUILayer::prepareCreditsWhileIdle(float dt) {
     if (credits_.isDone()) return;
-    const bool idle = !currentMenu_ && !pendingMenu_ && dialogs_.step == kDialogStepNone && roomCovers_.empty();
-    idleAtHome_ = idle ? idleAtHome_ + dt : 0.0f;
+    idleAtHome_ = isNothingOverHome() ? idleAtHome_ + dt : 0.0f;
     if (idleAtHome_ >= kSecondsBeforePreparing) credits_.step(kPreparingSecondsPerFrame);
 }
 

@@ -178,6 +178,9 @@ private:
     void finishMadeGoods();
     void updateInterstitialClose();
     void prepareCreditsWhileIdle(float dt);
+    // No menu is up or asked for, and no dialog or screen covers the room
+    // (a menu may still be sliding away, a back handler still registered).
+    bool isNothingOverHome() const;
 
     // [SECTION] Sequencer helpers (MainUIDialogs.cpp)
     bool startFirstRequest(bool isIdle);
