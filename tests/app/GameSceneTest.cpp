@@ -13,7 +13,6 @@
 #include "support/FakeHost.h"
 #include "room/RoomTestSupport.h"
 
-#include "engine/core/BackButton.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/PlayKeys.h"
 #include "engine/core/Scene.h"
